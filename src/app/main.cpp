@@ -1,0 +1,2 @@
+// The game's entry point; the platform layer fills it in.
+int main() { return 0; }
