@@ -1,2 +1,147 @@
-// The playtest driver's entry point; the platform layer fills it in.
-int main() { return 0; }
+// The playtest driver: runs the real game without a window, acts only through touch input, and reports
+// in JSON lines. The exit status is non-zero on any logged error or failed expectation.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
+#include "engine/platform/app_runner.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "headless_game.h"
+#include "script.h"
+
+#if __has_include("content/register.h")
+#include "content/register.h"
+#define POLVAR_HAS_CONTENT 1
+#endif
+
+namespace {
+
+using nlohmann::json;
+
+// Exit statuses.
+constexpr int kPassed = 0;
+constexpr int kFailed = 1;
+constexpr int kNotBuilt = 2;
+
+constexpr const char* kBootScene = "sc_root";
+
+void PrintLine(const json& j) { std::cout << j.dump() << '\n' << std::flush; }
+
+// Every error line is kept for the run's summary as well as shown.
+std::vector<std::string> gErrors;
+
+void CollectErrors() {
+  engine::SetLogQuiet(true);
+  engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Info) return;
+    if (level == engine::LogLevel::Error) gErrors.emplace_back(line);
+    std::cerr << (level == engine::LogLevel::Error ? "error: " : "warning: ") << line << '\n';
+  });
+}
+
+int NotBuilt(const std::string& command) {
+  PrintLine({{"command", command}, {"error", "not built yet"}});
+  return kNotBuilt;
+}
+
+int List() {
+  for (const std::string& name : engine::Scenes::RegisteredNames()) std::cout << name << '\n';
+  return engine::LogErrorCount() > 0 ? kFailed : kPassed;
+}
+
+int Script(const std::string& file, playtest::HeadlessOptions options) {
+  std::ifstream in(file);
+  if (!in) {
+    PrintLine({{"script", file}, {"error", "cannot read the file"}});
+    return kFailed;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  std::vector<std::string> parseErrors;
+  auto lines = playtest::ParseScript(text.str(), parseErrors);
+  if (!parseErrors.empty()) {
+    PrintLine({{"script", file}, {"error", parseErrors}});
+    return kFailed;
+  }
+
+  std::string error;
+  auto game = playtest::HeadlessGame::Boot(options, &error);
+  if (!game) {
+    PrintLine({{"script", file}, {"error", error}});
+    return kFailed;
+  }
+  engine::Scenes::LoadAsync(kBootScene);
+  game->Frame();
+  int failed = playtest::RunScript(*game, lines, std::cout);
+  bool ok = failed == 0 && engine::LogErrorCount() == 0;
+  PrintLine({{"script", file}, {"outcome", ok ? "passed" : "failed"}, {"failedLines", failed},
+             {"seconds", game->Seconds()}, {"errors", gErrors}});
+  return ok ? kPassed : kFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App cli{"Plays Polvar without a window, by touch alone, and reports in JSON lines"};
+  cli.require_subcommand(1);
+  playtest::HeadlessOptions options;
+  std::string size;
+  cli.add_option("--data", options.dataDir, "Data folder (default: a fresh temporary one)");
+
+  cli.add_subcommand("list", "Print every registered scene name, one a line");
+
+  std::string scene, player = "aim", shot, gun, sheet, until;
+  uint64_t seed = 1;
+  float at = 0.0f, minutes = 1.0f;
+  int jobs = 1;
+  auto players = CLI::IsMember({"aim", "idle", "reckless"});
+  auto* stage = cli.add_subcommand("stage", "Play one stage with the gun level it recommends");
+  stage->add_option("SCENE", scene)->required();
+  stage->add_option("--player", player)->check(players);
+  stage->add_option("--seed", seed);
+  stage->add_option("--shot", shot, "Save a picture of the screen");
+  stage->add_option("--at", at, "Seconds into the stage for --shot");
+
+  auto* sweep = cli.add_subcommand("sweep", "Play many stages, a line each");
+  sweep->add_option("--gun", gun);
+  sweep->add_option("--player", player)->check(players);
+  sweep->add_option("--seed", seed);
+  sweep->add_option("--jobs", jobs)->check(CLI::PositiveNumber);
+  sweep->add_option("--sheet", sheet, "Folder for labelled contact sheets");
+
+  std::string file;
+  auto* script = cli.add_subcommand("script", "Boot the game and follow a script of taps, waits and checks");
+  script->add_option("FILE", file)->required()->check(CLI::ExistingFile);
+  script->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->default_str("1280x720");
+  script->add_option("--seed", options.seed);
+
+  auto* journey = cli.add_subcommand("journey", "Play from a new save through tutorial and campaign");
+  journey->add_option("--until", until);
+  auto* monkey = cli.add_subcommand("monkey", "Random touches, pauses and clock jumps");
+  monkey->add_option("--seed", seed);
+  monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
+  cli.add_subcommand("bench", "Print the performance figures");
+
+  CLI11_PARSE(cli, argc, argv);
+  if (!size.empty() && !engine::ParseSize(size, options.width, options.height)) {
+    PrintLine({{"error", fmt::format("--size wants WIDTHxHEIGHT, such as 1280x720, not \"{}\"", size)}});
+    return kFailed;
+  }
+
+  CollectErrors();
+#ifdef POLVAR_HAS_CONTENT
+  content::RegisterAll();
+#endif
+  const std::string command = cli.get_subcommands().front()->get_name();
+  if (command == "list") return List();
+  if (command == "script") return Script(file, options);
+  return NotBuilt(command);
+}

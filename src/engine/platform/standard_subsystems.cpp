@@ -1,0 +1,12 @@
+#include "engine/platform/standard_subsystems.h"
+
+#include "engine/scene/engine.h"
+
+namespace engine {
+
+void AddStandardSubsystems(Engine& engine, bool headless) {
+  (void)engine;
+  (void)headless;
+}
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every check: the tests (a real window under Xvfb among them),
+# the format check, and the tests again under the address and undefined-behaviour sanitizers.
+set -uo pipefail
+cd "$(dirname "$0")"
+jobs="${JOBS:-$(nproc)}"
+results=()
+failed=0
+
+step() {  # step NAME COMMAND...: runs a check and remembers how it went
+  local name="$1"
+  shift
+  echo
+  echo "==== $name"
+  if "$@"; then
+    results+=("ok      $name")
+  else
+    results+=("FAILED  $name")
+    failed=$((failed + 1))
+  fi
+}
+
+summary() {
+  echo
+  echo "==== summary"
+  printf '  %s\n' "${results[@]}"
+  echo "checks: $(( ${#results[@]} - failed )) passed, $failed failed"
+}
+
+start_xvfb() {
+  local n
+  for n in $(seq 90 120); do
+    [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+      [[ -e /tmp/.X11-unix/X$n ]] && { export DISPLAY=":$n"; return 0; }
+      sleep 0.1
+    done
+    kill "$xvfb_pid" 2>/dev/null
+  done
+  echo "cannot start Xvfb; the real-window test will be skipped" >&2
+  return 1
+}
+
+format_check() {
+  find src tests tools bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
+}
+
+sanitized_tests() {
+  cmake --preset sanitize >/dev/null &&
+    cmake --build build-sanitize -j"$jobs" --target engine_tests &&
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      build-sanitize/tests/engine_tests --gtest_brief=1
+}
+
+if ! tools/install-packages.sh --test; then
+  echo "cannot install the packages the build needs" >&2
+  exit 1
+fi
+
+xvfb_pid=""
+start_xvfb
+trap '[[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
+
+step "configure" cmake --preset default
+step "build" cmake --build build -j"$jobs"
+step "tests" ctest --test-dir build -j"$jobs" --output-on-failure
+step "format" format_check
+step "sanitizers" sanitized_tests
+
+summary
+((failed == 0))

@@ -1,0 +1,94 @@
+// The playtest driver, run as the program it is: JSON lines out, and a failing status on any error.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "run_program.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class PlaytestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("polvar_playtest_test_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  testing::ProgramRun Driver(const std::string& args) {
+    return testing::RunProgram(testing::BuiltProgram("polvar-playtest").string() + " " + args);
+  }
+  fs::path WriteScript(const std::string& text) {
+    fs::path file = dir / "play.txt";
+    std::ofstream(file) << text;
+    return file;
+  }
+  static std::vector<json> Lines(const std::string& out) {
+    std::vector<json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) lines.push_back(json::parse(line));
+    return lines;
+  }
+
+  fs::path dir;
+};
+
+TEST_F(PlaytestTest, AMalformedScriptIsRefusedWithItsLineNumbers) {
+  auto file = WriteScript("# a comment\nwait 0.5\njump 3\ndrag 1 2 3\nclock tomorrow\ntap \"Play\n");
+  auto run = Driver("script " + file.string());
+  EXPECT_EQ(run.status, 1);
+  auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  std::vector<std::string> errors = lines[0]["error"];
+  ASSERT_EQ(errors.size(), 4u) << run.out;
+  EXPECT_EQ(errors[0], "line 3: unknown command jump");
+  EXPECT_EQ(errors[1].rfind("line 4: drag takes 4", 0), 0u) << errors[1];
+  EXPECT_EQ(errors[2].rfind("line 5: clock takes", 0), 0u) << errors[2];
+  EXPECT_EQ(errors[3], "line 6: a quote is not closed");
+}
+
+TEST_F(PlaytestTest, AScriptRunsTheGameHeadlessAndFailsOnTheMissingBootScene) {
+  // Until the game registers its boot scene, booting it is a logged error that names it.
+  fs::path shot = dir / "frame.png";
+  auto file = WriteScript("wait 0.25\nclock 2025-06-01 09:30\ndrag 10 10 200 100\nshot " + shot.string() +
+                          "\nexpect scene nowhere\n");
+  auto run = Driver("--data " + (dir / "data").string() + " script " + file.string() + " --size 320x200");
+  EXPECT_EQ(run.status, 1) << run.err;
+  auto lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 3u) << run.out;
+  EXPECT_EQ(lines[0]["shot"], shot.string());
+  EXPECT_EQ(lines[1]["line"], 5);
+  EXPECT_EQ(lines[1]["failed"], "no scene \"nowhere\" is to be seen");
+  EXPECT_EQ(lines[2]["outcome"], "failed");
+  EXPECT_EQ(lines[2]["failedLines"], 1);
+  ASSERT_FALSE(lines[2]["errors"].empty());
+  EXPECT_NE(lines[2]["errors"][0].get<std::string>().find("sc_root"), std::string::npos) << run.out;
+  EXPECT_GT(lines[2]["seconds"].get<double>(), 0.25);
+  EXPECT_TRUE(fs::is_directory(dir / "data"));
+  ASSERT_TRUE(fs::exists(shot));
+  EXPECT_GT(fs::file_size(shot), 100u);
+}
+
+TEST_F(PlaytestTest, CommandsOfLaterWorkSayTheyAreNotBuilt) {
+  for (const char* args : {"stage sc_usp_s1 --player idle", "sweep --jobs 2", "journey", "monkey --minutes 2",
+                           "bench"}) {
+    auto run = Driver(args);
+    EXPECT_EQ(run.status, 2) << args;
+    auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << args;
+    EXPECT_EQ(lines[0]["error"], "not built yet") << args;
+  }
+  EXPECT_NE(Driver("stage").status, 0);  // a stage needs a scene
+  EXPECT_NE(Driver("").status, 0);       // and the driver needs a command
+}
+
+}  // namespace
+}  // namespace engine
