@@ -63,7 +63,9 @@ bool DateTime::Parse(const std::string& text, DateTime& out) {
 int DateTime::Year() const { return CivilFromDays(FloorDiv(ticks, kTicksPerDay)).year; }
 int DateTime::Month() const { return CivilFromDays(FloorDiv(ticks, kTicksPerDay)).month; }
 int DateTime::Day() const { return CivilFromDays(FloorDiv(ticks, kTicksPerDay)).day; }
-int DateTime::Hour() const { return static_cast<int>((ticks - FloorDiv(ticks, kTicksPerDay) * kTicksPerDay) / (kTicksPerSecond * 3600)); }
+int DateTime::Hour() const {
+  return static_cast<int>((ticks - FloorDiv(ticks, kTicksPerDay) * kTicksPerDay) / (kTicksPerSecond * 3600));
+}
 int DateTime::Minute() const { return static_cast<int>(FloorDiv(ticks, kTicksPerSecond * 60) % 60); }
 int DateTime::Second() const { return static_cast<int>(FloorDiv(ticks, kTicksPerSecond) % 60); }
 int DateTime::DayOfWeek() const {

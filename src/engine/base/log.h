@@ -18,7 +18,9 @@ void LogWarning(std::string_view line);  // something odd that the game survives
 void LogError(std::string_view line);    // a fault: a driver run that logs one fails
 
 template <class... A>
-void Log(fmt::format_string<A...> f, A&&... a) { Log(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+void Log(fmt::format_string<A...> f, A&&... a) {
+  Log(std::string_view(fmt::format(f, std::forward<A>(a)...)));
+}
 template <class... A>
 void LogWarning(fmt::format_string<A...> f, A&&... a) {
   LogWarning(std::string_view(fmt::format(f, std::forward<A>(a)...)));

@@ -22,9 +22,66 @@ struct Touch {
 inline constexpr int kMouseFingerId = 100;
 
 enum class Key {
-  Unknown, Space, Escape, Enter, Tab, Backspace, Left, Right, Up, Down, Shift, Control,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Unknown,
+  Space,
+  Escape,
+  Enter,
+  Tab,
+  Backspace,
+  Left,
+  Right,
+  Up,
+  Down,
+  Shift,
+  Control,
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  Num0,
+  Num1,
+  Num2,
+  Num3,
+  Num4,
+  Num5,
+  Num6,
+  Num7,
+  Num8,
+  Num9,
+  F1,
+  F2,
+  F3,
+  F4,
+  F5,
+  F6,
+  F7,
+  F8,
+  F9,
+  F10,
+  F11,
+  F12,
   Count
 };
 
@@ -41,7 +98,7 @@ class Input {
   static bool GetMouseButtonDown(MouseButton b);  // went down in this frame
   static bool GetMouseButtonUp(MouseButton b);    // went up in this frame
   static Vec2 MousePosition();
-  static Vec2 MouseDelta();   // pixels moved in this frame (also while the pointer is captured)
+  static Vec2 MouseDelta();    // pixels moved in this frame (also while the pointer is captured)
   static float ScrollDelta();  // wheel steps in this frame
 
   static bool GetKey(Key k);

@@ -21,11 +21,11 @@ enum class CameraClear { Sky, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
  public:
-  float fieldOfView = 60.0f;    // vertical, degrees
+  float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.1f;
   float farClip = 1000.0f;
-  float depth = 0.0f;           // lower draws first
-  uint32_t cullingMask = ~0u;   // bit per layer
+  float depth = 0.0f;          // lower draws first
+  uint32_t cullingMask = ~0u;  // bit per layer
   CameraClear clear = CameraClear::Sky;
   Color background = Color::Hex(0x202830);
   // Part of the screen drawn into, as fractions 0..1 of its width and height (x, y, width, height).

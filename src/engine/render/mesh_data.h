@@ -20,9 +20,9 @@ struct Bounds {
 
 struct MeshData {
   std::vector<Vec3> positions;
-  std::vector<Vec3> normals;   // one per position
-  std::vector<Vec2> uvs;       // one per position, or empty
-  std::vector<Color> colors;   // vertex colours multiplied with the material's, one per position, or empty
+  std::vector<Vec3> normals;      // one per position
+  std::vector<Vec2> uvs;          // one per position, or empty
+  std::vector<Color> colors;      // vertex colours multiplied with the material's, one per position, or empty
   std::vector<uint32_t> indices;  // triangles, clockwise seen from the front (left-handed space)
 
   int VertexCount() const { return static_cast<int>(positions.size()); }

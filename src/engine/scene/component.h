@@ -109,6 +109,7 @@ class Component {
  private:
   friend class Object;
   friend class Engine;
+  friend struct Core;
   template <auto Method>
   static void Thunk(Component* self);
   void ScheduleInvoke(std::string_view name, float delay, float rate, void (*thunk)(Component*));
@@ -117,9 +118,9 @@ class Component {
   const ComponentType* type_ = nullptr;
   SlotId slot_;
   bool enabled_ = true;
-  bool created_ = false;     // its creation step has run
-  bool started_ = false;     // its start step has run
-  bool live_ = false;        // between its enable and disable steps
+  bool created_ = false;             // its creation step has run
+  bool started_ = false;             // its start step has run
+  bool live_ = false;                // between its enable and disable steps
   int hookIndex_[3] = {-1, -1, -1};  // place in the engine's physics, frame and late-frame lists
 };
 

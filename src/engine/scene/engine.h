@@ -24,13 +24,13 @@ class PlatformServices;
 enum class PlatformKind { Desktop, Android, IPhone };
 
 struct EngineConfig {
-  uint64_t seed = 1;                          // of Engine::Rng()
-  std::shared_ptr<Clock> clock;               // the device's local clock; the system clock when null
-  std::filesystem::path dataDir;              // persistent data folder; the platform's when empty
-  std::filesystem::path assetsDir;            // packaged read-only assets
+  uint64_t seed = 1;                // of Engine::Rng()
+  std::shared_ptr<Clock> clock;     // the device's local clock; the system clock when null
+  std::filesystem::path dataDir;    // persistent data folder; the platform's when empty
+  std::filesystem::path assetsDir;  // packaged read-only assets
   PlatformKind platform = PlatformKind::Desktop;
-  std::shared_ptr<PlatformServices> services; // browser, clipboard, vibration, version, quit
-  bool headless = false;                      // no window and no sound device
+  std::shared_ptr<PlatformServices> services;  // browser, clipboard, vibration, version, quit
+  bool headless = false;                       // no window and no sound device
 };
 
 // A module of the engine that takes part in every frame. Subsystems run in the order they were added.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
 namespace engine {
@@ -58,7 +59,9 @@ class Event {
     const SlotId id = owner->Slot();
     Remove([&](const Entry& e) { return e.owner.Id() == id; });
   }
-  void Clear() { Remove([](const Entry&) { return true; }); }
+  void Clear() {
+    Remove([](const Entry&) { return true; });
+  }
   bool Empty() const { return handlers_.empty(); }
   int Count() const { return static_cast<int>(handlers_.size()); }
 

@@ -25,6 +25,8 @@ SlotId Acquire(void* address);  // a fresh id for a thing that now lives at `add
 void Release(SlotId id);        // the thing is gone: every handle to it now tests false
 void* Resolve(SlotId id);       // its address, or null when gone
 int LiveCount();                // ids in use
+SlotId Reserve();               // an id that resolves to null until bound (used while cloning)
+void Bind(SlotId id, void* address);
 }  // namespace slots
 
 // Thrown when a handle to a destroyed thing is followed. The engine catches it around every callback,
@@ -48,13 +50,11 @@ inline SlotId Remapped(SlotId id) { return tCloneRemap ? tCloneRemap->Map(id) : 
 // A handle to an Object or to a component of type T. Pass it by value; a default handle is null.
 template <class T>
 class Handle {
-  using Base = std::conditional_t<std::is_base_of_v<Component, T>, Component, Object>;
-
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}
-  Handle(T* p) : id_(p ? static_cast<const Base*>(p)->Slot() : SlotId{}) {}
-  Handle(T& p) : id_(static_cast<const Base&>(p).Slot()) {}
+  Handle(T* p) : id_(p ? p->Slot() : SlotId{}) {}
+  Handle(T& p) : id_(p.Slot()) {}
   Handle(const Handle& o) : id_(detail::Remapped(o.id_)) {}
   Handle& operator=(const Handle& o) {
     id_ = detail::Remapped(o.id_);
@@ -62,11 +62,19 @@ class Handle {
   }
   // A handle to a derived type converts to one of its base.
   template <class U>
-    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>)
-  Handle(const Handle<U>& o) : id_(detail::Remapped(o.Id())) {}
+  requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Handle(const Handle<U>& o)
+      : id_(detail::Remapped(o.Id())) {}
 
   // The thing, or null when it is gone.
-  T* Get() const { return static_cast<T*>(static_cast<Base*>(slots::Resolve(id_))); }
+  T* Get() const {
+    void* raw = slots::Resolve(id_);
+    // The table holds the address of the Component or Object part; T may be incomplete where a handle is
+    // declared, so the kind is decided here.
+    if constexpr (std::is_base_of_v<Component, T>)
+      return static_cast<T*>(static_cast<Component*>(raw));
+    else
+      return static_cast<T*>(static_cast<Object*>(raw));
+  }
   explicit operator bool() const { return slots::Resolve(id_) != nullptr; }
   // Follows the handle; a gone thing throws MissingObject, which abandons the current callback.
   T* operator->() const {

@@ -82,11 +82,13 @@ class Object {
 
  private:
   friend class Engine;
+  friend struct Core;
   friend class Scene;
   friend class Transform;
   friend class Component;
   explicit Object(std::string name);
-  Component& Attach(std::unique_ptr<Component> c, const ComponentType& type);
+  Component& Attach(std::unique_ptr<Component> c, const ComponentType& type, SlotId slot = {});
+  void Reparent(Transform* parent);  // hierarchy links and scene root lists only
 
   std::string name_;
   std::string label_;

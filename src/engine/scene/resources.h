@@ -54,7 +54,8 @@ class Resources {
   static void UnloadUnused();  // forgets made resources that nobody holds
 
  private:
-  static void RegisterAny(std::type_index type, std::string path, std::function<std::shared_ptr<void>()> make);
+  static void RegisterAny(std::type_index type, std::string path,
+                          std::function<std::shared_ptr<void>()> make);
   static std::shared_ptr<void> LoadAny(std::type_index type, std::string_view path, bool logMissing);
   static bool HasAny(std::type_index type, std::string_view path);
   static std::vector<std::string> PathsAny(std::type_index type, std::string_view prefix);

@@ -51,7 +51,7 @@ class Routine {
   struct FinalAwaiter {
     bool await_ready() noexcept { return false; }
     std::coroutine_handle<> await_suspend(CoHandle h) noexcept {
-      if (auto parent = h.promise().parent) return parent;
+      if (auto parent = h.promise().parent; parent && !h.promise().failed) return parent;
       return std::noop_coroutine();
     }
     void await_resume() noexcept {}
@@ -65,18 +65,22 @@ class Routine {
 
   struct promise_type {
     WaitKind wait = WaitKind::None;
-    double until = 0.0;    // game or real time at which a timed wait ends
-    long afterCount = 0;   // frame or physics step after which a step wait ends
+    double until = 0.0;   // game or real time at which a timed wait ends
+    long afterCount = 0;  // frame or physics step after which a step wait ends
     std::function<bool()> condition;
     std::shared_ptr<AsyncOperation> operation;
-    CoHandle child;   // the routine this one is waiting on, if any
-    CoHandle parent;  // the routine waiting on this one, if any
+    CoHandle child;       // the routine this one is waiting on, if any
+    CoHandle parent;      // the routine waiting on this one, if any
+    bool failed = false;  // ended by an exception: the routines waiting on it are abandoned too
 
     Routine get_return_object() { return Routine(CoHandle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() {}
-    void unhandled_exception() { detail::ReportRoutineException(std::current_exception()); }
+    void unhandled_exception() {
+      failed = true;
+      detail::ReportRoutineException(std::current_exception());
+    }
 
     WaitAwaiter await_transform(WaitSeconds w) {
       wait = WaitKind::GameTime;
@@ -113,17 +117,23 @@ class Routine {
       operation = std::move(op);
       return {};
     }
+    // Owns the child's frame for as long as the parent waits on it.
     struct ChildAwaiter {
-      Routine child;
-      bool await_ready() noexcept { return !child.handle_ || child.handle_.done(); }
+      CoHandle child;
+      explicit ChildAwaiter(CoHandle c) : child(c) {}
+      ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+      ~ChildAwaiter() {
+        if (child) child.destroy();
+      }
+      bool await_ready() noexcept { return !child || child.done(); }
       std::coroutine_handle<> await_suspend(CoHandle self) noexcept {
-        self.promise().child = child.handle_;
-        child.handle_.promise().parent = self;
-        return child.handle_;  // the child runs at once
+        self.promise().child = child;
+        child.promise().parent = self;
+        return child;  // the child runs at once
       }
       void await_resume() noexcept {}
     };
-    ChildAwaiter await_transform(Routine r) { return ChildAwaiter{std::move(r)}; }
+    ChildAwaiter await_transform(Routine r);
   };
 
   Routine() = default;
@@ -151,6 +161,10 @@ class Routine {
   }
   CoHandle handle_;
 };
+
+inline Routine::promise_type::ChildAwaiter Routine::promise_type::await_transform(Routine r) {
+  return ChildAwaiter(r.Release());
+}
 
 // Names a running routine so that it can be stopped; zero names none.
 using RoutineId = uint64_t;

@@ -28,8 +28,10 @@ class Scene {
   friend class Engine;
   friend class Scenes;
   friend class Object;
+  friend struct Core;
   explicit Scene(std::string name) : name_(std::move(name)) {}
   std::string name_;
+  std::vector<Object*> roots_;  // in creation order
   bool loaded_ = false;
   bool unloading_ = false;
 };
@@ -51,6 +53,7 @@ class AsyncOperation {
  private:
   friend class Engine;
   friend class Scenes;
+  friend struct Core;
   std::string sceneName_;
   float progress_ = 0.0f;
   bool done_ = false;

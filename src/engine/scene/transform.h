@@ -78,6 +78,7 @@ class Transform {
 
  private:
   friend class Object;
+  friend struct Core;
   void Invalidate();  // world matrix and every descendant's is stale
 
   Object* owner_;
