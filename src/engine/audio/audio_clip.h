@@ -1,0 +1,34 @@
+#pragma once
+// A sound made by code: PCM samples, mono or stereo, at a sample rate. Clips are shared and never change
+// once made, so any number of sources may play one at the same time.
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip {
+ public:
+  // A clip from interleaved samples in -1..1 (one channel, or two as left, right). A channel count other
+  // than 1 or 2, or a rate that is not positive, is a logged error and gives an empty clip.
+  static std::shared_ptr<AudioClip> Make(std::string name, std::vector<float> samples, int channels,
+                                         int sampleRate);
+
+  const std::string& Name() const { return name_; }
+  int Channels() const { return channels_; }
+  int SampleRate() const { return sampleRate_; }
+  int Frames() const { return frames_; }  // samples per channel
+  float Length() const { return sampleRate_ > 0 ? float(frames_) / float(sampleRate_) : 0.0f; }  // seconds
+  std::span<const float> Samples() const { return samples_; }  // interleaved
+
+ private:
+  AudioClip() = default;
+  std::string name_;
+  std::vector<float> samples_;
+  int channels_ = 1;
+  int sampleRate_ = 44100;
+  int frames_ = 0;
+};
+
+}  // namespace engine

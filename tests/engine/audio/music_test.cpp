@@ -1,0 +1,72 @@
+#include "engine/audio/music.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/audio/sample_sounds.h"
+#include "engine/base/log.h"
+
+namespace {
+using namespace engine::synth;
+
+TEST(Music, NoteNames) {
+  struct Case {
+    const char* name;
+    float hz;
+  } cases[] = {{"A4", 440.0f},   {"C4", 261.626f}, {"A0", 27.5f},  {"C#3", 138.591f}, {"Bb1", 58.270f},
+               {"G-1", 12.250f}, {"H2", 0.0f},     {"C", 0.0f},    {"x", 0.0f},       {"Cb", 0.0f},
+               {"D4z", 0.0f}};
+  for (const Case& c : cases) EXPECT_NEAR(NoteHz(c.name), c.hz, 0.01f) << c.name;
+}
+
+TEST(Music, SongLoopsWithoutASeam) {
+  const Samples s = RenderSongSamples(polvar_test::kLoop, 5);
+  polvar_test::WriteWav("loop", s);
+  ASSERT_EQ(s.size(), size_t(std::lround(SongSeconds(polvar_test::kLoop) * kRate)));
+  EXPECT_FLOAT_EQ(SongSeconds(polvar_test::kLoop), 4.0f);  // two bars of four at 120 beats a minute
+  EXPECT_LE(Peak(s), kCeiling);
+  EXPECT_NEAR(Mean(s), 0.0f, 1e-4f);
+  // The jump from the last sample back to the first is no larger than the steps inside the song.
+  float largestStep = 0.0f;
+  for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
+  EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
+  EXPECT_EQ(RenderSongSamples(polvar_test::kLoop, 5), s);
+}
+
+TEST(Music, TailsOfTheLastStepSoundAtTheStart) {
+  constexpr Instrument bell{.wave = Wave::Sine, .envelope = Envelope::Decay(0.001f, 1.0f)};
+  constexpr Track tracks[] = {{.instrument = bell, .pattern = ". . . . . . . A4"}};
+  const Samples s = RenderSongSamples({.bpm = 120, .bars = 1, .stepsPerBeat = 2, .tracks = tracks}, 1);
+  // The note starts 0.25 s before the end; its ring carries over into the first quarter second.
+  const Samples start(s.begin(), s.begin() + kRate / 4), middle(s.begin() + kRate / 2, s.begin() + kRate);
+  EXPECT_GT(Rms(start), 0.05f);
+  EXPECT_NEAR(polvar_test::ToneHz(start.data(), start.size(), kRate), 440.0f, 10.0f);
+  EXPECT_LT(Rms(middle), 1e-3f) << "nothing plays where the pattern rests";
+}
+
+TEST(Music, HeldNotesAndRestsFollowThePattern) {
+  constexpr Instrument organ{.wave = Wave::Sine, .envelope = Envelope::Adsr(0.005f, 0.01f, 1.0f, 0.0f, 0.01f)};
+  constexpr Track tracks[] = {{.instrument = organ, .pattern = "C4 - - . | A4 . . ."}};
+  // One bar of four beats, one step a beat, two bars: each pattern half fills a bar.
+  const Samples s = RenderSongSamples({.bpm = 60, .bars = 2, .stepsPerBeat = 1, .tracks = tracks}, 1);
+  auto second = [&](int i) { return Samples(s.begin() + i * kRate + kRate / 10, s.begin() + (i + 1) * kRate - kRate / 10); };
+  for (int i : {0, 1, 2}) EXPECT_NEAR(polvar_test::ToneHz(second(i).data(), second(i).size(), kRate), 261.6f, 8.0f);
+  EXPECT_LT(Rms(second(3)), 1e-3f);
+  EXPECT_NEAR(polvar_test::ToneHz(second(4).data(), second(4).size(), kRate), 440.0f, 8.0f);
+  EXPECT_LT(Rms(second(5)), 1e-3f);
+}
+
+TEST(Music, AWrongTokenIsAnErrorThatNamesIt) {
+  std::string logged;
+  engine::SetLogSink([&](engine::LogLevel level, std::string_view line) {
+    if (level == engine::LogLevel::Error) logged = line;
+  });
+  constexpr Track tracks[] = {{.instrument = {}, .pattern = "C4 Q7 ."}};
+  const Samples s = RenderSongSamples({.bpm = 120, .bars = 1, .tracks = tracks}, 1);
+  engine::SetLogSink({});
+  EXPECT_NE(logged.find("\"Q7\""), std::string::npos) << logged;
+  EXPECT_GT(Peak(s), 0.5f) << "the good notes still play";
+}
+
+}  // namespace
