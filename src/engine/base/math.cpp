@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/gtx/quaternion.hpp>
+
 namespace engine {
 namespace {
 constexpr float kRadToDeg = 57.29577951308232f;
