@@ -29,6 +29,7 @@ class Texture {
   int width_ = 0, height_ = 0;
   TextureFilter filter_ = TextureFilter::Linear;
   uint32_t glName_ = 0;
+  uint64_t generation_ = 0;  // of the drawing context that glName_ belongs to
   bool dirty_ = true;
 };
 
