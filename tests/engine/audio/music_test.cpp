@@ -37,7 +37,7 @@ TEST(Music, SongLoopsWithoutASeam) {
 TEST(Music, TailsOfTheLastStepSoundAtTheStart) {
   constexpr Instrument bell{.wave = Wave::Sine, .envelope = Envelope::Decay(0.001f, 1.0f)};
   constexpr Track tracks[] = {{.instrument = bell, .pattern = ". . . . . . . A4"}};
-  const Samples s = RenderSongSamples({.bpm = 120, .bars = 1, .stepsPerBeat = 2, .tracks = tracks}, 1);
+  const Samples s = RenderSongSamples({.bpm = 120, .stepsPerBeat = 2, .bars = 1, .tracks = tracks}, 1);
   // The note starts 0.25 s before the end; its ring carries over into the first quarter second.
   const Samples start(s.begin(), s.begin() + kRate / 4), middle(s.begin() + kRate / 2, s.begin() + kRate);
   EXPECT_GT(Rms(start), 0.05f);
@@ -49,7 +49,7 @@ TEST(Music, HeldNotesAndRestsFollowThePattern) {
   constexpr Instrument organ{.wave = Wave::Sine, .envelope = Envelope::Adsr(0.005f, 0.01f, 1.0f, 0.0f, 0.01f)};
   constexpr Track tracks[] = {{.instrument = organ, .pattern = "C4 - - . | A4 . . ."}};
   // One bar of four beats, one step a beat, two bars: each pattern half fills a bar.
-  const Samples s = RenderSongSamples({.bpm = 60, .bars = 2, .stepsPerBeat = 1, .tracks = tracks}, 1);
+  const Samples s = RenderSongSamples({.bpm = 60, .stepsPerBeat = 1, .bars = 2, .tracks = tracks}, 1);
   auto second = [&](int i) { return Samples(s.begin() + i * kRate + kRate / 10, s.begin() + (i + 1) * kRate - kRate / 10); };
   for (int i : {0, 1, 2}) EXPECT_NEAR(polvar_test::ToneHz(second(i).data(), second(i).size(), kRate), 261.6f, 8.0f);
   EXPECT_LT(Rms(second(3)), 1e-3f);

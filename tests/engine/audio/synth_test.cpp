@@ -108,7 +108,9 @@ TEST(Synth, FinishNeverClipsAndLeavesNoDc) {
   for (size_t i = 1; i < ramp.size(); ++i) {
     EXPECT_GE(limited[i], limited[i - 1]);
     EXPECT_LT(std::abs(limited[i]), kCeiling);
-    if (std::abs(ramp[i]) <= kLimiterThreshold) EXPECT_FLOAT_EQ(limited[i], ramp[i]);
+    if (std::abs(ramp[i]) <= kLimiterThreshold) {
+      EXPECT_FLOAT_EQ(limited[i], ramp[i]);
+    }
   }
 }
 

@@ -2,6 +2,7 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
