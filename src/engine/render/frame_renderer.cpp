@@ -12,6 +12,7 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
+#include "engine/scene/transform.h"
 
 namespace engine {
 
@@ -61,7 +62,32 @@ void FrameScene::Add(DrawItem item) {
   items.push_back(item);
 }
 
+ViewSetup ViewSetup::ForCamera(const Camera& camera, int targetWidth, int targetHeight, bool flipY) {
+  ViewSetup v;
+  v.view = camera.ViewMatrix();
+  v.projection = camera.ProjectionMatrix();
+  if (flipY) v.projection = glm::scale(Mat4(1.0f), Vec3(1.0f, -1.0f, 1.0f)) * v.projection;
+  v.position = camera.GetTransform().Position();
+  v.fieldOfView = camera.fieldOfView;
+  v.aspect = camera.Aspect();
+  v.nearClip = camera.nearClip;
+  v.farClip = camera.farClip;
+  const Vec4 r = glm::clamp(camera.viewport, Vec4(0.0f), Vec4(1.0f));
+  v.x = int(std::lround(r.x * float(targetWidth)));
+  v.width = std::max(1, int(std::lround(std::min(r.z, 1.0f - r.x) * float(targetWidth))));
+  // A picture that is turned over has its viewport measured from the top.
+  const float bottom = flipY ? 1.0f - r.y - std::min(r.w, 1.0f - r.y) : r.y;
+  v.y = int(std::lround(bottom * float(targetHeight)));
+  v.height = std::max(1, int(std::lround(std::min(r.w, 1.0f - r.y) * float(targetHeight))));
+  v.clear = camera.clear;
+  v.background = camera.background;
+  v.cullingMask = camera.cullingMask;
+  v.flipY = flipY;
+  return v;
+}
+
 struct FrameRenderer::Impl {
+  uint64_t generation = 0;  // of the drawing context that owns every name below
   ShaderProgram surface, depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
@@ -77,6 +103,7 @@ struct FrameRenderer::Impl {
   std::vector<gpu::RibbonVertex> ribbonVertices;
 
   ~Impl() {
+    if (generation != gl::ContextGeneration()) return;  // they died with their context
     const GLuint buffers[] = {instanceBuffer, billboardBuffer, quadBuffer, ribbonBuffer};
     glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {billboardVao, ribbonVao, emptyVao};
@@ -190,7 +217,9 @@ FrameRenderer::FrameRenderer() : impl_(std::make_unique<Impl>()) {}
 FrameRenderer::~FrameRenderer() = default;
 
 bool FrameRenderer::Init(std::string* error) {
+  impl_ = std::make_unique<Impl>();
   Impl& m = *impl_;
+  m.generation = gl::ContextGeneration();
   struct Source {
     ShaderProgram* program;
     const char* vertex;
@@ -362,6 +391,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   for (const DrawItem& item : scene.items)
     if ((item.layerBit & view.cullingMask) && Intersects(frustum, item.worldBounds))
       m.visible.push_back(&item);
+  itemsDrawn_ += int(m.visible.size());
 
   // Opaque first, grouped by mesh, material and shadow reception so each group is one instanced draw;
   // then the transparent far to near.

@@ -112,12 +112,15 @@ class FrameRenderer {
 
   // Draw calls issued since the last reset (the shadow pass included).
   int DrawCalls() const { return drawCalls_; }
-  void ResetDrawCalls() { drawCalls_ = 0; }
+  // Meshes drawn in views since the last reset: what survived layer masks and culling.
+  int ItemsDrawn() const { return itemsDrawn_; }
+  void ResetCounts() { drawCalls_ = itemsDrawn_ = 0; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int drawCalls_ = 0;
+  int itemsDrawn_ = 0;
 };
 
 }  // namespace engine

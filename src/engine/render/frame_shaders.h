@@ -96,7 +96,9 @@ void main() {
   }
   vec3 n = normalize(vNormal);
   if (uBackFaces != 0 && !gl_FrontFacing) n = -n;
-  vec3 ambient = n.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, n.y) : mix(uSkyHorizon, uSkyGround, -n.y);
+  // Light from the sky: the horizon's colour on walls, leaning to the zenith's on roofs and to the
+  // ground's on undersides; halfway only, as a whole hemisphere of sky is paler than its zenith.
+  vec3 ambient = n.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, 0.5 * n.y) : mix(uSkyHorizon, uSkyGround, -n.y);
   ambient *= uAmbient;
   vec3 toSun = -uSunDirection;
   float facing = max(dot(n, toSun), 0.0);

@@ -11,7 +11,7 @@ enum class LightType { Directional, Point };
 class Light : public Component {
  public:
   LightType type = LightType::Directional;
-  Color color = Color::Hex(0xfff1dc);  // a warm white
+  Color color = Color::Hex(0xffe6c4);  // a warm white
   float intensity = 1.0f;
   float range = 8.0f;           // point lights: metres at which the light has faded out
   bool shadows = true;          // directional lights only

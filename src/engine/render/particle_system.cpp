@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 
 namespace engine {
 
 namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
-// Seeds differ between systems but are the same in every run, so effects repeat with the game's seed.
-constexpr uint64_t kSeedSalt = 0x9e3779b97f4a7c15ull;
 
 Registry<ParticleSystem>& List() {
   static Registry<ParticleSystem> list;
@@ -45,7 +44,9 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::EmitOne() {
   if (static_cast<int>(particles_.size()) >= maxParticles) return;
   if (!seeded_) {
-    random_.Seed(kSeedSalt ^ uint64_t(GetObject().InstanceId()));
+    // One draw from the engine's stream gives each system its own, so effects repeat with the game's seed
+    // and a busy effect does not shift the game's other random numbers.
+    random_.Seed(Engine::Get().Rng().NextU64());
     seeded_ = true;
   }
   Random& r = random_;

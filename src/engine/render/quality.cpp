@@ -9,21 +9,22 @@ namespace engine {
 
 namespace {
 constexpr std::array<QualityLevel, 3> kLevels{{
-    //   name     msaa  shadow map  distance  soft
-    {"Low", 0, 1024, 15.0f, false},
-    {"Medium", 2, 2048, 25.0f, true},
-    {"High", 4, 2048, 40.0f, true},
+    //   name     msaa  resolution  shadow map  distance  soft
+    {"Low", 0, 0.75f, 1024, 15.0f, false},
+    {"Medium", 4, 1.0f, 2048, 25.0f, true},
+    {"High", 4, 1.0f, 4096, 40.0f, true},
 }};
 constexpr int kDefaultLevel = 1;
 
 int gLevel = kDefaultLevel;
+int gApplied = kDefaultLevel;
 float gShadowDistance = kLevels[kDefaultLevel].shadowDistance;
-int gMsaa = kLevels[kDefaultLevel].msaaSamples;
 }  // namespace
 
 int Quality::LevelCount() { return static_cast<int>(kLevels.size()); }
 int Quality::Level() { return gLevel; }
 const QualityLevel& Quality::Current() { return kLevels[size_t(gLevel)]; }
+const QualityLevel& Quality::Applied() { return kLevels[size_t(gApplied)]; }
 
 std::vector<std::string> Quality::Names() {
   std::vector<std::string> names;
@@ -39,12 +40,11 @@ void Quality::SetLevel(int level, bool applyExpensiveChanges) {
   }
   gLevel = level;
   gShadowDistance = kLevels[size_t(level)].shadowDistance;
-  if (applyExpensiveChanges) gMsaa = kLevels[size_t(level)].msaaSamples;
+  if (applyExpensiveChanges) gApplied = level;
 }
 
 float Quality::ShadowDistance() { return gShadowDistance; }
 void Quality::SetShadowDistance(float metres) { gShadowDistance = std::max(metres, 0.0f); }
-int Quality::MsaaSamples() { return gMsaa; }
-void Quality::ApplyPending() { gMsaa = Current().msaaSamples; }
+void Quality::ApplyPending() { gApplied = gLevel; }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ GLuint Compile(GLenum kind, const char* source, std::string* error) {
 }  // namespace
 
 ShaderProgram::~ShaderProgram() {
-  if (program_) glDeleteProgram(program_);
+  if (program_ && generation_ == gl::ContextGeneration()) glDeleteProgram(program_);
 }
 
 bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, std::string* error) {
@@ -39,6 +39,7 @@ bool ShaderProgram::Build(const char* vertexSource, const char* fragmentSource, 
     return false;
   }
   program_ = glCreateProgram();
+  generation_ = gl::ContextGeneration();
   glAttachShader(program_, vs);
   glAttachShader(program_, fs);
   glLinkProgram(program_);

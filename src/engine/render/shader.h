@@ -22,6 +22,7 @@ class ShaderProgram {
 
  private:
   uint32_t program_ = 0;
+  uint64_t generation_ = 0;  // of the drawing context that owns the program
   std::unordered_map<std::string, int> uniforms_;
 };
 
