@@ -12,7 +12,7 @@ class Light : public Component {
  public:
   LightType type = LightType::Directional;
   Color color = Color::Hex(0xffe6c4);  // a warm white
-  float intensity = 1.0f;
+  float intensity = 1.15f;
   float range = 8.0f;           // point lights: metres at which the light has faded out
   bool shadows = true;          // directional lights only
   float shadowStrength = 0.8f;  // 1 takes all of the sun's light away in shadow

@@ -8,7 +8,7 @@ struct RenderSettings {
   Color skyTop = Color::Hex(0x4f8fd8);
   Color skyHorizon = Color::Hex(0xcfe3f0);
   Color skyGround = Color::Hex(0x8a8578);  // below the horizon, and the ambient light from below
-  float ambientIntensity = 0.55f;          // of the sky's light on every surface
+  float ambientIntensity = 0.5f;           // of the sky's light on every surface
   bool haze = true;
   Color hazeColor = Color::Hex(0xcfe3f0);  // usually the horizon's colour, so far things melt into the sky
   float hazeStart = 30.0f;                 // metres from the camera where haze begins
