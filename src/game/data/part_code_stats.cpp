@@ -27,6 +27,9 @@ struct GunCodeTable {
 
 using enum PartUpgradeTypes;
 
+// Where the design fixes only a series' two ends, the levels between climb as the usp's bullet does:
+// a twelfth of the way per level up to level 4, then a sixth, a quarter and the last quarter.
+
 constexpr GunCodeTable kUspCode = {
     .gun = "usp",
     .levelCount = kPartLevels,

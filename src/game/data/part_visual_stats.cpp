@@ -29,6 +29,9 @@ struct GunVisualTable {
 
 using enum PartUpgradeTypes;
 
+// Where the design fixes only a series' two ends, the levels between climb as the usp's bullet does:
+// a twelfth of the way per level up to level 4, then a sixth, a quarter and the last quarter.
+
 constexpr GunVisualTable kUspVisual = {
     .gun = "usp",
     .levelCount = kPartLevels,
