@@ -42,8 +42,9 @@ bool AudioSource::CanPlay(const char* operation) const {
     return false;
   }
   if (!AudioSubsystem::Current()) {
-    LogError("AudioSource.{} on \"{}\": no audio subsystem; add one with engine.AddSubsystem<AudioSubsystem>()",
-             operation, GetObject().Name());
+    LogError(
+        "AudioSource.{} on \"{}\": no audio subsystem; add one with engine.AddSubsystem<AudioSubsystem>()",
+        operation, GetObject().Name());
     return false;
   }
   return true;
@@ -138,7 +139,8 @@ void AudioSource::SetTime(float seconds) {
 }
 
 int AudioSource::OneShotCount() const {
-  return int(std::count_if(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.oneShot && v.clip; }));
+  return int(
+      std::count_if(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.oneShot && v.clip; }));
 }
 
 void AudioSource::OnEnable() {

@@ -15,7 +15,7 @@ class AudioClip;
 // One sound in progress on a source. Kept by the source, moved along by the audio subsystem.
 struct AudioVoice {
   std::shared_ptr<const AudioClip> clip;
-  double cursor = 0.0;      // frames into the clip
+  double cursor = 0.0;       // frames into the clip
   float volumeScale = 1.0f;  // a one-shot's own scale of the source's volume
   bool oneShot = false;
   bool paused = false;

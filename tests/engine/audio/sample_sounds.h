@@ -117,9 +117,10 @@ inline constexpr Track kLoopTracks[] = {
 inline constexpr Song kLoop{
     .bpm = 120.0f, .bars = 2, .tracks = kLoopTracks, .reverb = {.seconds = 0.8f, .mix = 0.15f}};
 
-// Writes 16-bit mono PCM, so that the sounds can be measured and heard outside the tests.
+// Writes 16-bit mono PCM into the temporary folder, so that the sounds can be measured and heard outside
+// the tests.
 inline std::filesystem::path WriteWav(const std::string& name, const Samples& samples, int rate = kRate) {
-  const auto dir = std::filesystem::current_path() / "audio_samples";
+  const auto dir = std::filesystem::temp_directory_path() / "polvar_audio_samples";
   std::filesystem::create_directories(dir);
   const auto path = dir / (name + ".wav");
   std::ofstream f(path, std::ios::binary);
