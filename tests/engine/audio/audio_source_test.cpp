@@ -8,6 +8,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_subsystem.h"
+#include "engine/audio/music.h"
+#include "engine/audio/sample_sounds.h"
 #include "engine/audio/synth.h"
 #include "engine/base/random.h"
 #include "engine/platform/standard_subsystems.h"
@@ -268,6 +270,33 @@ TEST_F(AudioTest, ASourceThatGoesAwayTakesItsSoundWithIt) {
   EXPECT_EQ(audio->DeviceVoicesInUse(), 0);
   EXPECT_LT(Play(0.2f).Peak(0.0f, 0.2f), 1e-4f);
   EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(AudioTest, ADemoOfShotPingClickAndMusicIsHeardInFullAndNeverClips) {
+  source->clip = synth::RenderSong("demo music", polvar_test::kLoop, 5);
+  source->loop = true;
+  source->volume = 0.5f;  // as the menu plays its music
+  source->Play();
+  AudioSource& effects = Object::Create("effects").AddComponent<AudioSource>();
+  struct Cue {
+    float at;
+    std::shared_ptr<AudioClip> clip;
+  };
+  const Cue cues[] = {{0.5f, synth::Synthesize("shot", polvar_test::kShot, 7)},
+                      {1.5f, synth::Synthesize("ping", polvar_test::kPing, 7)},
+                      {2.5f, synth::Synthesize("click", polvar_test::kClick, 7)},
+                      {2.75f, synth::Synthesize("click", polvar_test::kClick, 8)},
+                      {2.9f, synth::Synthesize("shot", polvar_test::kShot, 8)}};
+  const Mix mix = Play(synth::SongSeconds(polvar_test::kLoop), [&](float t) {
+    for (const Cue& cue : cues)
+      if (t <= cue.at && cue.at < t + kFrame) effects.PlayOneShot(cue.clip);
+  });
+  const auto path = polvar_test::WriteWav("demo", mix.samples, kRate, 2);
+  EXPECT_LT(mix.Peak(0.0f, 4.0f), 1.0f) << "music and effects together stay below full scale: " << path;
+  EXPECT_GT(mix.Peak(0.5f, 0.6f), 1.5f * mix.Peak(0.3f, 0.5f)) << "the shot stands out of the music";
+  EXPECT_GT(mix.Level(polvar_test::kPingHz, 1.55f, 1.75f),
+            5.0f * mix.Level(polvar_test::kPingHz, 1.25f, 1.45f));
+  for (float t = 0.0f; t < 4.0f; t += 0.5f) EXPECT_GT(mix.Peak(t, t + 0.5f), 0.05f) << "music plays at " << t;
 }
 
 TEST(AudioSubsystem, WithoutASoundDeviceTheGameRunsSilentAndAlike) {

@@ -117,9 +117,10 @@ inline constexpr Track kLoopTracks[] = {
 inline constexpr Song kLoop{
     .bpm = 120.0f, .bars = 2, .tracks = kLoopTracks, .reverb = {.seconds = 0.8f, .mix = 0.15f}};
 
-// Writes 16-bit mono PCM into the temporary folder, so that the sounds can be measured and heard outside
-// the tests.
-inline std::filesystem::path WriteWav(const std::string& name, const Samples& samples, int rate = kRate) {
+// Writes 16-bit PCM (mono, or interleaved stereo) into the temporary folder, so that the sounds can be
+// measured and heard outside the tests.
+inline std::filesystem::path WriteWav(const std::string& name, const Samples& samples, int rate = kRate,
+                                      int channels = 1) {
   const auto dir = std::filesystem::temp_directory_path() / "polvar_audio_samples";
   std::filesystem::create_directories(dir);
   const auto path = dir / (name + ".wav");
@@ -127,8 +128,9 @@ inline std::filesystem::path WriteWav(const std::string& name, const Samples& sa
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
   const uint32_t bytes = uint32_t(samples.size() * 2);
-  f.write("RIFF", 4), u32(36 + bytes), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(1), u32(uint32_t(rate)),
-      u32(uint32_t(rate) * 2), u16(2), u16(16), f.write("data", 4), u32(bytes);
+  f.write("RIFF", 4), u32(36 + bytes), f.write("WAVEfmt ", 8), u32(16), u16(1), u16(uint16_t(channels)),
+      u32(uint32_t(rate)), u32(uint32_t(rate * channels) * 2), u16(uint16_t(channels * 2)), u16(16),
+      f.write("data", 4), u32(bytes);
   for (float s : samples) {
     const float c = s > 1.0f ? 1.0f : (s < -1.0f ? -1.0f : s);
     u16(uint16_t(int16_t(c * 32767.0f)));
