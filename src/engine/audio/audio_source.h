@@ -53,6 +53,7 @@ class AudioSource final : public Component {
   bool IsPlaying() const;  // the clip plays and is not paused
   bool IsPaused() const;
   float Time() const;  // seconds into the clip; 0 when stopped
+  // Moves the clip to `seconds`; past its end a looping clip wraps round and any other clip is over.
   void SetTime(float seconds);
   int OneShotCount() const;  // one-shots still sounding (paused ones included)
 

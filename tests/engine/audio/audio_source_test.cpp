@@ -149,6 +149,13 @@ TEST_F(AudioTest, APausedSourcePlaysOnFromWhereItWasPaused) {
   EXPECT_LT(resumed.Level(300.0f, 0.13f, 0.3f), 0.05f);
   EXPECT_GT(resumed.Level(1200.0f, 0.0f, 0.3f), kHeard) << "the one-shot plays on with it";
 
+  source->SetTime(0.1f);  // a jump is heard at once
+  EXPECT_GT(Play(0.1f).Level(300.0f, 0.0f, 0.1f), kHeard);
+  source->SetTime(99.0f);  // past the end: the clip is over
+  const Mix over = Play(0.2f);
+  EXPECT_LT(over.Level(300.0f, 0.05f, 0.2f) + over.Level(900.0f, 0.05f, 0.2f), 0.01f);
+  EXPECT_FALSE(source->IsPlaying());
+
   source->Stop();  // a stopped source starts again from the beginning
   source->Play();
   EXPECT_GT(Play(0.2f).Level(300.0f, 0.02f, 0.2f), kHeard);
@@ -163,6 +170,11 @@ TEST_F(AudioTest, LoopingClipsPlayOnAndOthersEnd) {
     EXPECT_EQ(source->IsPlaying(), loop) << loop;
     EXPECT_EQ(mix.Level(500.0f, 0.8f, 1.0f) > kHeard, loop) << loop;
     EXPECT_EQ(audio->DeviceVoicesInUse(), loop ? 1 : 0) << "an ended clip gives its voice back";
+    if (loop) {
+      source->SetTime(0.3f);  // past the end of a looping clip: round again
+      EXPECT_NEAR(source->Time(), 0.05f, 1e-3f);
+      EXPECT_TRUE(source->IsPlaying());
+    }
     source->Stop();
   }
   EXPECT_TRUE(errors.empty());
