@@ -1,12 +1,14 @@
 #include "engine/platform/standard_subsystems.h"
 
+#include "engine/audio/audio_subsystem.h"
+#include "engine/render/render_subsystem.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
 
 void AddStandardSubsystems(Engine& engine, bool headless) {
-  (void)engine;
-  (void)headless;
+  engine.AddSubsystem<AudioSubsystem>(headless ? AudioOutput::Silent : AudioOutput::Device);
+  engine.AddSubsystem<RenderSubsystem>();
 }
 
 }  // namespace engine
