@@ -81,9 +81,12 @@ void Body::Detach(ColliderState& c) {
   colliders.erase(std::remove(colliders.begin(), colliders.end(), &c), colliders.end());
   c.RemoveOwnObject();
   if (c.childIndex >= 0 && c.shape) {
-    // The compound must not keep a shape that may be freed before the next rebuild.
+    // Neither the body nor its compound may keep a shape that may be freed before the next rebuild.
     compound->removeChildShape(c.shape.get());
-    if (compound->getNumChildShapes() == 0) body->setCollisionShape(placeholder.get());
+    if (compound->getNumChildShapes() == 0 || body->getCollisionShape() == c.shape.get())
+      body->setCollisionShape(compound->getNumChildShapes() > 0
+                                  ? static_cast<btCollisionShape*>(compound.get())
+                                  : placeholder.get());
   }
   c.childIndex = -1;
   c.body = nullptr;
@@ -171,8 +174,16 @@ void Body::RebuildShape() {
   int flags = body->getCollisionFlags() & ~btCollisionObject::CF_NO_CONTACT_RESPONSE;
   if (solidCount == 0) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
   body->setCollisionFlags(flags);
-  body->setCollisionShape(solidCount > 0 ? static_cast<btCollisionShape*>(fresh.get()) : placeholder.get());
   compound = std::move(fresh);
+  body->setCollisionShape(solidCount > 0 ? static_cast<btCollisionShape*>(compound.get())
+                                         : placeholder.get());
+  // A lone collider centred on the body is simulated as it is: the library sweeps only convex shapes
+  // against tunnelling, and a bare shape is cheaper than a compound of one.
+  if (solidCount == 1) {
+    const btTransform& only = compound->getChildTransform(0);
+    if (only.getOrigin().length() < kPoseEpsilon && only.getRotation().getAngle() < kPoseEpsilon)
+      body->setCollisionShape(compound->getChildShape(0));
+  }
   const btTransform pose = (objectPose * Pose{com, IdentityQuat()}).ToBt();
   body->setWorldTransform(pose);
   body->setInterpolationWorldTransform(pose);
@@ -218,7 +229,7 @@ void Body::UpdateCcd() {
     return;
   }
   btVector3 lo, hi;
-  compound->getAabb(btTransform::getIdentity(), lo, hi);
+  body->getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
   const btVector3 half = (hi - lo) * 0.5f;
   const float smallest = std::max(std::min({half.x(), half.y(), half.z()}), 0.001f);
   body->setCcdMotionThreshold(smallest * kCcdThresholdShare);

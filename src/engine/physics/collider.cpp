@@ -41,7 +41,9 @@ std::optional<RaycastHit> Collider::Raycast(Vec3 origin, Vec3 direction, float m
     pose = object->getWorldTransform();
   } else if (s.body && s.childIndex >= 0) {
     object = s.body->body.get();
-    pose = object->getWorldTransform() * s.body->compound->getChildTransform(s.childIndex);
+    pose = object->getWorldTransform();
+    if (object->getCollisionShape() != s.shape.get())
+      pose = pose * s.body->compound->getChildTransform(s.childIndex);
   } else {
     return std::nullopt;
   }

@@ -1,12 +1,15 @@
 #include "engine/platform/standard_subsystems.h"
 
 #include "engine/audio/audio_subsystem.h"
+#include "engine/physics/physics_subsystem.h"
 #include "engine/render/render_subsystem.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
 
 void AddStandardSubsystems(Engine& engine, bool headless) {
+  // Physics first: later subsystems may switch on objects whose colliders look for it.
+  if (!engine.GetSubsystem<PhysicsSubsystem>()) engine.AddSubsystem<PhysicsSubsystem>();
   engine.AddSubsystem<AudioSubsystem>(headless ? AudioOutput::Silent : AudioOutput::Device);
   engine.AddSubsystem<RenderSubsystem>();
 }
