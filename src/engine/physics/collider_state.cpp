@@ -16,6 +16,8 @@ namespace {
 // Shapes thinner than this are thickened, so that a flattened collider still stops things.
 constexpr float kMinHalfExtent = 0.0005f;
 constexpr float kPi = 3.14159265358979f;
+// Hulls are padded by this much; small, so that shots hit what is drawn.
+constexpr float kHullMargin = 0.01f;
 
 Vec3 Abs(Vec3 v) { return glm::abs(v); }
 float MaxOf(Vec3 v) { return std::max({v.x, v.y, v.z}); }
@@ -117,8 +119,9 @@ bool ColliderState::BuildShape(const ShapeKey& k, bool forBody) {
       if (k.convex || forBody) {
         auto hull = std::make_unique<btConvexHullShape>();
         for (Vec3 p : mesh->positions) hull->addPoint(ToBt(p * k.scale), false);
-        hull->recalcLocalAabb();
         hull->optimizeConvexHull();
+        hull->setMargin(kHullMargin);
+        hull->recalcLocalAabb();
         shape = std::move(hull);
       } else {
         triangles = std::make_unique<btTriangleMesh>();
