@@ -105,13 +105,13 @@ void JointState::MakeConstraint() {
     }
     return;
   }
-  // The connected side is the library's first body, so angles read as this body relative to it.
+  // This body is the library's first, so that its angles read as this body relative to the connected one.
   const btTransform inOther = FrameInBody(other, frameOther);
   const btTransform inSelf = FrameInBody(self, frameSelf);
   if (joint->kind_ == Joint::Kind::Fixed) {
-    constraint = std::make_unique<btFixedConstraint>(OtherBody(), *self->body, inOther, inSelf);
+    constraint = std::make_unique<btFixedConstraint>(*self->body, OtherBody(), inSelf, inOther);
   } else {
-    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(OtherBody(), *self->body, inOther, inSelf);
+    auto c = std::make_unique<btGeneric6DofSpring2Constraint>(*self->body, OtherBody(), inSelf, inOther);
     if (joint->kind_ == Joint::Kind::Hinge) ApplyHinge(*c);
     if (joint->kind_ == Joint::Kind::Configurable) ApplyConfigurable(*c);
     constraint = std::move(c);
@@ -223,8 +223,8 @@ void JointState::PushSpring() {
 bool JointState::Overloaded() const {
   if (joint->kind_ == Joint::Kind::Spring) return springLoad > joint->breakForce;
   if (!constraint) return false;
-  return feedback.m_appliedForceBodyB.length() > joint->breakForce ||
-         feedback.m_appliedTorqueBodyB.length() > joint->breakTorque;
+  return feedback.m_appliedForceBodyA.length() > joint->breakForce ||
+         feedback.m_appliedTorqueBodyA.length() > joint->breakTorque;
 }
 
 float JointState::HingeAngle() const {

@@ -265,12 +265,15 @@ void World::SweepFastTriggers() {
 }
 
 void World::BreakJoints() {
+  std::vector<Joint*> broken;
   for (auto& j : joints_) {
     if (!j->Built() || !j->Overloaded()) continue;
     j->Teardown();
     j->joint->broken_ = true;
-    Destroy(*j->joint);
+    broken.push_back(j->joint);
   }
+  // Destroying switches a joint off at once, which takes it out of the list walked above.
+  for (Joint* j : broken) Destroy(*j);
 }
 
 void World::IgnoreLayers(int a, int b, bool ignore) {
