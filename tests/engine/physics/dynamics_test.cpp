@@ -188,6 +188,27 @@ TEST_F(DynamicsTest, FrozenAxesStayPutAndDragSlowsTheSameAtAnyStep) {
   EXPECT_NEAR(speeds[0], speeds[1], 0.05f);
 }
 
+TEST_F(DynamicsTest, RestingBodiesFallAsleepAndWakeWhenPushed) {
+  Ground();
+  Rigidbody& rb = DynamicBox("crate", {0, 0.5f, 0});
+  Seconds(3.0f);
+  EXPECT_TRUE(rb.IsSleeping());
+  rb.AddForce({0, 5, 0}, ForceMode::VelocityChange);
+  EXPECT_FALSE(rb.IsSleeping());
+  Steps(1);
+  EXPECT_GT(PositionOf(rb).y, 0.55f);
+
+  Rigidbody& floating = DynamicBox("floating", {5, 5, 0});
+  floating.useGravity = false;
+  floating.SetVelocity({1, 0, 0});
+  floating.Sleep();
+  EXPECT_TRUE(floating.IsSleeping());
+  Steps(5);
+  EXPECT_FLOAT_EQ(PositionOf(floating).x, 5.0f);
+  floating.WakeUp();
+  EXPECT_FALSE(floating.IsSleeping());
+}
+
 TEST_F(DynamicsTest, FastSmallBodiesDoNotTunnelThroughThinWalls) {
   for (float step : {0.02f, 0.0002f}) {
     Time::SetFixedDelta(step);
