@@ -41,7 +41,7 @@ ContactTracker::Pair& ContactTracker::Find(ColliderState& x, ColliderState& y, b
   return current_[it->second];
 }
 
-void ContactTracker::Collect(World&, btDispatcher& dispatcher) {
+void ContactTracker::Collect(btDispatcher& dispatcher) {
   current_.clear();
   index_.clear();
   const int count = dispatcher.getNumManifolds();

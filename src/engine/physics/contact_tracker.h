@@ -12,13 +12,12 @@
 
 namespace engine::physics_detail {
 
-class World;
 struct ColliderState;
 
 class ContactTracker {
  public:
   // Gathers the pairs that touch after a step, with their points.
-  void Collect(World& world, btDispatcher& dispatcher);
+  void Collect(btDispatcher& dispatcher);
   // Adds an overlap found by sweeping a fast trigger.
   void AddSweptOverlap(ColliderState& trigger, ColliderState& other);
   // Calls the hooks for pairs that began, went on or ended; safe against destruction inside the hooks.

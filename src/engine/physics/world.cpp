@@ -198,7 +198,7 @@ void World::Step(float dt) {
   // Zero sub-steps: one step of exactly dt, whatever dt is now.
   dynamics_->stepSimulation(dt, 0, dt);
   WriteBack();
-  contacts_.Collect(*this, *dispatcher_);
+  contacts_.Collect(*dispatcher_);
   SweepFastTriggers();
   BreakJoints();
   contacts_.Dispatch();

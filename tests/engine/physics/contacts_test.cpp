@@ -98,6 +98,25 @@ TEST_F(ContactsTest, TriggersReportOverlapsAndStopNothing) {
   EXPECT_EQ(folded, expected);
 }
 
+TEST_F(ContactsTest, AKinematicBodyWalkingIntoAStaticTriggerIsNoticed) {
+  Object& zone = StaticBox("zone", {0, 0, 5}, {2, 2, 2});
+  zone.GetComponent<BoxCollider>()->isTrigger = true;
+  Listen(zone, "z");
+  Rigidbody& walker = DynamicBox("walker", {0, 0, 0}, Vec3(0.5f));
+  walker.isKinematic = true;
+  Object& wall = StaticBox("wall", {0, 0, -5}, {2, 2, 2});  // static and kinematic solids never meet
+  Listen(wall, "w");
+  for (int i = 0; i < 50; ++i) {
+    walker.GetTransform().Translate({0, 0, 0.2f}, Space::World);
+    Steps(1);
+  }
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "z:tenter:walker"), gEvents.end());
+  EXPECT_NE(std::find(gEvents.begin(), gEvents.end(), "z:texit:walker"), gEvents.end());
+  walker.GetTransform().SetPosition({0, 0, -5});
+  Steps(2);
+  EXPECT_EQ(std::count_if(gEvents.begin(), gEvents.end(), [](auto& e) { return e.rfind("w:", 0) == 0; }), 0);
+}
+
 TEST_F(ContactsTest, AChildColliderReportsToItsObjectAndToTheBodysObject) {
   Ground();
   Object& body = Object::Create("body");
