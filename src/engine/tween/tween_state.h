@@ -29,6 +29,7 @@ struct TweenState {
   float elapsed = 0.0f;  // seconds since it was made, its delay included
   bool started = false;
   bool paused = false;
+  bool finishing = false;  // inside Finish: a setter that completes it again is not heard
 };
 
 }  // namespace engine

@@ -128,7 +128,8 @@ void TweenSubsystem::End(uint32_t index, bool complete) {
 
 void TweenSubsystem::Finish(uint32_t index) {
   TweenState& s = states_[index];
-  if (!s.live) return;
+  if (!s.live || s.finishing) return;
+  s.finishing = true;
   if (OwnerGone(s)) {
     End(index, false);
     return;

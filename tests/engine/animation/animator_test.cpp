@@ -230,6 +230,29 @@ TEST_F(AnimatorTest, AnEventThatSwitchesTheAnimatorOffHoldsTheClipThere) {
   EXPECT_EQ(log->phases, std::vector<int>({1, 2}));
 }
 
+TEST_F(AnimatorTest, LayersMixOverTheBaseByTheirWeight) {
+  controller->AddTrigger("hit");
+  controller->AddState("base", SlideClip("base", 2, 2, 1.0f, true));
+  controller->AddState("flinch", SlideClip("flinch", 5, 5, 1.0f, false));
+  controller->AddTransition("", "flinch").When("hit");  // from any state
+  const int upper = controller->AddLayer("upper", 0.0f);
+  controller->AddState("aim", SlideClip("aim", 10, 10, 1.0f, true), upper);
+  MakeAnimator();
+  Step(1);
+  EXPECT_FLOAT_EQ(SlideX(), 2.0f);  // a layer of weight 0 adds nothing
+  anim->SetLayerWeight(upper, 0.5f);
+  Step(1);
+  EXPECT_FLOAT_EQ(SlideX(), 6.0f);
+  anim->SetLayerWeight(upper, 0.0f);
+  anim->SetTrigger("hit");
+  Step(2);
+  EXPECT_EQ(StateName(), "flinch");
+  EXPECT_FLOAT_EQ(SlideX(), 5.0f);
+  anim->SetTrigger("hit");  // an any-state transition does not restart the state it leads to
+  Step(2);
+  EXPECT_NEAR(anim->CurrentStateInfo().normalizedTime, 0.03f, 1e-4f);  // not 0.01
+}
+
 TEST_F(AnimatorTest, MisusedParametersLogHowToMendThem) {
   controller->AddBool("stageEnd");
   controller->AddState("idle", nullptr);

@@ -265,5 +265,29 @@ TEST_F(TweenTest, AFailingSetterIsReportedAndEndsOnlyItsTween) {
   EXPECT_EQ(engine->GetSubsystem<TweenSubsystem>()->ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, CallbacksMayEndTheirOwnTween) {
+  float v = 0;
+  int completions = 0;
+  Tween self;
+  self = Tween::To<float>([&] { return v; },
+                          [&](float x) {
+                            v = x;
+                            if (x > 0.5f) self.Stop(true);  // completes from inside its own setter
+                          },
+                          1.0f, 1.0f)
+             .SetEase(Ease::Linear)
+             .OnComplete([&] { ++completions; });
+  float w = 0;
+  Tween::To<float>([&] { return w; }, [&](float x) { w = x; }, 1.0f, 1.0f).SetId("selfKill").OnUpdate([] {
+    Tween::Kill("selfKill");
+  });
+  Step(80);
+  EXPECT_EQ(v, 1.0f);
+  EXPECT_EQ(completions, 1);
+  EXPECT_GT(w, 0.0f);
+  EXPECT_LT(w, 0.05f);  // one frame's change, then it ended itself
+  EXPECT_TRUE(errors.empty());
+}
+
 }  // namespace
 }  // namespace engine
