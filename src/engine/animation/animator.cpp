@@ -42,7 +42,9 @@ Animator::Animator(const Animator& other)
       unscaledTime(other.unscaledTime),
       bound_(other.bound_),
       values_(other.values_),
-      layers_(other.layers_) {}
+      layers_(other.layers_),
+      poseHandler_(other.poseHandler_),
+      poseHandlerType_(other.poseHandlerType_) {}
 
 Animator::~Animator() {
   if (registered_ >= 0)
@@ -219,6 +221,24 @@ void Animator::Advance(float seconds) {
     if (!Ready()) return;  // an event swapped the controller; the new one starts next frame
   }
   PoseChildren();
+  if (poseHandler_) CallPoseHandler();
+}
+
+void Animator::CallPoseHandler() {
+  bool found = false;
+  try {
+    found = poseHandler_(GetObject(), 0);
+  } catch (const MissingObject& e) {
+    LogError("pose handler of the animator on '{}' abandoned: {}", GetObject().Name(), e.what());
+    found = true;
+  } catch (const std::exception& e) {
+    LogError("pose handler of the animator on '{}' failed: {}", GetObject().Name(), e.what());
+    found = true;
+  }
+  if (!found)
+    LogError(
+        "the animator on '{}' has a pose handler of {}, which the object lacks; add it or drop the handler",
+        GetObject().Name(), detail::DemangledName(poseHandlerType_));
 }
 
 bool Animator::AdvanceLayer(int layer, float seconds) {

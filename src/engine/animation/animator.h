@@ -57,6 +57,11 @@ class Animator final : public Component {
   void SetLayerWeight(int layer, float weight);  // 0..1; layer 0 is always whole
   float LayerWeight(int layer) const;
 
+  // After each posing, calls `void C::Method()` on the first C of this object: the place where a walker
+  // puts its body where its navigation agent says, whatever the clips did.
+  template <auto Method>
+  void SetPoseHandler();
+
   // Moves the state machines on by `seconds` (before `speed`) and poses the children. Called by the
   // animation subsystem; tests may call it to step by hand.
   void Advance(float seconds);
@@ -99,6 +104,7 @@ class Animator final : public Component {
   void AddPose(const AnimationClip& clip, float normalizedTime, float weight);
   Binding& BindingFor(const ClipTrack& track);
   void ApplyPoses();
+  void CallPoseHandler();
 
   const AnimatorController* bound_ = nullptr;
   std::vector<float> values_;  // a parameter's value by index
@@ -106,6 +112,21 @@ class Animator final : public Component {
   std::vector<Binding> bindings_;
   std::unordered_map<const ClipTrack*, int> bindingOf_;
   int registered_ = -1;  // place in the animation subsystem's list
+  bool (*poseHandler_)(Object&, int) = nullptr;
+  const char* poseHandlerType_ = "";
 };
+
+template <auto Method>
+void Animator::SetPoseHandler() {
+  using C = typename detail::EventHandler<decltype(Method)>::Class;
+  static_assert(std::is_base_of_v<Component, C>, "a pose handler needs a member function of a component");
+  poseHandlerType_ = typeid(C).name();
+  poseHandler_ = [](Object& object, int) {
+    C* c = object.GetComponent<C>();
+    if (!c) return false;
+    (c->*Method)();
+    return true;
+  };
+}
 
 }  // namespace engine

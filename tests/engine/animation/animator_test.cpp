@@ -20,6 +20,7 @@ class EventLog : public Component {
   bool stopAnimator = false;
   void Anim_Tick() { calls.push_back("tick"); }
   void Anim_End() { calls.push_back("end"); }
+  void FollowAgent() { GetObject().FindChild("Slide")->GetTransform().SetLocalPosition({-1, 0, 0}); }
   void Anim_Phase(int phase) {
     phases.push_back(phase);
     if (stopAnimator) GetComponent<Animator>()->SetEnabled(false);
@@ -251,6 +252,17 @@ TEST_F(AnimatorTest, LayersMixOverTheBaseByTheirWeight) {
   anim->SetTrigger("hit");  // an any-state transition does not restart the state it leads to
   Step(2);
   EXPECT_NEAR(anim->CurrentStateInfo().normalizedTime, 0.03f, 1e-4f);  // not 0.01
+}
+
+TEST_F(AnimatorTest, APoseHandlerHasTheLastWordEachFrame) {
+  controller->AddState("move", SlideClip("move", 0, 1, 1.0f, false));
+  MakeAnimator().SetPoseHandler<&EventLog::FollowAgent>();
+  Step(10);
+  EXPECT_FLOAT_EQ(SlideX(), -1.0f);
+  anim->SetPoseHandler<&Stranger::Anim_Other>();
+  Step(1);
+  EXPECT_TRUE(LoggedErrorContaining("Stranger"));
+  EXPECT_NEAR(SlideX(), 0.11f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, MisusedParametersLogHowToMendThem) {
