@@ -1,12 +1,14 @@
 #include "engine/platform/standard_subsystems.h"
 
 #include "engine/scene/engine.h"
+#include "engine/ui/ui_subsystem.h"
 
 namespace engine {
 
 void AddStandardSubsystems(Engine& engine, bool headless) {
-  (void)engine;
   (void)headless;
+  // The interface draws last, over the world, so it stays after the drawing subsystem.
+  engine.AddSubsystem<UiSubsystem>();
 }
 
 }  // namespace engine

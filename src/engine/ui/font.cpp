@@ -14,10 +14,9 @@ namespace engine {
 namespace {
 
 constexpr int kAtlasMargin = 1;  // empty pixels between glyphs, so that filtering never bleeds
-constexpr const char* kRegularFiles[] = {"Quicksand-Medium.ttf", "DejaVuSans.ttf"};
-constexpr const char* kBoldFiles[] = {"Quicksand-Bold.ttf", "DejaVuSans-Bold.ttf"};
-constexpr const char* kSystemFontDirs[] = {"/usr/share/fonts/truetype/quicksand",
-                                           "/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
+constexpr const char* kRegularFiles[] = {"DejaVuSans.ttf"};
+constexpr const char* kBoldFiles[] = {"DejaVuSans-Bold.ttf"};
+constexpr const char* kSystemFontDirs[] = {"/usr/share/fonts/truetype/dejavu", "/usr/share/fonts/TTF",
                                            "/usr/share/fonts/truetype", "/usr/local/share/fonts"};
 
 FT_Library Library() {
@@ -154,7 +153,7 @@ std::shared_ptr<Font> Font::Default() {
     if (!f->Valid())
       LogError(
           "No interface font found (looked for {} in the font folders, e.g. /usr/share/fonts/truetype/"
-          "quicksand); install fonts-quicksand or fonts-dejavu-core, or set POLVAR_FONT_DIR",
+          "dejavu); install fonts-dejavu-core, or set POLVAR_FONT_DIR",
           kRegularFiles[0]);
     return f;
   }();

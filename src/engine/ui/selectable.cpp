@@ -3,21 +3,31 @@
 #include <algorithm>
 
 #include "engine/scene/object.h"
-#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 
 namespace engine {
 
 bool Selectable::IsInteractable() const {
-  if (!interactable || !IsActiveAndEnabled()) return false;
-  for (const Object* o = &GetObject(); o; o = o->Parent())
-    if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->Enabled() && !g->interactable)
-      return false;
-  return true;
+  return interactable && IsActiveAndEnabled() && CanvasGroup::InteractableAt(GetObject());
 }
 
 Color Selectable::StateTint() const {
+  if (transition != Transition::ColorTint) return Color();
   if (!IsInteractable()) return disabledColor;
-  return IsPressed() ? pressedColor : normalColor;
+  if (IsPressed()) return pressedColor;
+  return highlighted_ ? highlightedColor : normalColor;
+}
+
+std::shared_ptr<Sprite> Selectable::StateSprite() const {
+  if (transition != Transition::SpriteSwap) return nullptr;
+  if (!IsInteractable()) return disabledSprite;
+  if (IsPressed()) return pressedSprite;
+  return highlighted_ ? highlightedSprite : nullptr;
+}
+
+Graphic* Selectable::ShownGraphic() const {
+  if (Graphic* g = targetGraphic.Get()) return g;
+  return GetComponent<Graphic>();
 }
 
 bool Selectable::OnPointerDown(const PointerEvent& e) {
@@ -50,17 +60,5 @@ void Selectable::OnDisable() {
     Released(e);
   }
 }
-
-void Button::OnPointerClick(const PointerEvent& e) {
-  if (!e.canceled && IsInteractable()) onClick.Invoke();
-}
-
-void Button::Click() {
-  if (IsInteractable()) onClick.Invoke();
-}
-
-void Button::Pressed(const PointerEvent&) { onPressed.Invoke(); }
-
-void Button::Released(const PointerEvent&) { onReleased.Invoke(); }
 
 }  // namespace engine

@@ -42,6 +42,10 @@ class UiRect : public Component {
   Rect ScreenRect() const;
   // Whether a screen point lies inside this rectangle, also when it is rotated or scaled.
   bool ContainsScreenPoint(Vec2 screenPoint) const;
+  // A screen point in this rectangle's own space (origin at the pivot); screen canvases only.
+  Vec2 ScreenToLocal(Vec2 screenPoint) const;
+  // From this rectangle's own space to screen pixels (screen canvas) or to the world (world canvas).
+  Mat4 LocalToCanvasOutput() const;
   // The canvas this element belongs to (itself or the nearest above), or null.
   Canvas* GetCanvas() const;
 
@@ -50,6 +54,7 @@ class UiRect : public Component {
   void Resolve(const Rect& parentRect);
 
  private:
+  friend class UiLayout;
   Rect rect_{-50.0f, -50.0f, 100.0f, 100.0f};
   Vec2 anchorOrigin_{0.0f};  // the parent-space point that the anchored position is measured from
   Vec2 parentSize_{0.0f};    // the parent size seen at the latest resolve, for SetSize
