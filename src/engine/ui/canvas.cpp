@@ -5,13 +5,14 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/world_view.h"
 
 namespace engine {
 
 Camera* Canvas::DrawingCamera() const {
   if (mode != CanvasMode::World) return nullptr;
   if (Camera* c = worldCamera.Get()) return c;
-  return Camera::Main();
+  return world_view::MainCamera();
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
+#include "engine/ui/world_view.h"
 
 namespace engine {
 namespace {
@@ -55,7 +56,7 @@ UiDrawList BuildDrawList(Canvas& canvas) {
   if (list.world) {
     const Camera* camera = canvas.DrawingCamera();
     if (!camera) return list;
-    list.viewProjection = camera->ViewProjection();
+    list.viewProjection = world_view::ViewProjection(*camera);
   }
   const auto looks = StateLooks(canvas);
   UiMesh mesh;
