@@ -3,7 +3,7 @@
 namespace engine {
 
 void Button::OnPointerClick(const PointerEvent& e) {
-  if (!e.canceled && IsInteractable()) onClick.Invoke();
+  if (TakeClick() && !e.canceled && IsInteractable()) onClick.Invoke();
 }
 
 void Button::Click() {

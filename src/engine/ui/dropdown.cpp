@@ -49,7 +49,7 @@ void Dropdown::RefreshShownValue() {
 Object* Dropdown::List() const { return list_.Get(); }
 
 void Dropdown::OnPointerClick(const PointerEvent&) {
-  if (!IsInteractable()) return;
+  if (!TakeClick() || !IsInteractable()) return;
   if (IsExpanded())
     Hide();
   else

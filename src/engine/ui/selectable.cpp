@@ -42,6 +42,7 @@ bool Selectable::OnPointerDown(const PointerEvent& e) {
 
 void Selectable::OnPointerUp(const PointerEvent& e) {
   auto it = std::find(fingers_.begin(), fingers_.end(), e.fingerId);
+  clickArmed_ = it != fingers_.end() && !e.canceled;
   if (it == fingers_.end()) return;
   fingers_.erase(it);
   pressCount_ = int(fingers_.size());

@@ -50,6 +50,12 @@ class Selectable : public Component, public PointerTarget {
   void OnDisable() override;
 
  protected:
+  // The finger that just lifted had held it down, so a click may follow (not after a hide in between).
+  bool TakeClick() {
+    const bool armed = clickArmed_;
+    clickArmed_ = false;
+    return armed;
+  }
   virtual void Pressed(const PointerEvent&) {}   // the first finger came down on it
   virtual void Released(const PointerEvent&) {}  // the last finger lifted, or it was switched off
 
@@ -57,6 +63,7 @@ class Selectable : public Component, public PointerTarget {
   std::vector<int> fingers_;  // fingers holding it down
   int pressCount_ = 0;
   bool highlighted_ = false;
+  bool clickArmed_ = false;
 };
 
 }  // namespace engine
