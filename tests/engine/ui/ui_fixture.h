@@ -35,6 +35,7 @@ class UiTest : public EngineTest {
     return root;
   }
   // A child rectangle with fixed anchors, pivot at its centre unless told.
+ public:
   static UiRect& Place(Object& parent, const char* name, Vec2 anchor, Vec2 size, Vec2 position,
                        Vec2 pivot = {0.5f, 0.5f}) {
     Object& o = parent.CreateChild(name);
@@ -44,6 +45,8 @@ class UiTest : public EngineTest {
     r.SetAnchoredPosition(position);
     return r;
   }
+
+ protected:
   static Button& MakeButton(Object& parent, const char* name, Vec2 centre, Vec2 size = {120, 60}) {
     UiRect& r = Place(parent, name, {0, 0}, size, centre);
     r.GetObject().AddComponent<Image>();
