@@ -5,14 +5,13 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/world_view.h"
 
 namespace engine {
 
 Camera* Canvas::DrawingCamera() const {
   if (mode != CanvasMode::World) return nullptr;
   if (Camera* c = worldCamera.Get()) return c;
-  return world_view::MainCamera();
+  return Camera::Main();
 }
 
 std::vector<Canvas*> Canvas::All() {

@@ -11,7 +11,6 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_rect.h"
-#include "engine/ui/world_view.h"
 
 namespace engine {
 namespace {
@@ -56,7 +55,7 @@ UiDrawList BuildDrawList(Canvas& canvas) {
   if (list.world) {
     const Camera* camera = canvas.DrawingCamera();
     if (!camera) return list;
-    list.viewProjection = world_view::ViewProjection(*camera);
+    list.viewProjection = camera->ViewProjection();
   }
   const auto looks = StateLooks(canvas);
   UiMesh mesh;

@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/world_view.h"
 
 namespace engine {
 
@@ -64,7 +63,7 @@ Rect UiRect::ScreenRect() const {
   Vec2 lo(1e30f), hi(-1e30f);
   for (Vec2 c : corners) {
     Vec3 p = Vec3(m * Vec4(c, 0.0f, 1.0f));
-    if (camera) p = world_view::WorldToScreenPoint(*camera, p);
+    if (camera) p = camera->WorldToScreenPoint(p);
     lo = glm::min(lo, Vec2(p));
     hi = glm::max(hi, Vec2(p));
   }
