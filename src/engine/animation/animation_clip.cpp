@@ -18,10 +18,6 @@ void SortKeys(std::vector<Key<V>>& keys) {
 }
 
 Vec3 Mix(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
-Quat Mix(Quat a, Quat b, float t) {
-  if (glm::dot(a, b) < 0.0f) b = -b;  // the shorter way round
-  return glm::normalize(glm::slerp(a, b, t));
-}
 
 // The value of a channel at `seconds`: held before the first key and after the last.
 template <class V>
@@ -45,8 +41,7 @@ ClipTrack& ClipTrack::Position(std::initializer_list<Key<Vec3>> keys) {
 }
 
 ClipTrack& ClipTrack::Rotation(std::initializer_list<Key<Vec3>> eulerKeys) {
-  rotation_.clear();
-  for (const auto& k : eulerKeys) rotation_.push_back({k.time, QuatFromEuler(k.value), k.ease});
+  rotation_.assign(eulerKeys);
   SortKeys(rotation_);
   return *this;
 }
@@ -60,7 +55,8 @@ ClipTrack& ClipTrack::Scale(std::initializer_list<Key<Vec3>> keys) {
 TrackPose ClipTrack::Sample(float seconds) const {
   TrackPose pose;
   if ((pose.hasPosition = !position_.empty())) pose.position = engine::Sample(position_, seconds);
-  if ((pose.hasRotation = !rotation_.empty())) pose.rotation = engine::Sample(rotation_, seconds);
+  if ((pose.hasRotation = !rotation_.empty()))
+    pose.rotation = QuatFromEuler(engine::Sample(rotation_, seconds));
   if ((pose.hasScale = !scale_.empty())) pose.scale = engine::Sample(scale_, seconds);
   return pose;
 }

@@ -35,7 +35,8 @@ struct TrackPose {
   bool hasPosition = false, hasRotation = false, hasScale = false;
 };
 
-// The keys of one transform. Rotation keys are written as Euler degrees and turn the shorter way.
+// The keys of one transform. Rotation keys are Euler degrees and turn through the angles as written, so
+// keys of 0 and 360 spin a whole turn.
 class ClipTrack {
  public:
   explicit ClipTrack(std::string path) : path_(std::move(path)) {}
@@ -50,8 +51,7 @@ class ClipTrack {
 
  private:
   std::string path_;
-  std::vector<Key<Vec3>> position_, scale_;
-  std::vector<Key<Quat>> rotation_;
+  std::vector<Key<Vec3>> position_, rotation_, scale_;
 };
 
 // One event of a clip: at `normalizedTime` it calls `call` with the animated object.

@@ -265,6 +265,17 @@ TEST_F(AnimatorTest, APoseHandlerHasTheLastWordEachFrame) {
   EXPECT_NEAR(SlideX(), 0.11f, 1e-4f);
 }
 
+TEST_F(AnimatorTest, RotationKeysTurnThroughTheAnglesAsWritten) {
+  auto clip = std::make_shared<AnimationClip>("spin", 1.0f, false);
+  clip->Track("Slide").Rotation({{0.0f, {0, 0, 0}}, {1.0f, {0, 360, 0}}});
+  controller->AddState("spin", clip);
+  MakeAnimator();
+  Step(50);  // half a turn, not the shorter way to the same end
+  EXPECT_NEAR(slide->GetTransform().LocalEulerAngles().y, 180.0f, 1.0f);
+  Step(30);
+  EXPECT_NEAR(slide->GetTransform().LocalEulerAngles().y, 288.0f, 1.0f);
+}
+
 TEST_F(AnimatorTest, MisusedParametersLogHowToMendThem) {
   controller->AddBool("stageEnd");
   controller->AddState("idle", nullptr);
