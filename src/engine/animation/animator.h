@@ -41,6 +41,7 @@ class Animator final : public Component {
   // Jumps to a state of a layer at a normalized time (0 is its start), ending any transition.
   void Play(std::string_view state, int layer = 0, float normalizedTime = 0.0f);
 
+  // Parameters by name. A name the controller lacks, or a setter of the wrong kind, logs how to mend it.
   void SetBool(std::string_view name, bool value);
   void SetTrigger(std::string_view name);  // stays set until a transition takes it or ResetTrigger
   void ResetTrigger(std::string_view name);
@@ -50,6 +51,7 @@ class Animator final : public Component {
   float GetFloat(std::string_view name) const;
   int GetInteger(std::string_view name) const;
 
+  // Where a layer stands: its current state (the one a transition leaves until the crossfade ends).
   AnimatorStateInfo CurrentStateInfo(int layer = 0) const;
   bool IsInTransition(int layer = 0) const;
   bool HasState(std::string_view state, int layer = 0) const;
