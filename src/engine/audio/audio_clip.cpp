@@ -9,8 +9,8 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, std::vector<float> 
   auto clip = std::shared_ptr<AudioClip>(new AudioClip());
   clip->name_ = std::move(name);
   if ((channels != 1 && channels != 2) || sampleRate <= 0) {
-    LogError("AudioClip \"{}\": needs 1 or 2 channels and a positive sample rate (got {} and {})", clip->name_,
-             channels, sampleRate);
+    LogError("AudioClip \"{}\": needs 1 or 2 channels and a positive sample rate (got {} and {})",
+             clip->name_, channels, sampleRate);
     return clip;
   }
   samples.resize(samples.size() - samples.size() % size_t(channels));  // whole frames only

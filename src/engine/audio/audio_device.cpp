@@ -77,13 +77,21 @@ bool AudioDevice::OpenDevice() {
 
 bool AudioDevice::OpenLoopback() {
   if (!alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) return false;
-  auto open = reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+  auto open =
+      reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
   auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(nullptr, "alcRenderSamplesSOFT"));
   if (!open || !render) return false;
   device_ = open(nullptr);
   if (!device_) return false;
-  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                               ALC_FREQUENCY, kLoopbackRate, ALC_HRTF_SOFT, ALC_FALSE, 0};
+  const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT,
+                               ALC_STEREO_SOFT,
+                               ALC_FORMAT_TYPE_SOFT,
+                               ALC_FLOAT_SOFT,
+                               ALC_FREQUENCY,
+                               kLoopbackRate,
+                               ALC_HRTF_SOFT,
+                               ALC_FALSE,
+                               0};
   if (MakeContext(attributes)) {
     render_ = render;
     return true;
@@ -121,7 +129,7 @@ uint32_t AudioDevice::AcquireVoice() {
     alGetError();
     alGenSources(1, &id);
     if (alGetError() != AL_NO_ERROR || id == 0) return 0;  // the device has no more to give
-    alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);  // every voice is placed relative to the listener
+    alSourcei(id, AL_SOURCE_RELATIVE, AL_TRUE);            // every voice is placed relative to the listener
     allVoices_.push_back(id);
     freeVoices_.push_back(id);
   }
@@ -137,8 +145,8 @@ void AudioDevice::ReleaseVoice(uint32_t voice) {
   freeVoices_.push_back(voice);
 }
 
-void AudioDevice::Start(uint32_t voice, const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params,
-                        float offsetSeconds) {
+void AudioDevice::Start(uint32_t voice, const std::shared_ptr<const AudioClip>& clip,
+                        const VoiceParams& params, float offsetSeconds) {
   if (!context_ || voice == 0 || !clip) return;
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, ALint(BufferFor(clip)));

@@ -21,7 +21,9 @@ AudioListener::~AudioListener() { Forget(this); }
 void AudioListener::SetVolume(float volume) { gVolume = Clamp01(volume); }
 float AudioListener::Volume() { return gVolume; }
 int AudioListener::ActiveCount() { return int(ActiveListeners().size()); }
-AudioListener* AudioListener::Current() { return ActiveListeners().empty() ? nullptr : ActiveListeners().front(); }
+AudioListener* AudioListener::Current() {
+  return ActiveListeners().empty() ? nullptr : ActiveListeners().front();
+}
 
 void AudioListener::OnEnable() {
   if (std::find(ActiveListeners().begin(), ActiveListeners().end(), this) == ActiveListeners().end())

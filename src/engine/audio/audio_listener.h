@@ -13,7 +13,7 @@ class AudioListener final : public Component {
 
   static void SetVolume(float volume);  // 0..1; 0 silences everything
   static float Volume();
-  static int ActiveCount();        // listeners that are enabled on active objects
+  static int ActiveCount();         // listeners that are enabled on active objects
   static AudioListener* Current();  // the one that hears; the first enabled, or null
 
   void OnEnable() override;

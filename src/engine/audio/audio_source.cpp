@@ -1,6 +1,7 @@
 #include "engine/audio/audio_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_subsystem.h"
@@ -42,8 +43,9 @@ bool AudioSource::CanPlay(const char* operation) const {
     return false;
   }
   if (!AudioSubsystem::Current()) {
-    LogError("AudioSource.{} on \"{}\": no audio subsystem; add one with engine.AddSubsystem<AudioSubsystem>()",
-             operation, GetObject().Name());
+    LogError(
+        "AudioSource.{} on \"{}\": no audio subsystem; add one with engine.AddSubsystem<AudioSubsystem>()",
+        operation, GetObject().Name());
     return false;
   }
   return true;
@@ -133,12 +135,22 @@ void AudioSource::SetTime(float seconds) {
   AudioVoice* main = MainVoice();
   AudioSubsystem* audio = AudioSubsystem::Current();
   if (!main || !audio) return;
-  main->cursor = std::clamp(double(seconds) * main->clip->SampleRate(), 0.0, double(main->clip->Frames()));
-  audio->device_.Seek(main->device, seconds);
+  const double frames = main->clip->Frames();
+  double cursor = std::max(double(seconds) * main->clip->SampleRate(), 0.0);
+  if (cursor >= frames && !loop) {
+    // The device would refuse a place past the end and play on from where it was.
+    audio->EndVoice(*main, false);
+    std::erase_if(voices_, [](const AudioVoice& v) { return !v.clip; });
+    if (voices_.empty()) audio->Forget(*this);
+    return;
+  }
+  main->cursor = std::fmod(cursor, frames);
+  audio->device_.Seek(main->device, float(main->cursor / main->clip->SampleRate()));
 }
 
 int AudioSource::OneShotCount() const {
-  return int(std::count_if(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.oneShot && v.clip; }));
+  return int(
+      std::count_if(voices_.begin(), voices_.end(), [](const AudioVoice& v) { return v.oneShot && v.clip; }));
 }
 
 void AudioSource::OnEnable() {

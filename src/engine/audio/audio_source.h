@@ -15,7 +15,7 @@ class AudioClip;
 // One sound in progress on a source. Kept by the source, moved along by the audio subsystem.
 struct AudioVoice {
   std::shared_ptr<const AudioClip> clip;
-  double cursor = 0.0;      // frames into the clip
+  double cursor = 0.0;       // frames into the clip
   float volumeScale = 1.0f;  // a one-shot's own scale of the source's volume
   bool oneShot = false;
   bool paused = false;
@@ -53,6 +53,7 @@ class AudioSource final : public Component {
   bool IsPlaying() const;  // the clip plays and is not paused
   bool IsPaused() const;
   float Time() const;  // seconds into the clip; 0 when stopped
+  // Moves the clip to `seconds`; past its end a looping clip wraps round and any other clip is over.
   void SetTime(float seconds);
   int OneShotCount() const;  // one-shots still sounding (paused ones included)
 

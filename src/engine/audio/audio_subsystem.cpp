@@ -108,7 +108,8 @@ VoiceParams AudioSubsystem::ParamsFor(const AudioSource& source, const AudioVoic
   const float blend = Clamp01(source.spatialBlend);
   float gain = Clamp01(source.volume) * std::max(voice.volumeScale, 0.0f);
   if (blend > 0.0f) {
-    const Vec3 offset = glm::inverse(listenerRotation_) * (source.GetTransform().Position() - listenerPosition_);
+    const Vec3 offset =
+        glm::inverse(listenerRotation_) * (source.GetTransform().Position() - listenerPosition_);
     const float distance = glm::length(offset);
     gain *= Lerp(1.0f, DistanceGain(distance, source.minDistance, source.maxDistance), blend);
     if (distance > 1e-4f) {
@@ -150,7 +151,8 @@ void AudioSubsystem::StartVoice(AudioSource& source, AudioVoice& voice) {
     if (voice.device) ++inUse_;
   }
   if (voice.device) {
-    device_.Start(voice.device, voice.clip, ParamsFor(source, voice), float(voice.cursor / voice.clip->SampleRate()));
+    device_.Start(voice.device, voice.clip, ParamsFor(source, voice),
+                  float(voice.cursor / voice.clip->SampleRate()));
   }
   Watch(source);
 }

@@ -17,7 +17,7 @@ constexpr int kA4Midi = 69;
 
 struct Note {
   int step = 0;
-  int steps = 1;   // length in steps
+  int steps = 1;  // length in steps
   float hz = 0.0f;
 };
 
@@ -87,8 +87,10 @@ float NoteHz(std::string_view name) {
   if (name.size() < 2 || name[0] < 'A' || name[0] > 'G') return 0.0f;
   int semitone = kSemitones[name[0] - 'A'];
   size_t i = 1;
-  if (name[i] == '#') ++semitone, ++i;
-  else if (name[i] == 'b') --semitone, ++i;
+  if (name[i] == '#')
+    ++semitone, ++i;
+  else if (name[i] == 'b')
+    --semitone, ++i;
   if (i >= name.size()) return 0.0f;
   int octave = 0;
   bool negative = false;

@@ -24,11 +24,11 @@ namespace synth {
 struct Instrument {
   Wave wave = Wave::Sine;
   Envelope envelope = Envelope::Adsr(0.005f, 0.1f, 0.6f, 0.0f, 0.1f);  // its sustain time follows the note
-  float hitHz = 220.0f;       // pitch of "x"
-  float pitchDrop = 1.0f;     // each note starts this many times higher and falls to its pitch (kicks, toms)
-  float dropSeconds = 0.0f;   // time of that fall
-  float noise = 0.0f;         // share of noise mixed into the tone, 0..1 (snares, hats)
-  float detune = 0.0f;        // a second oscillator this many semitones off, for a fuller tone; 0 is none
+  float hitHz = 220.0f;                                                // pitch of "x"
+  float pitchDrop = 1.0f;    // each note starts this many times higher and falls to its pitch (kicks, toms)
+  float dropSeconds = 0.0f;  // time of that fall
+  float noise = 0.0f;        // share of noise mixed into the tone, 0..1 (snares, hats)
+  float detune = 0.0f;       // a second oscillator this many semitones off, for a fuller tone; 0 is none
   Filter filter = Filter::None;
   float cutoffHz = 2000.0f;
   float q = 0.707f;

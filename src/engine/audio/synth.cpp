@@ -17,7 +17,7 @@ constexpr float kMaxCutoffFraction = 0.45f;  // of the sample rate, below the Ny
 constexpr int kFilterSweepStride = 32;       // samples between cutoff updates of a sweeping filter
 constexpr float kDcPole = 0.9995f;           // about 3.5 Hz at kRate
 constexpr float kEndFadeSeconds = 0.005f;
-constexpr float kMaxEchoTail = 3.0f;         // seconds
+constexpr float kMaxEchoTail = 3.0f;  // seconds
 
 // Softens the jump of a saw or square so that high notes do not alias into harsh noise.
 float PolyBlep(float t, float dt) {
@@ -104,13 +104,21 @@ Samples Oscillate(Wave wave, float startHz, float endHz, float sweepSeconds, flo
     const float dt = std::clamp(hz / kRate, 0.0f, 0.5f);
     float v = 0.0f;
     switch (wave) {
-      case Wave::Sine: v = std::sin(kTwoPi * phase); break;
+      case Wave::Sine:
+        v = std::sin(kTwoPi * phase);
+        break;
       case Wave::Square:
         v = (phase < 0.5f ? 1.0f : -1.0f) + PolyBlep(phase, dt) - PolyBlep(std::fmod(phase + 0.5f, 1.0f), dt);
         break;
-      case Wave::Saw: v = 2.0f * phase - 1.0f - PolyBlep(phase, dt); break;
-      case Wave::Triangle: v = 1.0f - 4.0f * std::abs(phase - 0.5f); break;
-      case Wave::Noise: v = random.Range(-1.0f, 1.0f); break;
+      case Wave::Saw:
+        v = 2.0f * phase - 1.0f - PolyBlep(phase, dt);
+        break;
+      case Wave::Triangle:
+        v = 1.0f - 4.0f * std::abs(phase - 0.5f);
+        break;
+      case Wave::Noise:
+        v = random.Range(-1.0f, 1.0f);
+        break;
     }
     out[i] = v;
     phase += dt;

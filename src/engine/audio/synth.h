@@ -20,10 +20,10 @@ class Random;
 
 namespace synth {
 
-inline constexpr int kRate = 44100;              // samples per second of every synthesised sound
-inline constexpr float kCeiling = 0.891f;        // -1 dBFS: the loudest sample a finished sound may reach
+inline constexpr int kRate = 44100;               // samples per second of every synthesised sound
+inline constexpr float kCeiling = 0.891f;         // -1 dBFS: the loudest sample a finished sound may reach
 inline constexpr float kLimiterThreshold = 0.6f;  // the soft limiter leaves samples below this alone
-inline constexpr float kSilence = 0.001f;        // -60 dB: where an exponential fall counts as ended
+inline constexpr float kSilence = 0.001f;         // -60 dB: where an exponential fall counts as ended
 
 using Samples = std::vector<float>;  // mono, at kRate
 
@@ -43,10 +43,12 @@ struct Envelope {
     return {a, 0.0f, d, s, sustainSeconds, r};
   }
   // A strike: a short attack, then an exponential fall to -60 dB over `seconds`.
-  static constexpr Envelope Decay(float attackSeconds, float seconds) { return {attackSeconds, 0.0f, seconds}; }
+  static constexpr Envelope Decay(float attackSeconds, float seconds) {
+    return {attackSeconds, 0.0f, seconds};
+  }
 
-  float Length() const;      // seconds until silence
-  float At(float t) const;   // level at `t` seconds
+  float Length() const;     // seconds until silence
+  float At(float t) const;  // level at `t` seconds
 };
 
 enum class Filter { None, LowPass, HighPass, BandPass };
@@ -66,17 +68,17 @@ class Biquad {
 // One layer of a sound.
 struct Layer {
   Wave wave = Wave::Sine;
-  float startHz = 440.0f;      // pitch at the start
-  float endHz = 440.0f;        // pitch after `sweepSeconds`; the sweep is exponential
+  float startHz = 440.0f;  // pitch at the start
+  float endHz = 440.0f;    // pitch after `sweepSeconds`; the sweep is exponential
   float sweepSeconds = 0.1f;
   Envelope envelope;
   Filter filter = Filter::None;
-  float cutoffHz = 2000.0f;    // filter cutoff at the start
-  float cutoffEndHz = 0.0f;    // filter cutoff at the end of the layer; 0 keeps `cutoffHz`
+  float cutoffHz = 2000.0f;  // filter cutoff at the start
+  float cutoffEndHz = 0.0f;  // filter cutoff at the end of the layer; 0 keeps `cutoffHz`
   float q = 0.707f;
-  float drive = 0.0f;          // distortion: 0 clean, 1 warm, 5 and more harsh
+  float drive = 0.0f;  // distortion: 0 clean, 1 warm, 5 and more harsh
   float gain = 1.0f;
-  float delay = 0.0f;          // seconds after the start of the sound
+  float delay = 0.0f;  // seconds after the start of the sound
 };
 
 // Repeats of the sound, `delay` apart, each `feedback` times the last.
@@ -108,7 +110,7 @@ Samples RenderLayer(const Layer& layer, Random& random);
 void MixInto(Samples& target, const Samples& source, float gain = 1.0f, float offsetSeconds = 0.0f);
 void ApplyFilter(Samples& s, Filter kind, float cutoffHz, float q);
 void Distort(Samples& s, float drive);
-void ApplyEcho(Samples& s, const Echo& echo);      // lengthens the sound by the echo's tail
+void ApplyEcho(Samples& s, const Echo& echo);        // lengthens the sound by the echo's tail
 void ApplyReverb(Samples& s, const Reverb& reverb);  // lengthens the sound by the reverb's tail
 void RemoveDc(Samples& s);
 void Normalise(Samples& s, float peak);

@@ -78,13 +78,23 @@ std::shared_ptr<AsyncOperation> Scenes::UnloadAsync(std::string_view name) {
   auto op = std::make_shared<AsyncOperation>();
   op->sceneName_ = std::string(name);
   op->unload_ = true;
+  auto& impl = Core::Impl();
+  // A scene already on its way out (asked twice, or asked from its own objects' last hooks) is no fault.
+  for (auto& queued : impl.sceneOps)
+    if (queued->unload_ && queued->sceneName_ == name) return queued;
+  for (auto& s : impl.scenes)
+    if (s->name_ == name && s->unloading_) {
+      op->done_ = true;
+      op->progress_ = 1.0f;
+      return op;
+    }
   if (!Find(name)) {
     LogError("scene '{}' cannot be unloaded: it is not loaded", name);
     op->failed_ = op->done_ = true;
     op->progress_ = 1.0f;
     return op;
   }
-  Core::Impl().sceneOps.push_back(op);
+  impl.sceneOps.push_back(op);
   return op;
 }
 

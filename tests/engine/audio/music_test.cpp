@@ -14,9 +14,9 @@ TEST(Music, NoteNames) {
   struct Case {
     const char* name;
     float hz;
-  } cases[] = {{"A4", 440.0f},   {"C4", 261.626f}, {"A0", 27.5f},  {"C#3", 138.591f}, {"Bb1", 58.270f},
-               {"G-1", 12.250f}, {"H2", 0.0f},     {"C", 0.0f},    {"x", 0.0f},       {"Cb", 0.0f},
-               {"D4z", 0.0f}};
+  } cases[] = {{"A4", 440.0f},   {"C4", 261.626f}, {"A0", 27.5f}, {"C#3", 138.591f},
+               {"Bb1", 58.270f}, {"G-1", 12.250f}, {"H2", 0.0f},  {"C", 0.0f},
+               {"x", 0.0f},      {"Cb", 0.0f},     {"D4z", 0.0f}};
   for (const Case& c : cases) EXPECT_NEAR(NoteHz(c.name), c.hz, 0.01f) << c.name;
 }
 
@@ -38,20 +38,30 @@ TEST(Music, TailsOfTheLastStepSoundAtTheStart) {
   constexpr Instrument bell{.wave = Wave::Sine, .envelope = Envelope::Decay(0.001f, 1.0f)};
   constexpr Track tracks[] = {{.instrument = bell, .pattern = ". . . . . . . A4"}};
   const Samples s = RenderSongSamples({.bpm = 120, .stepsPerBeat = 2, .bars = 1, .tracks = tracks}, 1);
-  // The note starts 0.25 s before the end; its ring carries over into the first quarter second.
-  const Samples start(s.begin(), s.begin() + kRate / 4), middle(s.begin() + kRate / 2, s.begin() + kRate);
+  // The note starts 0.25 s before the end and rings for a second, so its tail carries over into the first
+  // 0.75 s of the loop, fading all the way; from there until the note comes again the loop is silent.
+  auto window = [&](float from, float to) {
+    return Samples(s.begin() + long(from * kRate), s.begin() + long(to * kRate));
+  };
+  const Samples start = window(0.0f, 0.25f);
   EXPECT_GT(Rms(start), 0.05f);
   EXPECT_NEAR(polvar_test::ToneHz(start.data(), start.size(), kRate), 440.0f, 10.0f);
-  EXPECT_LT(Rms(middle), 1e-3f) << "nothing plays where the pattern rests";
+  EXPECT_GT(Rms(window(0.25f, 0.5f)), Rms(window(0.5f, 0.75f)));
+  EXPECT_GT(Rms(window(0.5f, 0.74f)), 1e-4f) << "the tail is still there at -50 dB";
+  EXPECT_LT(Rms(window(0.76f, 1.74f)), 1e-4f) << "nothing plays where the pattern rests";
 }
 
 TEST(Music, HeldNotesAndRestsFollowThePattern) {
-  constexpr Instrument organ{.wave = Wave::Sine, .envelope = Envelope::Adsr(0.005f, 0.01f, 1.0f, 0.0f, 0.01f)};
+  constexpr Instrument organ{.wave = Wave::Sine,
+                             .envelope = Envelope::Adsr(0.005f, 0.01f, 1.0f, 0.0f, 0.01f)};
   constexpr Track tracks[] = {{.instrument = organ, .pattern = "C4 - - . | A4 . . ."}};
   // One bar of four beats, one step a beat, two bars: each pattern half fills a bar.
   const Samples s = RenderSongSamples({.bpm = 60, .stepsPerBeat = 1, .bars = 2, .tracks = tracks}, 1);
-  auto second = [&](int i) { return Samples(s.begin() + i * kRate + kRate / 10, s.begin() + (i + 1) * kRate - kRate / 10); };
-  for (int i : {0, 1, 2}) EXPECT_NEAR(polvar_test::ToneHz(second(i).data(), second(i).size(), kRate), 261.6f, 8.0f);
+  auto second = [&](int i) {
+    return Samples(s.begin() + i * kRate + kRate / 10, s.begin() + (i + 1) * kRate - kRate / 10);
+  };
+  for (int i : {0, 1, 2})
+    EXPECT_NEAR(polvar_test::ToneHz(second(i).data(), second(i).size(), kRate), 261.6f, 8.0f);
   EXPECT_LT(Rms(second(3)), 1e-3f);
   EXPECT_NEAR(polvar_test::ToneHz(second(4).data(), second(4).size(), kRate), 440.0f, 8.0f);
   EXPECT_LT(Rms(second(5)), 1e-3f);

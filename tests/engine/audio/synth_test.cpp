@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "engine/audio/audio_clip.h"
-#include "engine/base/random.h"
 #include "engine/audio/sample_sounds.h"
+#include "engine/base/random.h"
 
 namespace {
 using namespace engine::synth;
@@ -27,10 +27,10 @@ TEST(Synth, EnvelopeShapes) {
     float t;
     float level;
   } cases[] = {
-      {&adsr, -0.1f, 0.0f},           {&adsr, 0.005f, 0.5f},  // half-way up the attack
-      {&adsr, 0.01f, 1.0f},           {&adsr, 0.2f, 0.5f},    // sustaining
-      {&adsr, 0.3099f, 0.5f},         {&adsr, 0.42f, 0.0f},   // past the release
-      {&strike, 0.001f, 1.0f},        {&strike, 0.501f, kSilence},
+      {&adsr, -0.1f, 0.0f},    {&adsr, 0.005f, 0.5f},  // half-way up the attack
+      {&adsr, 0.01f, 1.0f},    {&adsr, 0.2f, 0.5f},    // sustaining
+      {&adsr, 0.3099f, 0.5f},  {&adsr, 0.42f, 0.0f},   // past the release
+      {&strike, 0.001f, 1.0f}, {&strike, 0.501f, kSilence},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.env->At(c.t), c.level, 2e-3f) << "at " << c.t;
   EXPECT_FLOAT_EQ(adsr.Length(), 0.41f);
@@ -65,9 +65,12 @@ TEST(Synth, FiltersPassAndStopWhereTheyShould) {
     float toneHz;
     float minDb, maxDb;
   } cases[] = {
-      {Filter::LowPass, 500.0f, 100.0f, -1.0f, 0.5f},    {Filter::LowPass, 500.0f, 5000.0f, -100.0f, -30.0f},
-      {Filter::HighPass, 2000.0f, 8000.0f, -1.0f, 0.5f}, {Filter::HighPass, 2000.0f, 200.0f, -100.0f, -30.0f},
-      {Filter::BandPass, 1000.0f, 1000.0f, -1.0f, 0.5f}, {Filter::BandPass, 1000.0f, 50.0f, -100.0f, -20.0f},
+      {Filter::LowPass, 500.0f, 100.0f, -1.0f, 0.5f},
+      {Filter::LowPass, 500.0f, 5000.0f, -100.0f, -30.0f},
+      {Filter::HighPass, 2000.0f, 8000.0f, -1.0f, 0.5f},
+      {Filter::HighPass, 2000.0f, 200.0f, -100.0f, -30.0f},
+      {Filter::BandPass, 1000.0f, 1000.0f, -1.0f, 0.5f},
+      {Filter::BandPass, 1000.0f, 50.0f, -100.0f, -20.0f},
       {Filter::BandPass, 1000.0f, 15000.0f, -100.0f, -18.0f},
   };
   for (const Case& c : cases) {
@@ -84,10 +87,17 @@ TEST(Synth, FiltersPassAndStopWhereTheyShould) {
 TEST(Synth, FinishNeverClipsAndLeavesNoDc) {
   // Layers far too loud for full scale, one of them lopsided (a strong offset), stacked on each other.
   constexpr Layer loud[] = {
-      {.wave = Wave::Square, .startHz = 80.0f, .endHz = 80.0f, .envelope = Envelope::Decay(0.001f, 0.5f),
+      {.wave = Wave::Square,
+       .startHz = 80.0f,
+       .endHz = 80.0f,
+       .envelope = Envelope::Decay(0.001f, 0.5f),
        .gain = 8.0f},
-      {.wave = Wave::Saw, .startHz = 81.0f, .endHz = 81.0f, .envelope = Envelope::Decay(0.001f, 0.5f),
-       .drive = 6.0f, .gain = 8.0f},
+      {.wave = Wave::Saw,
+       .startHz = 81.0f,
+       .endHz = 81.0f,
+       .envelope = Envelope::Decay(0.001f, 0.5f),
+       .drive = 6.0f,
+       .gain = 8.0f},
       {.wave = Wave::Noise, .envelope = Envelope::Decay(0.001f, 0.2f), .gain = 5.0f},
   };
   Samples s = Render({.layers = loud, .echo = {.delay = 0.05f, .feedback = 0.8f, .mix = 1.0f}}, 9);
@@ -137,7 +147,8 @@ TEST(Synth, EchoAndReverbAddDecayingTails) {
     const Samples wet = Render(c.recipe, 1);
     ASSERT_GT(wet.size(), dry.size() + size_t(c.minTail * kRate)) << c.name;
     const size_t quarter = (wet.size() - dry.size()) / 4;
-    const Samples early(wet.begin() + std::ptrdiff_t(dry.size()), wet.begin() + std::ptrdiff_t(dry.size() + quarter));
+    const Samples early(wet.begin() + std::ptrdiff_t(dry.size()),
+                        wet.begin() + std::ptrdiff_t(dry.size() + quarter));
     const Samples late(wet.end() - std::ptrdiff_t(quarter), wet.end());
     EXPECT_GT(Rms(early), 1e-3f) << c.name << ": the tail is heard";
     EXPECT_GT(Rms(early), 10.0f * Rms(late)) << c.name << ": and dies away";
@@ -171,9 +182,14 @@ TEST(Synth, SampleSoundsAreCleanAndDistinct) {
   Samples ring(ping.begin() + kRate / 20, ping.begin() + kRate / 4);
   ApplyFilter(ring, Filter::LowPass, 3000.0f, 0.707f);
   EXPECT_NEAR(ToneHz(ring.data(), ring.size(), kRate), polvar_test::kPingHz, 40.0f);
-  // A shot's weight is low down, a click's high up: their crossing rates lie far apart.
-  const Samples shot = Render(polvar_test::kShot, 7), click = Render(polvar_test::kClick, 7);
-  EXPECT_GT(ToneHz(click.data(), click.size(), kRate), 3.0f * ToneHz(shot.data(), kRate / 5, kRate));
+  // A shot's weight is low down, a click's high up. Measured on the spectrum: the shot's faint noise layers
+  // cross zero often, so a crossing count would call it bright.
+  const Samples render = Render(polvar_test::kShot, 7), click = Render(polvar_test::kClick, 7);
+  const Samples shot(render.begin(), render.begin() + kRate / 5);
+  EXPECT_GT(polvar_test::EnergyShare(shot, 0.0f, 500.0f), 0.6f);
+  EXPECT_LT(polvar_test::EnergyShare(shot, 2000.0f, 1e9f), 0.1f);
+  EXPECT_GT(polvar_test::EnergyShare(click, 2000.0f, 1e9f), 0.8f);
+  EXPECT_LT(polvar_test::EnergyShare(click, 0.0f, 500.0f), 0.05f);
 }
 
 TEST(Synth, ClipsHoldTheirSamples) {

@@ -102,38 +102,111 @@ TEST_F(LifecycleTest, DelayedDestructionWaitsInGameTime) {
   EXPECT_FALSE(h);
 }
 
-// Destroys things from inside its hooks; the sanitizers watch these tests.
+// Where a wrecker acts, and what it does there. The sanitizers watch these tests.
+enum class Hook {
+  Create,
+  Enable,
+  Start,
+  PhysicsStep,
+  Frame,
+  LateFrame,
+  Disable,
+  Destroy,
+  Routine,
+  Invoke,
+  Event
+};
+enum class Wreck { Self, Sibling, Parent, Scene };
+
+Event<> gRaised;  // raised every frame by a Raiser
+
+class Raiser : public Component {
+ public:
+  void OnFrame() override { gRaised.Invoke(); }
+};
+
 class Wrecker : public Component {
  public:
-  Handle<Object> victim;
-  bool destroySelf = false;
-  bool unloadScene = false;
-  void OnFrame() override {
-    if (Object* v = victim.Get()) Destroy(*v);
-    if (destroySelf) Destroy(GetObject());
-    if (unloadScene) Scenes::UnloadAsync(GetObject().GetScene()->Name());
+  Hook hook = Hook::Frame;
+  Wreck wreck = Wreck::Self;
+  Handle<Object> sibling;
+
+  void OnCreate() override {
+    At(Hook::Create);
+    if (hook == Hook::Event) gRaised.Subscribe<&Wrecker::Act>(this);
   }
-  void OnDestroy() override {
-    if (Object* v = victim.Get()) Destroy(*v);
+  void OnEnable() override { At(Hook::Enable); }
+  void OnStart() override {
+    At(Hook::Start);
+    if (hook == Hook::Routine) StartRoutine(WreckLater());
+    if (hook == Hook::Invoke) Invoke<&Wrecker::Act>("Act", 0.05f);
+  }
+  void OnPhysicsStep() override { At(Hook::PhysicsStep); }
+  void OnFrame() override { At(Hook::Frame); }
+  void OnLateFrame() override { At(Hook::LateFrame); }
+  void OnDisable() override { At(Hook::Disable); }
+  void OnDestroy() override { At(Hook::Destroy); }
+  void Act() {
+    switch (wreck) {
+      case Wreck::Self:
+        Destroy(GetObject());
+        break;
+      case Wreck::Sibling:
+        if (Object* s = sibling.Get()) Destroy(*s);
+        break;
+      case Wreck::Parent:
+        Destroy(*GetObject().Parent());
+        break;
+      case Wreck::Scene:
+        Scenes::UnloadAsync(GetObject().GetScene()->Name());
+        break;
+    }
+  }
+
+ private:
+  void At(Hook h) {
+    if (h == hook) Act();
+  }
+  Routine WreckLater() {
+    co_await WaitSeconds{0.05f};
+    Act();
   }
 };
 
-TEST_F(LifecycleTest, DestroyingAndUnloadingFromInsideCallbacksIsClean) {
+TEST_F(LifecycleTest, DestroyingAndUnloadingFromInsideAnyCallbackIsClean) {
+  constexpr Hook kHooks[] = {Hook::Create,  Hook::Enable,    Hook::Start,   Hook::PhysicsStep,
+                             Hook::Frame,   Hook::LateFrame, Hook::Disable, Hook::Destroy,
+                             Hook::Routine, Hook::Invoke,    Hook::Event};
+  constexpr Wreck kWrecks[] = {Wreck::Self, Wreck::Sibling, Wreck::Parent, Wreck::Scene};
+  static Hook hook;
+  static Wreck wreck;
   Scenes::Register("sc_wreck", [](Scene& s) {
-    Object& a = s.CreateObject("a");
-    Object& b = s.CreateObject("b");
-    b.AddComponent<Recorder>().tag = "b";
-    auto& w = a.AddComponent<Wrecker>();
-    w.victim = b;
-    w.destroySelf = true;
-    Object& c = s.CreateObject("c");
-    c.AddComponent<Wrecker>().unloadScene = true;
-    c.CreateChild("grandchild").AddComponent<Recorder>().tag = "g";
+    s.CreateObject("raiser").AddComponent<Raiser>();
+    Object& parent = s.CreateObject("parent");
+    Object& sibling = parent.CreateChild("sibling");
+    sibling.AddComponent<Recorder>().tag = "s";
+    Object& w = parent.CreateChild("wrecker");
+    auto& wrecker = w.AddComponent<Wrecker>();
+    wrecker.hook = hook;
+    wrecker.wreck = wreck;
+    wrecker.sibling = sibling;
+    w.CreateChild("grandchild").AddComponent<Recorder>().tag = "g";
   });
-  Scenes::LoadNow("sc_wreck");
-  Run(3);
-  EXPECT_EQ(Scenes::Find("sc_wreck"), nullptr);
-  EXPECT_TRUE(errors.empty());
+  for (Hook h : kHooks) {
+    for (Wreck w : kWrecks) {
+      SCOPED_TRACE(::testing::Message() << "hook " << int(h) << ", wreck " << int(w));
+      hook = h;
+      wreck = w;
+      Scenes::LoadNow("sc_wreck");
+      Run(6);
+      // Disable and Destroy run only when the scene goes.
+      if (Scenes::Find("sc_wreck")) Scenes::UnloadAsync("sc_wreck");
+      Run(3);
+      EXPECT_EQ(Scenes::Find("sc_wreck"), nullptr);
+      EXPECT_TRUE(errors.empty()) << errors.front();
+      errors.clear();
+    }
+  }
 }
 
 class UsesDeadHandle : public Component {
