@@ -48,6 +48,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   if (SDL_GL_LoadLibrary(nullptr) != 0) return fail("no OpenGL ES 3.0: " + SdlError());
+  w->glLoaded_ = true;
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -68,9 +69,12 @@ Window::~Window() {
   if (gOpenWindow == this) gOpenWindow = nullptr;
   context_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  if (glLoaded_) SDL_GL_UnloadLibrary();  // the window held a load of its own, now dropped
   if (sdlStarted_) {
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL keeps a desktop-bus connection and its hints until it is quit as a whole.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 }
 
