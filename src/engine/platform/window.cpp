@@ -69,7 +69,7 @@ Window::~Window() {
   if (gOpenWindow == this) gOpenWindow = nullptr;
   context_.reset();
   if (window_) SDL_DestroyWindow(window_);
-  if (glLoaded_) SDL_GL_UnloadLibrary();  // the window held a load of its own, now dropped
+  if (glLoaded_) SDL_GL_UnloadLibrary();  // Open's own load; the SDL window dropped its load as it went
   if (sdlStarted_) {
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
