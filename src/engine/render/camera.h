@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/base/math.h"
+#include "engine/render/registry.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -45,6 +46,15 @@ class Camera : public Component {
   Ray ScreenPointToRay(Vec2 pixel) const;
   // A point in the viewport's 0..1 coordinates (and z the distance) to the world.
   Vec3 ViewportToWorldPoint(Vec3 viewportPoint) const;
+
+  void OnEnable() override;
+  void OnDisable() override;
+  // The enabled cameras, in no particular order.
+  static const std::vector<Camera*>& Active();
+
+ private:
+  friend class Registry<Camera>;
+  RegistrySlot registrySlot_;
 };
 
 }  // namespace engine

@@ -5,13 +5,17 @@
 
 #include <cstdint>
 
+namespace engine {
+class GlContext;
+}
+
 namespace engine::gl {
 
 // Bumped whenever a context is made current that differs from the last one; GPU objects made under an
 // older generation are re-created instead of used.
 uint64_t ContextGeneration();
-void NoteContextCurrent(const void* context);
+void NoteContextCurrent(const GlContext* context);
 // Called by a context as it is destroyed, so nothing deletes names in a context that is gone.
-void NoteContextGone(const void* context);
+void NoteContextGone(const GlContext* context);
 
 }  // namespace engine::gl

@@ -12,24 +12,26 @@ namespace engine {
 
 namespace gl {
 namespace {
-const void* gCurrent = nullptr;
+const GlContext* gCurrent = nullptr;
 uint64_t gGeneration = 1;
 }  // namespace
 
 uint64_t ContextGeneration() { return gGeneration; }
 
-void NoteContextCurrent(const void* context) {
+void NoteContextCurrent(const GlContext* context) {
   if (context == gCurrent) return;
   gCurrent = context;
   ++gGeneration;
 }
 
-void NoteContextGone(const void* context) {
+void NoteContextGone(const GlContext* context) {
   if (context != gCurrent) return;
   gCurrent = nullptr;
   ++gGeneration;
 }
 }  // namespace gl
+
+GlContext* GlContext::Current() { return const_cast<GlContext*>(gl::gCurrent); }
 
 namespace {
 

@@ -16,6 +16,9 @@ class GlContext {
   // On an SDL window made with SDL_WINDOW_OPENGL; `sdlWindow` is an SDL_Window*.
   static std::unique_ptr<GlContext> CreateForWindow(void* sdlWindow, std::string* error);
 
+  // The context made current last (the one drawing goes to), or null when there is none.
+  static GlContext* Current();
+
   virtual void MakeCurrent() = 0;
   virtual void SwapBuffers() = 0;  // nothing off-screen
   // The framebuffer that finished frames go to: 0 for a window, an off-screen target otherwise.

@@ -1,0 +1,534 @@
+#include "engine/render/frame_renderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "engine/base/log.h"
+#include "engine/render/frame_shaders.h"
+#include "engine/render/gl.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+
+namespace {
+constexpr float kShadowBackDistance = 60.0f;  // metres behind the fitted volume that still cast into it
+constexpr float kShadowNormalBias = 0.03f;    // metres the lookup moves off the surface, against acne
+constexpr float kShadowFadeFraction = 0.8f;   // shadows fade out over the last fifth of their distance
+constexpr int kMaxPointLights = 4;
+constexpr GLint kTextureUnit = 0;
+constexpr GLint kShadowUnit = 1;
+
+// A plane as (normal, distance); a point is inside when dot(n, p) + d >= 0.
+using Plane = Vec4;
+using Frustum = std::array<Plane, 6>;
+
+Frustum FrustumOf(const Mat4& m) {
+  const Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+  const Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+  const Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+  const Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+  return {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+}
+
+bool Intersects(const Frustum& f, const Bounds& b) {
+  for (const Plane& p : f) {
+    // The box corner farthest along the plane's normal.
+    const Vec3 corner{p.x >= 0 ? b.max.x : b.min.x, p.y >= 0 ? b.max.y : b.min.y,
+                      p.z >= 0 ? b.max.z : b.min.z};
+    if (glm::dot(Vec3(p), corner) + p.w < 0.0f) return false;
+  }
+  return true;
+}
+
+Vec3 Rgb(Color c) { return {c.r, c.g, c.b}; }
+Vec3 Rgb(Color c, float intensity) { return Rgb(c) * intensity; }
+}  // namespace
+
+void FrameScene::Add(DrawItem item) {
+  if (!item.mesh) return;
+  const Bounds& local = item.mesh->LocalBounds();
+  // The box of the eight corners moved into the world.
+  const Vec3 center = Vec3(item.model * Vec4(local.Center(), 1.0f));
+  const Vec3 half = local.Size() * 0.5f;
+  const Mat3 m(item.model);
+  const Vec3 extent = glm::abs(m[0]) * half.x + glm::abs(m[1]) * half.y + glm::abs(m[2]) * half.z;
+  item.worldBounds = {center - extent, center + extent};
+  items.push_back(item);
+}
+
+ViewSetup ViewSetup::ForCamera(const Camera& camera, int targetWidth, int targetHeight, bool flipY) {
+  ViewSetup v;
+  v.view = camera.ViewMatrix();
+  v.projection = camera.ProjectionMatrix();
+  if (flipY) v.projection = glm::scale(Mat4(1.0f), Vec3(1.0f, -1.0f, 1.0f)) * v.projection;
+  v.position = camera.GetTransform().Position();
+  v.fieldOfView = camera.fieldOfView;
+  v.aspect = camera.Aspect();
+  v.nearClip = camera.nearClip;
+  v.farClip = camera.farClip;
+  const Vec4 r = glm::clamp(camera.viewport, Vec4(0.0f), Vec4(1.0f));
+  v.x = int(std::lround(r.x * float(targetWidth)));
+  v.width = std::max(1, int(std::lround(std::min(r.z, 1.0f - r.x) * float(targetWidth))));
+  // A picture that is turned over has its viewport measured from the top.
+  const float bottom = flipY ? 1.0f - r.y - std::min(r.w, 1.0f - r.y) : r.y;
+  v.y = int(std::lround(bottom * float(targetHeight)));
+  v.height = std::max(1, int(std::lround(std::min(r.w, 1.0f - r.y) * float(targetHeight))));
+  v.clear = camera.clear;
+  v.background = camera.background;
+  v.cullingMask = camera.cullingMask;
+  v.flipY = flipY;
+  return v;
+}
+
+struct FrameRenderer::Impl {
+  uint64_t generation = 0;  // of the drawing context that owns every name below
+  ShaderProgram surface, depth, sky, billboard, ribbon;
+  GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
+  GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
+  GLuint shadowTexture = 0, shadowFramebuffer = 0;
+  int shadowSize = 0;
+  bool shadowsReady = false;
+  int shadowTaps = 1;
+  uint32_t shadowMask = 0;
+  float shadowDistance = 0.0f;
+  Mat4 shadowMatrix{1.0f};
+  std::vector<gpu::Instance> instances;
+  std::vector<const DrawItem*> visible;
+  std::vector<gpu::RibbonVertex> ribbonVertices;
+
+  ~Impl() {
+    if (generation != gl::ContextGeneration()) return;  // they died with their context
+    const GLuint buffers[] = {instanceBuffer, billboardBuffer, quadBuffer, ribbonBuffer};
+    glDeleteBuffers(4, buffers);
+    const GLuint arrays[] = {billboardVao, ribbonVao, emptyVao};
+    glDeleteVertexArrays(3, arrays);
+    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
+    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
+  }
+
+  void EnsureShadowMap(int size) {
+    size = std::max(size, 1);
+    if (shadowTexture && size == shadowSize) return;
+    if (!shadowTexture) glGenTextures(1, &shadowTexture);
+    if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
+    shadowSize = size;
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+  }
+
+  // Uploads the instances of every batch at once; each batch then points at its own stretch.
+  void UploadInstances() {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(gpu::Instance)), instances.data(),
+                 GL_STREAM_DRAW);
+  }
+
+  void DrawBatch(Mesh& mesh, size_t first, size_t count, int& drawCalls) {
+    mesh.Bind();
+    if (mesh.IndexCount() == 0) return;
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+    gpu::DescribeInstances(first * sizeof(gpu::Instance));
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.IndexCount(), GL_UNSIGNED_INT, nullptr, GLsizei(count));
+    ++drawCalls;
+  }
+
+  void SetLighting(ShaderProgram& p, const FrameScene& scene, const ViewSetup& view) {
+    const RenderSettings& s = scene.settings;
+    const SunLight& sun = scene.sun;
+    glUniform3fv(p.Uniform("uSunDirection"), 1, &sun.direction.x);
+    const Vec3 sunColor = sun.present ? Rgb(sun.color, sun.intensity) : Vec3(0.0f);
+    glUniform3fv(p.Uniform("uSunColor"), 1, &sunColor.x);
+    const Vec3 top = Rgb(s.skyTop), horizon = Rgb(s.skyHorizon), ground = Rgb(s.skyGround);
+    glUniform3fv(p.Uniform("uSkyTop"), 1, &top.x);
+    glUniform3fv(p.Uniform("uSkyHorizon"), 1, &horizon.x);
+    glUniform3fv(p.Uniform("uSkyGround"), 1, &ground.x);
+    glUniform1f(p.Uniform("uAmbient"), s.ambientIntensity);
+    glUniform3fv(p.Uniform("uCameraPosition"), 1, &view.position.x);
+    const Vec3 haze = Rgb(s.hazeColor);
+    glUniform3fv(p.Uniform("uHazeColor"), 1, &haze.x);
+    glUniform2f(p.Uniform("uHaze"), s.hazeStart, s.haze ? s.hazeEnd : s.hazeStart);
+    const int points = std::min(int(scene.pointLights.size()), kMaxPointLights);
+    glUniform1i(p.Uniform("uPointCount"), points);
+    Vec4 positions[kMaxPointLights];
+    Vec3 colors[kMaxPointLights];
+    for (int i = 0; i < points; ++i) {
+      const PointLightData& l = scene.pointLights[size_t(i)];
+      positions[i] = Vec4(l.position, std::max(l.range, 1e-3f));
+      colors[i] = Rgb(l.color, l.intensity);
+    }
+    if (points > 0) {
+      glUniform4fv(p.Uniform("uPointPositionRange"), points, &positions[0].x);
+      glUniform3fv(p.Uniform("uPointColor"), points, &colors[0].x);
+    }
+    glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
+    glUniform1f(p.Uniform("uNormalBias"), kShadowNormalBias);
+    glUniform1i(p.Uniform("uShadowTaps"), shadowTaps);
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowSize, 1)));
+    glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
+    glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
+    glUniform1f(p.Uniform("uShadowFadeEnd"), shadowDistance);
+    glUniform1i(p.Uniform("uTexture"), kTextureUnit);
+    glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+  }
+
+  void SetMaterial(ShaderProgram& p, const Material* m, bool receive) {
+    static const Material kDefault;
+    if (!m) m = &kDefault;
+    glUniform4f(p.Uniform("uEmissive"), m->emissive.r, m->emissive.g, m->emissive.b, 1.0f);
+    glUniform1f(p.Uniform("uSpecular"), m->specular);
+    glUniform1i(p.Uniform("uUnlit"), m->unlit ? 1 : 0);
+    glUniform1i(p.Uniform("uReceiveShadows"), receive && shadowsReady ? 1 : 0);
+    glUniform1i(p.Uniform("uBackFaces"), m->doubleSided ? 1 : 0);
+    if (m->texture) {
+      glBindTexture(GL_TEXTURE_2D, m->texture->Bind());
+      glUniform1i(p.Uniform("uTextured"), 1);
+    } else {
+      glUniform1i(p.Uniform("uTextured"), 0);
+    }
+    if (m->doubleSided)
+      glDisable(GL_CULL_FACE);
+    else
+      glEnable(GL_CULL_FACE);
+  }
+};
+
+FrameRenderer::FrameRenderer() : impl_(std::make_unique<Impl>()) {}
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::Init(std::string* error) {
+  impl_ = std::make_unique<Impl>();
+  Impl& m = *impl_;
+  m.generation = gl::ContextGeneration();
+  struct Source {
+    ShaderProgram* program;
+    const char* vertex;
+    const char* fragment;
+    const char* name;
+  };
+  const Source sources[] = {
+      {&m.surface, shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface"},
+      {&m.depth, shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"},
+      {&m.sky, shaders::kSkyVertex, shaders::kSkyFragment, "sky"},
+      {&m.billboard, shaders::kBillboardVertex, shaders::kBillboardFragment, "particle"},
+      {&m.ribbon, shaders::kRibbonVertex, shaders::kRibbonFragment, "ribbon"},
+  };
+  for (const Source& s : sources) {
+    std::string why;
+    if (!s.program->Build(s.vertex, s.fragment, &why)) {
+      if (error) *error = std::string("the ") + s.name + " shader does not build: " + why;
+      return false;
+    }
+  }
+  glGenBuffers(1, &m.instanceBuffer);
+  glGenBuffers(1, &m.billboardBuffer);
+  glGenBuffers(1, &m.quadBuffer);
+  glGenBuffers(1, &m.ribbonBuffer);
+  glGenVertexArrays(1, &m.billboardVao);
+  glGenVertexArrays(1, &m.ribbonVao);
+  glGenVertexArrays(1, &m.emptyVao);
+
+  // Particle quads: one corner strip shared by every instance.
+  const float corners[] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+  glBindVertexArray(m.billboardVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.quadBuffer);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(gpu::kPosition);
+  glVertexAttribPointer(gpu::kPosition, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, m.billboardBuffer);
+  const GLsizei stride = sizeof(gpu::Billboard);
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 3, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(gpu::Billboard, center));
+  glVertexAttribDivisor(4, 1);
+  glEnableVertexAttribArray(5);
+  glVertexAttribPointer(5, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(gpu::Billboard, sizeAndRotation));
+  glVertexAttribDivisor(5, 1);
+  glEnableVertexAttribArray(6);
+  glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(gpu::Billboard, color));
+  glVertexAttribDivisor(6, 1);
+
+  glBindVertexArray(m.ribbonVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.ribbonBuffer);
+  glEnableVertexAttribArray(gpu::kPosition);
+  glVertexAttribPointer(gpu::kPosition, 3, GL_FLOAT, GL_FALSE, sizeof(gpu::RibbonVertex),
+                        (void*)offsetof(gpu::RibbonVertex, position));
+  glEnableVertexAttribArray(gpu::kColor);
+  glVertexAttribPointer(gpu::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(gpu::RibbonVertex),
+                        (void*)offsetof(gpu::RibbonVertex, color));
+  glBindVertexArray(0);
+  m.EnsureShadowMap(1);
+  return true;
+}
+
+void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view, float shadowDistance,
+                                  const QualityLevel& quality) {
+  Impl& m = *impl_;
+  m.shadowsReady = false;
+  m.shadowMask = view.cullingMask;
+  m.shadowDistance = shadowDistance;
+  m.shadowTaps = quality.softShadows ? 5 : 1;
+  if (!scene.sun.present || !scene.sun.shadows || quality.shadowMapSize <= 0 || shadowDistance <= 0.0f)
+    return;
+  m.EnsureShadowMap(quality.shadowMapSize);
+
+  // A sphere around the slice of the view out to the shadow distance holds still as the camera turns.
+  const float nearZ = view.nearClip;
+  const float farZ = std::min(view.farClip, shadowDistance);
+  const float tanY = std::tan(glm::radians(view.fieldOfView) * 0.5f);
+  const float tanX = tanY * view.aspect;
+  const Mat4 cameraToWorld = glm::inverse(view.view);
+  Vec3 corners[8];
+  int k = 0;
+  for (float z : {nearZ, farZ})
+    for (float sx : {-1.0f, 1.0f})
+      for (float sy : {-1.0f, 1.0f})
+        corners[k++] = Vec3(cameraToWorld * Vec4(sx * tanX * z, sy * tanY * z, z, 1.0f));
+  Vec3 center{0.0f};
+  for (const Vec3& c : corners) center += c / 8.0f;
+  float radius = 0.0f;
+  for (const Vec3& c : corners) radius = std::max(radius, glm::distance(c, center));
+  radius = std::ceil(radius * 2.0f) * 0.5f;
+
+  const Vec3 dir = glm::normalize(scene.sun.direction);
+  const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
+  Mat4 lightView = glm::lookAtLH(Vec3(0.0f), dir, up);
+  // Move the centre in whole shadow texels so that edges do not crawl as the camera moves.
+  const float texel = 2.0f * radius / float(m.shadowSize);
+  Vec3 c = Vec3(lightView * Vec4(center, 1.0f));
+  c.x = std::floor(c.x / texel) * texel;
+  c.y = std::floor(c.y / texel) * texel;
+  const Mat4 lightProjection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                               c.z - radius - kShadowBackDistance, c.z + radius);
+  const Mat4 lightViewProjection = lightProjection * lightView;
+  const Mat4 bias = glm::translate(Mat4(1.0f), Vec3(0.5f)) * glm::scale(Mat4(1.0f), Vec3(0.5f));
+  m.shadowMatrix = bias * lightViewProjection;
+
+  const Frustum frustum = FrustumOf(lightViewProjection);
+  m.visible.clear();
+  for (const DrawItem& item : scene.items)
+    if (item.castShadows && (item.layerBit & view.cullingMask) &&
+        !(item.material && item.material->transparent) && Intersects(frustum, item.worldBounds))
+      m.visible.push_back(&item);
+  std::sort(m.visible.begin(), m.visible.end(),
+            [](const DrawItem* a, const DrawItem* b) { return a->mesh < b->mesh; });
+  m.instances.clear();
+  for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
+  m.UploadInstances();
+
+  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFramebuffer);
+  glViewport(0, 0, m.shadowSize, m.shadowSize);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  // Both faces cast, so open shapes and flat signs throw shadows; the offset keeps surfaces off themselves.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 3.0f);
+  m.depth.Use();
+  glUniformMatrix4fv(m.depth.Uniform("uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+  for (size_t i = 0; i < m.visible.size();) {
+    size_t j = i;
+    while (j < m.visible.size() && m.visible[j]->mesh == m.visible[i]->mesh) ++j;
+    m.DrawBatch(*m.visible[i]->mesh, i, j - i, drawCalls_);
+    i = j;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  m.shadowsReady = true;
+}
+
+void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, uint32_t framebuffer) {
+  Impl& m = *impl_;
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(view.x, view.y, view.width, view.height);
+  glScissor(view.x, view.y, view.width, view.height);
+  glEnable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  switch (view.clear) {
+    case CameraClear::Sky:
+    case CameraClear::SolidColor:
+      glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      break;
+    case CameraClear::Nothing:
+      break;
+  }
+  // Left-handed space with clockwise fronts; a view that is turned over sees them counter-clockwise.
+  glFrontFace(view.flipY ? GL_CCW : GL_CW);
+  glCullFace(GL_BACK);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  const Mat4 viewProjection = view.projection * view.view;
+  const Frustum frustum = FrustumOf(viewProjection);
+  m.visible.clear();
+  for (const DrawItem& item : scene.items)
+    if ((item.layerBit & view.cullingMask) && Intersects(frustum, item.worldBounds))
+      m.visible.push_back(&item);
+  itemsDrawn_ += int(m.visible.size());
+
+  // Opaque first, grouped by mesh, material and shadow reception so each group is one instanced draw;
+  // then the transparent far to near.
+  const auto transparent = [](const DrawItem* i) { return i->material && i->material->transparent; };
+  auto firstTransparent = std::stable_partition(m.visible.begin(), m.visible.end(),
+                                                [&](const DrawItem* i) { return !transparent(i); });
+  const auto receives = [&](const DrawItem* i) {
+    return i->receiveShadows && (i->layerBit & m.shadowMask) != 0;
+  };
+  std::sort(m.visible.begin(), firstTransparent, [&](const DrawItem* a, const DrawItem* b) {
+    if (a->mesh != b->mesh) return a->mesh < b->mesh;
+    if (a->material != b->material) return a->material < b->material;
+    return receives(a) < receives(b);
+  });
+  const Vec3 eye = view.position;
+  std::sort(firstTransparent, m.visible.end(), [&](const DrawItem* a, const DrawItem* b) {
+    return glm::distance(a->worldBounds.Center(), eye) > glm::distance(b->worldBounds.Center(), eye);
+  });
+  m.instances.clear();
+  for (const DrawItem* item : m.visible) {
+    const Color c = item->color;
+    m.instances.push_back({item->model, Vec4(c.r, c.g, c.b, c.a)});
+  }
+  m.UploadInstances();
+
+  m.surface.Use();
+  glUniformMatrix4fv(m.surface.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  m.SetLighting(m.surface, scene, view);
+  glDisable(GL_BLEND);
+  const size_t opaqueCount = size_t(firstTransparent - m.visible.begin());
+  for (size_t i = 0; i < m.visible.size();) {
+    const DrawItem& head = *m.visible[i];
+    size_t j = i + 1;
+    // Transparent items stay one to a draw so that their order holds.
+    if (i < opaqueCount)
+      while (j < opaqueCount && m.visible[j]->mesh == head.mesh && m.visible[j]->material == head.material &&
+             receives(m.visible[j]) == receives(&head))
+        ++j;
+    if (i == opaqueCount) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+    }
+    m.SetMaterial(m.surface, head.material, receives(&head));
+    m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
+    i = j;
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+
+  // The sky fills what the surfaces left, at the far plane, so it costs nothing behind them.
+  if (view.clear == CameraClear::Sky) {
+    const RenderSettings& s = scene.settings;
+    m.sky.Use();
+    const Mat4 inverse = glm::inverse(viewProjection);
+    glUniformMatrix4fv(m.sky.Uniform("uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+    const Vec3 top = Rgb(s.skyTop), horizon = Rgb(s.skyHorizon), ground = Rgb(s.skyGround);
+    glUniform3fv(m.sky.Uniform("uSkyTop"), 1, &top.x);
+    glUniform3fv(m.sky.Uniform("uSkyHorizon"), 1, &horizon.x);
+    glUniform3fv(m.sky.Uniform("uSkyGround"), 1, &ground.x);
+    glUniform3fv(m.sky.Uniform("uSunDirection"), 1, &scene.sun.direction.x);
+    const Vec3 sunColor = scene.sun.present ? Rgb(scene.sun.color) : Vec3(0.0f);
+    glUniform3fv(m.sky.Uniform("uSunColor"), 1, &sunColor.x);
+    glUniform1f(m.sky.Uniform("uSunGlow"), s.sunGlow);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(m.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glDepthMask(GL_TRUE);
+  }
+
+  // Ribbons and particles blend over everything, test depth but write none.
+  const Vec3 right = Vec3(glm::inverse(view.view)[0]);
+  const Vec3 up = Vec3(glm::inverse(view.view)[1]);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  m.ribbon.Use();
+  glUniformMatrix4fv(m.ribbon.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  glBindVertexArray(m.ribbonVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.ribbonBuffer);
+  for (const Ribbon& r : scene.ribbons) {
+    if (!(r.layerBit & view.cullingMask) || r.points.size() < 2) continue;
+    // Each point spreads sideways across the line of sight: a strip that always shows its face.
+    m.ribbonVertices.clear();
+    const size_t n = r.points.size();
+    for (size_t i = 0; i < n; ++i) {
+      const Vec3 along = r.points[std::min(i + 1, n - 1)] - r.points[i > 0 ? i - 1 : 0];
+      Vec3 side = glm::cross(along, r.points[i] - eye);
+      const float len = glm::length(side);
+      side = len > 1e-6f ? side / len : right;
+      const float half = 0.5f * (i < r.widths.size() ? r.widths[i]
+                                 : r.widths.empty()  ? 0.05f
+                                                     : r.widths.back());
+      const Color cc = i < r.colors.size() ? r.colors[i] : Color();
+      const Vec4 c{cc.r, cc.g, cc.b, cc.a};
+      m.ribbonVertices.push_back({r.points[i] - side * half, c});
+      m.ribbonVertices.push_back({r.points[i] + side * half, c});
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.ribbonVertices.size() * sizeof(gpu::RibbonVertex)),
+                 m.ribbonVertices.data(), GL_STREAM_DRAW);
+    if (r.additive)
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(m.ribbonVertices.size()));
+    ++drawCalls_;
+  }
+
+  m.billboard.Use();
+  glUniformMatrix4fv(m.billboard.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+  glUniform3fv(m.billboard.Uniform("uCameraRight"), 1, &right.x);
+  glUniform3fv(m.billboard.Uniform("uCameraUp"), 1, &up.x);
+  glUniform1i(m.billboard.Uniform("uTexture"), kTextureUnit);
+  glBindVertexArray(m.billboardVao);
+  glBindBuffer(GL_ARRAY_BUFFER, m.billboardBuffer);
+  for (const BillboardSet& set : scene.billboards) {
+    if (!(set.layerBit & view.cullingMask) || set.quads.empty()) continue;
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(set.quads.size() * sizeof(gpu::Billboard)), set.quads.data(),
+                 GL_STREAM_DRAW);
+    if (set.texture) {
+      glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+      glBindTexture(GL_TEXTURE_2D, set.texture->Bind());
+    }
+    glUniform1i(m.billboard.Uniform("uTextured"), set.texture ? 1 : 0);
+    if (set.additive)
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(set.quads.size()));
+    ++drawCalls_;
+  }
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CCW);
+}
+
+}  // namespace engine
