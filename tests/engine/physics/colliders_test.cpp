@@ -48,6 +48,30 @@ TEST_F(CollidersTest, ChildCollidersJoinTheBodyAndFollowTheirNestedTransforms) {
   EXPECT_NEAR(hand.GetTransform().Position().z, 5.0f, 1e-3f);
 }
 
+TEST_F(CollidersTest, NestedBodiesMoveOnTheirOwnOrWithTheBodyAbove) {
+  Rigidbody& parent = DynamicBox("parent", {0, 5, 0});
+  Object& carried = parent.GetObject().CreateChild("carried");
+  carried.GetTransform().SetLocalPosition({2, 0, 0});
+  carried.AddComponent<BoxCollider>();
+  carried.AddComponent<Rigidbody>().isKinematic = true;
+  Object& loose = parent.GetObject().CreateChild("loose");
+  loose.GetTransform().SetLocalPosition({-2, 0, 0});
+  loose.AddComponent<BoxCollider>();
+  auto& looseBody = loose.AddComponent<Rigidbody>();
+  looseBody.useGravity = false;
+  parent.SetVelocity({0, 0, 1});
+  Seconds(0.5f);
+  // The kinematic child rides along, and the world agrees with its transform.
+  const Vec3 ride = carried.GetTransform().Position();
+  EXPECT_LT(glm::length(ride - (PositionOf(parent) + Vec3(2, 0, 0))), 1e-3f);
+  auto hit = Physics::Raycast(ride + Vec3(0, 5, 0), -kUp, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &carried);
+  EXPECT_NEAR(hit->point.y, ride.y + 0.5f, 1e-3f);
+  // The dynamic child keeps its own place in the world.
+  EXPECT_LT(glm::length(loose.GetTransform().Position() - Vec3(-2, 5, 0)), 1e-3f);
+}
+
 TEST_F(CollidersTest, CollidersAddedOrRemovedAtRunTimeChangeTheBody) {
   Ground();
   Rigidbody& rb = DynamicBox("crate", {0, 0.5f, 0});
