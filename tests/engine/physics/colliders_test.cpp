@@ -190,6 +190,24 @@ TEST_F(CollidersTest, IgnoredLayersPassThroughEachOther) {
   EXPECT_TRUE(LoggedErrorContaining("out of range"));
 }
 
+TEST_F(CollidersTest, EachColliderOfABodyCollidesByItsOwnLayer) {
+  constexpr int kGroundLayer = 10, kGhostLayer = 8;
+  Ground().SetLayer(kGroundLayer);
+  Physics::IgnoreLayerCollision(kGhostLayer, kGroundLayer);
+  Object& body = Object::Create("body");
+  body.GetTransform().SetPosition({0, 2, 0});
+  body.AddComponent<Rigidbody>();
+  body.AddComponent<BoxCollider>().size = Vec3(0.5f);
+  Object& leg = body.CreateChild("leg");
+  leg.SetLayer(kGhostLayer);
+  leg.GetTransform().SetLocalPosition({0, -1, 0});
+  leg.AddComponent<BoxCollider>().size = {0.2f, 1.5f, 0.2f};
+  Seconds(2.0f);
+  // The leg passes into the ground; the body's own box rests on it.
+  EXPECT_NEAR(body.GetTransform().Position().y, 0.25f, 0.05f);
+  EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, -kUp, 10.0f, LayerBit(kGhostLayer)).size(), 1u);
+}
+
 TEST_F(CollidersTest, DetectCollisionsOffLetsABodyPassThroughEverything) {
   Ground();
   Rigidbody& rb = DynamicSphere("ball", {0, 1, 0});
