@@ -165,6 +165,23 @@ TEST_F(CollidersTest, BouncinessIsTheMeanOfBothSurfaces) {
   EXPECT_LT(dullTop, 1.5f);
 }
 
+TEST_F(CollidersTest, FrictionIsTheMeanOfBothSurfaces) {
+  Object& ground = Ground();
+  ground.GetComponent<BoxCollider>()->material.friction = 0.0f;
+  Rigidbody& slick = DynamicBox("slick", {0, 0.5f, 0});
+  slick.GetObject().GetComponent<BoxCollider>()->material.friction = 0.0f;
+  Rigidbody& rough = DynamicBox("rough", {0, 0.5f, 5});
+  rough.GetObject().GetComponent<BoxCollider>()->material.friction = 1.0f;  // 0.5 against the ground
+  Steps(5);
+  slick.SetVelocity({3, 0, 0});
+  rough.SetVelocity({3, 0, 0});
+  Seconds(1.0f);
+  EXPECT_NEAR(slick.Velocity().x, 3.0f, 0.05f);
+  EXPECT_NEAR(rough.Velocity().x, 0.0f, 0.05f);
+  // Sliding to rest at 0.5 g takes v^2 / (2 * 0.5 g) of ground.
+  EXPECT_NEAR(PositionOf(rough).x, 9.0f / std::abs(kGravity), 0.1f);
+}
+
 TEST_F(CollidersTest, IgnoredLayersPassThroughEachOther) {
   constexpr int kGroundLayer = 10, kGhostLayer = 8, kSolidLayer = 9;
   Object& ground = Ground();
