@@ -1,6 +1,6 @@
 // The game: a window, the engine and the boot scene.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <string>
 

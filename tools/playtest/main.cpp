@@ -1,7 +1,7 @@
 // The playtest driver: runs the real game without a window, acts only through touch input, and reports
 // in JSON lines. The exit status is non-zero on any logged error or failed expectation.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -82,8 +82,11 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
   game->Frame();
   int failed = playtest::RunScript(*game, lines, std::cout);
   bool ok = failed == 0 && engine::LogErrorCount() == 0;
-  PrintLine({{"script", file}, {"outcome", ok ? "passed" : "failed"}, {"failedLines", failed},
-             {"seconds", game->Seconds()}, {"errors", gErrors}});
+  PrintLine({{"script", file},
+             {"outcome", ok ? "passed" : "failed"},
+             {"failedLines", failed},
+             {"seconds", game->Seconds()},
+             {"errors", gErrors}});
   return ok ? kPassed : kFailed;
 }
 
