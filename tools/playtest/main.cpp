@@ -17,10 +17,7 @@
 #include "headless_game.h"
 #include "script.h"
 
-#if __has_include("content/register.h")
 #include "content/register.h"
-#define POLVAR_HAS_CONTENT 1
-#endif
 
 namespace {
 
@@ -140,9 +137,7 @@ int main(int argc, char** argv) {
   }
 
   CollectErrors();
-#ifdef POLVAR_HAS_CONTENT
   content::RegisterAll();
-#endif
   const std::string command = cli.get_subcommands().front()->get_name();
   if (command == "list") return List();
   if (command == "script") return Script(file, options);
