@@ -143,7 +143,7 @@ void Body::RebuildShape() {
   for (ColliderState* c : colliders) {
     const ShapeKey k = c->CurrentKey();
     c->RemoveOwnObject();
-    if (!(k == c->key) || !c->shape) c->BuildShape(k, true);
+    if (!(k == c->key) || !c->shape || !c->builtForBody) c->BuildShape(k, true);
     c->childIndex = -1;
     if (!c->shape) continue;
     if (c->IsTrigger()) {

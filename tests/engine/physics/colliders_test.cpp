@@ -141,6 +141,17 @@ TEST_F(CollidersTest, MeshCollidersAreConvexHullsOrStaticSurfaces) {
   EXPECT_EQ(hit->collider, &hull);
   EXPECT_NEAR(hit->point.y, 0.8f, 0.05f);
 
+  // A concave surface that gains a body at run time moves as its hull.
+  Ground();
+  Object& dropped = Object::Create("dropped");
+  dropped.GetTransform().SetPosition({-20, 3, 0});
+  dropped.AddComponent<MeshCollider>().mesh = tetra;
+  Steps(1);
+  dropped.AddComponent<Rigidbody>();
+  Seconds(2.0f);
+  EXPECT_NEAR(dropped.GetTransform().Position().y, 0.0f, 0.05f);
+  EXPECT_GT(LogWarningCount(), 0);
+
   Object& empty = Object::Create("empty");
   empty.AddComponent<MeshCollider>();
   Steps(1);
