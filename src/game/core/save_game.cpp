@@ -1,0 +1,87 @@
+// Saving, loading and erasing the game state.
+#include "engine/base/log.h"
+#include "engine/storage/preferences.h"
+#include "game/core/global_var.h"
+#include "game/core/save_fields.h"
+#include "game/core/stage_merge.h"
+#include "game/core/time_helpers.h"
+
+namespace game {
+namespace {
+
+constexpr std::string_view kFileStep = "saveFile";
+
+bool FailLoad(GlobalVar& state, std::string_view step, std::string_view reason) {
+  state.customErrorCorruptSaveFileDescription = std::string(step);
+  engine::LogError("{} (step {}: {})", CorruptSaveMessage(), step, reason);
+  return false;
+}
+
+// Raises a load step; the last step raised names the place of a failure.
+void Step(GlobalVar& state, std::string_view step) {
+  state.customErrorCorruptSaveFileDescription = std::string(step);
+  state.OnLoadStepComplete.Raise(step);
+}
+
+}  // namespace
+
+bool GlobalVar::SaveGameAll() {
+  const std::filesystem::path path = SaveFilePath();
+  if (path.empty()) {
+    engine::LogError("Not saved: the engine has no data folder; set EngineConfig::dataDir");
+    return false;
+  }
+  if (eraseHolds_) {
+    engine::Log("Not saved: the game data was erased and stays erased until the game starts again");
+    return false;
+  }
+  // Writing now would replace progress that was never read with what memory holds.
+  if (!gameSuccessfullyLoaded && engine::SaveFile::Exists(path)) {
+    engine::LogError("Not saved: the save file on disk has not been loaded in this run; call LoadGame first");
+    return false;
+  }
+  lastPlayedTimestamp = LocalNow();
+  if (!cacheSaveFile) cacheSaveFile = std::make_unique<engine::SaveFile>(path);
+  for (const SaveField& field : SaveFields()) cacheSaveFile->Set(field.key, field.write(*this));
+  if (!cacheSaveFile->Store()) return false;
+  engine::Log("SAVED GAME ALL");
+  return true;
+}
+
+bool GlobalVar::LoadGame() {
+  if (isEraseGameData) EraseGameData();
+  const std::filesystem::path path = SaveFilePath();
+  cacheSaveFile = std::make_unique<engine::SaveFile>(path);
+  if (!loadGame) return true;
+
+  Step(*this, kFileStep);
+  if (path.empty()) return FailLoad(*this, kFileStep, "the engine has no data folder");
+  engine::SaveFile image(path);
+  std::string error;
+  if (!engine::SaveFile::Open(path, image, error)) return FailLoad(*this, kFileStep, error);
+
+  for (const SaveField& field : SaveFields()) {
+    if (!field.read) continue;
+    Step(*this, field.key);
+    const engine::SaveValue* saved = image.Find(field.key);
+    if (saved && !field.read(*this, *saved))
+      return FailLoad(*this, field.key, "a value the field cannot hold");
+  }
+  // The working levels start as the owned ones, with every part kind and gun.
+  partUpgradeLevelsUnsaved = partUpgradeLevels;
+  ReconcileGunsOwnedBeforeBuyGunsWithGoldPatch(*this);
+  gameSuccessfullyLoaded = true;
+  eraseHolds_ = false;
+  return true;
+}
+
+void GlobalVar::EraseGameData() {
+  engine::Log("Erase game data called");
+  const std::filesystem::path path = SaveFilePath();
+  if (!path.empty() && !engine::SaveFile::Delete(path))
+    engine::LogError("The save file {} could not be deleted", path.string());
+  engine::StoredPreferences().DeleteAll();
+  eraseHolds_ = true;
+}
+
+}  // namespace game
