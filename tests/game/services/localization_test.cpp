@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/platform/build_info.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/services/locale_helper.h"
@@ -160,6 +161,20 @@ TEST_F(LocalizationTest, AnotherLanguageWithoutAFileFallsBackToEnglish) {
   EXPECT_EQ(errors[0], "Invalid file path provided to localization manager: " + m.GetPathForLocale("DE"));
   EXPECT_EQ(m.loadedLanguage, "EN");
   EXPECT_EQ(m.GetTextForKey("sc_usp_s1"), "Shoot the bottles.");
+}
+
+// The language file the game ships: it reads without a warning, and every key names a stage scene.
+TEST_F(LocalizationTest, TheShippedLanguageFileLoadsCleanly) {
+  UseAssets((engine::BuildSourceDir() / "assets").string());
+  const LocalizationManager& m = Start();
+  ASSERT_TRUE(m.ready);
+  EXPECT_TRUE(errors.empty() && warnings.empty()) << (errors.empty() ? warnings.front() : errors.front());
+  ASSERT_FALSE(m.localizedDictionary->empty());
+  for (const auto& [key, text] : *m.localizedDictionary) {
+    EXPECT_EQ(key.rfind("sc_", 0), 0u) << key;
+    EXPECT_FALSE(text.empty()) << key;
+  }
+  EXPECT_FALSE(LocaleHelper::TryGetValue("sc_usp_j15").empty()) << "the first stage has its briefing";
 }
 
 }  // namespace
