@@ -107,11 +107,16 @@ constexpr Track kMenuTracks[] = {
                 "E5 - D5 C5 D5 - E5 - | F5 - E5 C5 A4 - . . | G4 - C5 D5 E5 - D5 C5 | B4 - - - D5 - . ."},
 };
 
-// ---- the first boss: driving sixteenths in E minor, Em Em C D ----
+// ---- the first boss: driving sixteenths in E minor, Em Em C D twice, the tune answered an octave up and a
+// snare fill into the loop ----
 
 constexpr Track kBoss1Tracks[] = {
     {.instrument = kKick, .pattern = "x . . . x . . x x . . . x . x ."},
-    {.instrument = kSnare, .pattern = ". . . . x . . . . . . . x . . ."},
+    {.instrument = kSnare,
+     .pattern = ". . . . x . . . . . . . x . . . | . . . . x . . . . . . . x . . . | "
+                ". . . . x . . . . . . . x . . . | . . . . x . . . . . . . x . . . | "
+                ". . . . x . . . . . . . x . . . | . . . . x . . . . . . . x . . . | "
+                ". . . . x . . . . . . . x . . . | . . . . x . . . . . x . x x x x"},
     {.instrument = kHat, .pattern = "x . x x x . x x x . x x x . x x"},
     {.instrument = kDriveBass,
      .pattern = "E1 . E1 E2 E1 . E1 E2 E1 . E1 E2 G1 . A1 . | E1 . E1 E2 E1 . E1 E2 E1 . E1 E2 G1 . A1 . | "
@@ -121,7 +126,9 @@ constexpr Track kBoss1Tracks[] = {
                 "C4 - . . . . . . . . . . . . . . | D4 - . . . . . . . . . . F#4 - . ."},
     {.instrument = kGrowlLead,
      .pattern = "E4 - - . G4 - . E4 . . B4 - A4 - G4 - | F#4 - - . G4 - . A4 . . G4 - F#4 - D4 - | "
-                "E4 - - . G4 - . C5 . . B4 - G4 - E4 - | D4 - - . F#4 - . A4 . . D5 - - - . ."},
+                "E4 - - . G4 - . C5 . . B4 - G4 - E4 - | D4 - - . F#4 - . A4 . . D5 - - - . . | "
+                "B4 - - . E5 - . B4 . . D5 - C5 - B4 - | A4 - - . B4 - . C5 . . B4 - A4 - F#4 - | "
+                "G4 - - . B4 - . E5 . . D5 - C5 - B4 - | A4 - F#4 - D4 - F#4 - A4 - - - D5 - - -"},
 };
 
 // ---- the second boss: heavy half time in D with a flat second, Dm Eb Dm C ----
@@ -142,11 +149,16 @@ constexpr Track kBoss2Tracks[] = {
                 "F4 - - - G4 - - - A4 - D5 - C5 - A4 - | G4 - - - - - - - E4 - - - D4 - - -"},
 };
 
-// ---- the bonus stage: bright and bouncy in C major, C G Am F ----
+// ---- the bonus stage: bright and bouncy in C major, C G Am F twice, the second time with the tune
+// turned round and a clap fill ----
 
 constexpr Track kBonusTracks[] = {
     {.instrument = kKick, .pattern = "x . . . x . . . x . . . x . . ."},
-    {.instrument = kClap, .pattern = ". . . . x . . . . . . . x . . x"},
+    {.instrument = kClap,
+     .pattern = ". . . . x . . . . . . . x . . x | . . . . x . . . . . . . x . . x | "
+                ". . . . x . . . . . . . x . . x | . . . . x . . . . . . . x . . x | "
+                ". . . . x . . . . . . . x . . x | . . . . x . . . . . . . x . . x | "
+                ". . . . x . . . . . . . x . . x | . . . . x . . . . . . . x . x x"},
     {.instrument = kHat, .pattern = ". . x . . . x . . . x . . . x ."},
     {.instrument = kRoundBass,
      .pattern = "C2 . C3 . C2 . C3 . C2 . C3 . C2 . C3 . | G1 . G2 . G1 . G2 . G1 . G2 . G1 . G2 . | "
@@ -156,7 +168,9 @@ constexpr Track kBonusTracks[] = {
                 "C4 - - - - - - - - - - - - - - - | C4 - - - - - - - - - - - - - - -"},
     {.instrument = kPluck,
      .pattern = "E5 . G5 . C6 . G5 . E5 . G5 . A5 - G5 . | D5 . G5 . B5 . G5 . D5 . F5 . E5 - D5 . | "
-                "C5 . E5 . A5 . E5 . C5 . E5 . G5 - E5 . | F5 . A5 . C6 . A5 . G5 . F5 . E5 - D5 ."},
+                "C5 . E5 . A5 . E5 . C5 . E5 . G5 - E5 . | F5 . A5 . C6 . A5 . G5 . F5 . E5 - D5 . | "
+                "G5 . E5 . C5 . E5 . G5 . C6 . B5 - G5 . | B5 . G5 . D5 . G5 . B5 . D6 . C6 - B5 . | "
+                "A5 . E5 . C5 . E5 . A5 . C6 . B5 - A5 . | A5 . F5 . C5 . F5 . G5 . B5 . C6 - - ."},
 };
 
 constexpr MusicTrack kTracks[] = {
@@ -167,11 +181,11 @@ constexpr MusicTrack kTracks[] = {
       .tracks = kMenuTracks,
       .reverb = {.seconds = 1.2f, .mix = 0.2f}}},
     {"music_boss1",
-     {.bpm = 140.0f, .bars = 4, .tracks = kBoss1Tracks, .reverb = {.seconds = 0.8f, .mix = 0.12f}}},
+     {.bpm = 140.0f, .bars = 8, .tracks = kBoss1Tracks, .reverb = {.seconds = 0.8f, .mix = 0.12f}}},
     {"music_boss2",
      {.bpm = 122.0f, .bars = 4, .tracks = kBoss2Tracks, .reverb = {.seconds = 1.0f, .mix = 0.15f}}},
     {"music_bonus1",
-     {.bpm = 128.0f, .bars = 4, .tracks = kBonusTracks, .reverb = {.seconds = 0.7f, .mix = 0.12f}}},
+     {.bpm = 128.0f, .bars = 8, .tracks = kBonusTracks, .reverb = {.seconds = 0.7f, .mix = 0.12f}}},
 };
 
 }  // namespace
