@@ -131,7 +131,8 @@ constexpr Track kBoss1Tracks[] = {
                 "G4 - - . B4 - . E5 . . D5 - C5 - B4 - | A4 - F#4 - D4 - F#4 - A4 - - - D5 - - -"},
 };
 
-// ---- the second boss: heavy half time in D with a flat second, Dm Eb Dm C ----
+// ---- the second boss: heavy half time in D with a flat second, Dm Eb Dm C twice, the tune climbing the
+// second time ----
 
 constexpr Track kBoss2Tracks[] = {
     {.instrument = kKick, .pattern = "x . . . . . . . x . x . . . . ."},
@@ -146,7 +147,9 @@ constexpr Track kBoss2Tracks[] = {
                 "F3 - - - - - - - - - - - - - - - | E3 - - - - - - - - - - - - - - -"},
     {.instrument = kGrowlLead,
      .pattern = "A4 - - - Bb4 - - - A4 - G4 - F4 - - - | G4 - - - Bb4 - - - A4 - G4 - Eb4 - - - | "
-                "F4 - - - G4 - - - A4 - D5 - C5 - A4 - | G4 - - - - - - - E4 - - - D4 - - -"},
+                "F4 - - - G4 - - - A4 - D5 - C5 - A4 - | G4 - - - - - - - E4 - - - D4 - - - | "
+                "D5 - - - C5 - - - A4 - Bb4 - A4 - - - | Bb4 - - - C5 - - - Bb4 - G4 - Eb4 - - - | "
+                "D5 - - - F5 - - - E5 - D5 - A4 - - - | C5 - - - Bb4 - A4 - G4 - - - E4 - - -"},
 };
 
 // ---- the bonus stage: bright and bouncy in C major, C G Am F twice, the second time with the tune
@@ -183,7 +186,7 @@ constexpr MusicTrack kTracks[] = {
     {"music_boss1",
      {.bpm = 140.0f, .bars = 8, .tracks = kBoss1Tracks, .reverb = {.seconds = 0.8f, .mix = 0.12f}}},
     {"music_boss2",
-     {.bpm = 122.0f, .bars = 4, .tracks = kBoss2Tracks, .reverb = {.seconds = 1.0f, .mix = 0.15f}}},
+     {.bpm = 122.0f, .bars = 8, .tracks = kBoss2Tracks, .reverb = {.seconds = 1.0f, .mix = 0.15f}}},
     {"music_bonus1",
      {.bpm = 128.0f, .bars = 8, .tracks = kBonusTracks, .reverb = {.seconds = 0.7f, .mix = 0.12f}}},
 };
