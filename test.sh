@@ -47,11 +47,24 @@ format_check() {
   find src tests tools bench -name '*.cpp' -o -name '*.h' | sort | xargs clang-format --dry-run --Werror
 }
 
+# Mesa's software driver is unloaded with the last drawing context, before the leak check runs; its own
+# lasting allocations would then look like leaks nobody can name. Loaded from the start, it stays.
+software_gl_driver() {
+  find /usr/lib /usr/lib64 -path '*/dri/swrast_dri.so' 2>/dev/null | head -1
+}
+
 sanitized_tests() {
+  local driver preload=() asan=detect_leaks=1:abort_on_error=0
+  driver="$(software_gl_driver)"
+  if [[ -n "$driver" ]]; then
+    preload=(LD_PRELOAD="$driver")
+    asan+=:verify_asan_link_order=0  # the driver, not built with the sanitizer, loads ahead of its runtime
+  fi
   cmake --preset sanitize >/dev/null &&
-    cmake --build build-sanitize -j"$jobs" --target engine_tests &&
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      build-sanitize/tests/engine_tests --gtest_brief=1
+    cmake --build build-sanitize -j"$jobs" &&
+    env "${preload[@]}" ASAN_OPTIONS="$asan" LSAN_OPTIONS="suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0" \
+      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
 }
 
 if ! tools/install-packages.sh --test; then

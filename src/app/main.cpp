@@ -1,15 +1,12 @@
 // The game: a window, the engine and the boot scene.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <string>
 
 #include "engine/platform/app_runner.h"
 
-#if __has_include("content/register.h")
 #include "content/register.h"
-#define POLVAR_HAS_CONTENT 1
-#endif
 
 int main(int argc, char** argv) {
   engine::AppOptions options;
@@ -31,8 +28,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   engine::ParsePlatformKind(platform, options.platform);
-#ifdef POLVAR_HAS_CONTENT
   content::RegisterAll();
-#endif
   return engine::RunApp(options);
 }

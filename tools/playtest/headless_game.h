@@ -31,7 +31,7 @@ class HeadlessGame {
   static std::unique_ptr<HeadlessGame> Boot(const HeadlessOptions& options, std::string* error);
   ~HeadlessGame();
 
-  void Frame();                  // one frame, and the clock moves with it
+  void Frame();                 // one frame, and the clock moves with it
   void RunFor(double seconds);  // whole frames covering `seconds`
   // Writes what the last frame drew as a PNG; false when the file cannot be written.
   bool Capture(const std::filesystem::path& file);

@@ -1,7 +1,7 @@
 // The playtest driver: runs the real game without a window, acts only through touch input, and reports
 // in JSON lines. The exit status is non-zero on any logged error or failed expectation.
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -17,10 +17,7 @@
 #include "headless_game.h"
 #include "script.h"
 
-#if __has_include("content/register.h")
 #include "content/register.h"
-#define POLVAR_HAS_CONTENT 1
-#endif
 
 namespace {
 
@@ -82,8 +79,11 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
   game->Frame();
   int failed = playtest::RunScript(*game, lines, std::cout);
   bool ok = failed == 0 && engine::LogErrorCount() == 0;
-  PrintLine({{"script", file}, {"outcome", ok ? "passed" : "failed"}, {"failedLines", failed},
-             {"seconds", game->Seconds()}, {"errors", gErrors}});
+  PrintLine({{"script", file},
+             {"outcome", ok ? "passed" : "failed"},
+             {"failedLines", failed},
+             {"seconds", game->Seconds()},
+             {"errors", gErrors}});
   return ok ? kPassed : kFailed;
 }
 
@@ -137,9 +137,7 @@ int main(int argc, char** argv) {
   }
 
   CollectErrors();
-#ifdef POLVAR_HAS_CONTENT
   content::RegisterAll();
-#endif
   const std::string command = cli.get_subcommands().front()->get_name();
   if (command == "list") return List();
   if (command == "script") return Script(file, options);

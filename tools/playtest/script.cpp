@@ -68,9 +68,9 @@ std::string CheckLine(const ScriptLine& line) {
   for (const CommandRow& row : kCommands) {
     if (cmd != row.name) continue;
     if (args < row.minArgs || args > row.maxArgs)
-      return row.minArgs == row.maxArgs ? fmt::format("{} takes {} argument(s), not {}", cmd, row.minArgs, args)
-                                        : fmt::format("{} takes {} to {} arguments, not {}", cmd, row.minArgs,
-                                                      row.maxArgs, args);
+      return row.minArgs == row.maxArgs
+                 ? fmt::format("{} takes {} argument(s), not {}", cmd, row.minArgs, args)
+                 : fmt::format("{} takes {} to {} arguments, not {}", cmd, row.minArgs, row.maxArgs, args);
     float f;
     if (cmd == "wait" && (!ParseFloat(line.words[1], f) || f < 0.0f))
       return "wait takes a number of seconds, not " + line.words[1];
@@ -120,7 +120,8 @@ class Runner {
     } else if (cmd == "buttons") {
       json list = json::array();
       for (const SeenButton& b : VisibleButtons())
-        list.push_back({{"name", b.name}, {"x", b.center.x}, {"y", b.center.y}, {"interactable", b.interactable}});
+        list.push_back(
+            {{"name", b.name}, {"x", b.center.x}, {"y", b.center.y}, {"interactable", b.interactable}});
       Print({{"buttons", list}});
     } else if (cmd == "texts") {
       Print({{"texts", VisibleTexts()}});

@@ -38,10 +38,14 @@ bool ParseInt(std::string_view text, int& out) {
 }  // namespace
 
 bool ParsePlatformKind(std::string_view text, PlatformKind& out) {
-  if (text == "desktop") out = PlatformKind::Desktop;
-  else if (text == "android") out = PlatformKind::Android;
-  else if (text == "iphone") out = PlatformKind::IPhone;
-  else return false;
+  if (text == "desktop")
+    out = PlatformKind::Desktop;
+  else if (text == "android")
+    out = PlatformKind::Android;
+  else if (text == "iphone")
+    out = PlatformKind::IPhone;
+  else
+    return false;
   return true;
 }
 

@@ -5,6 +5,6 @@
 
 namespace engine {
 
-std::string BuildVersion();               // the project's version, "major.minor.patch"
+std::string BuildVersion();              // the project's version, "major.minor.patch"
 std::filesystem::path BuildSourceDir();  // the source tree the program was built from
 }  // namespace engine

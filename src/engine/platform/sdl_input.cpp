@@ -15,15 +15,15 @@ struct KeyRow {
 
 // Letters and digits are contiguous in both SDL and Key, so they are mapped by offset below.
 constexpr KeyRow kKeyTable[] = {
-    {SDLK_SPACE, Key::Space},   {SDLK_ESCAPE, Key::Escape},     {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},          {SDLK_BACKSPACE, Key::Backspace},
-    {SDLK_LEFT, Key::Left},     {SDLK_RIGHT, Key::Right},       {SDLK_UP, Key::Up},
-    {SDLK_DOWN, Key::Down},     {SDLK_LSHIFT, Key::Shift},      {SDLK_RSHIFT, Key::Shift},
-    {SDLK_LCTRL, Key::Control}, {SDLK_RCTRL, Key::Control},     {SDLK_F1, Key::F1},
-    {SDLK_F2, Key::F2},         {SDLK_F3, Key::F3},             {SDLK_F4, Key::F4},
-    {SDLK_F5, Key::F5},         {SDLK_F6, Key::F6},             {SDLK_F7, Key::F7},
-    {SDLK_F8, Key::F8},         {SDLK_F9, Key::F9},             {SDLK_F10, Key::F10},
-    {SDLK_F11, Key::F11},       {SDLK_F12, Key::F12},
+    {SDLK_SPACE, Key::Space},    {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_TAB, Key::Tab},       {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},   {SDLK_UP, Key::Up},
+    {SDLK_DOWN, Key::Down},      {SDLK_LSHIFT, Key::Shift},  {SDLK_RSHIFT, Key::Shift},
+    {SDLK_LCTRL, Key::Control},  {SDLK_RCTRL, Key::Control}, {SDLK_F1, Key::F1},
+    {SDLK_F2, Key::F2},          {SDLK_F3, Key::F3},         {SDLK_F4, Key::F4},
+    {SDLK_F5, Key::F5},          {SDLK_F6, Key::F6},         {SDLK_F7, Key::F7},
+    {SDLK_F8, Key::F8},          {SDLK_F9, Key::F9},         {SDLK_F10, Key::F10},
+    {SDLK_F11, Key::F11},        {SDLK_F12, Key::F12},
 };
 
 // SDL counts pixels from the top-left corner; the engine from the bottom left.
@@ -69,10 +69,17 @@ bool SdlInputTranslator::Feed(const SDL_Event& event, int width, int height) {
       if (event.button.which == SDL_TOUCH_MOUSEID) return true;
       MouseButton button;
       switch (event.button.button) {
-        case SDL_BUTTON_LEFT: button = MouseButton::Left; break;
-        case SDL_BUTTON_RIGHT: button = MouseButton::Right; break;
-        case SDL_BUTTON_MIDDLE: button = MouseButton::Middle; break;
-        default: return true;
+        case SDL_BUTTON_LEFT:
+          button = MouseButton::Left;
+          break;
+        case SDL_BUTTON_RIGHT:
+          button = MouseButton::Right;
+          break;
+        case SDL_BUTTON_MIDDLE:
+          button = MouseButton::Middle;
+          break;
+        default:
+          return true;
       }
       // The press happens where the button is, even if no motion event came before it.
       Input::FeedMouseMove(FromWindow(float(event.button.x), float(event.button.y), height), {0.0f, 0.0f});

@@ -33,8 +33,12 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  // OpenGL ES through EGL on X11 as well, the way phones and Wayland get it, rather than through GLX: one
+  // path to keep working, and SDL_VIDEO_EGL_DRIVER picks the library everywhere.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   std::unique_ptr<Window> w(new Window());
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot open a window: " + SdlError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    return fail("cannot open a window: " + SdlError());
   w->sdlStarted_ = true;
 
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -44,6 +48,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string* 
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
   if (SDL_GL_LoadLibrary(nullptr) != 0) return fail("no OpenGL ES 3.0: " + SdlError());
+  w->glLoaded_ = true;
 
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -64,9 +69,12 @@ Window::~Window() {
   if (gOpenWindow == this) gOpenWindow = nullptr;
   context_.reset();
   if (window_) SDL_DestroyWindow(window_);
+  if (glLoaded_) SDL_GL_UnloadLibrary();  // Open's own load; the SDL window dropped its load as it went
   if (sdlStarted_) {
     SDL_SetRelativeMouseMode(SDL_FALSE);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // SDL keeps a desktop-bus connection and its hints until it is quit as a whole.
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
   }
 }
 
@@ -127,8 +135,10 @@ bool Window::PumpEvents(Engine* engine) {
     if (event.type == SDL_QUIT) {
       open = false;
     } else if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-      else HandleWindowEvent(event.window.event, engine);
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE)
+        open = false;
+      else
+        HandleWindowEvent(event.window.event, engine);
     } else {
       translator_.Feed(event, width_, height_);
     }

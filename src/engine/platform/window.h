@@ -55,6 +55,7 @@ class Window {
   bool focused_ = true;
   bool paused_ = false;  // what the engine was last told
   bool sdlStarted_ = false;
+  bool glLoaded_ = false;  // our own load of the OpenGL ES library, beside the window's
 };
 
 // Captures the pointer (relative mouse mode: hidden, unbounded deltas) or releases it. Does nothing when no

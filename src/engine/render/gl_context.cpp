@@ -56,6 +56,10 @@ std::vector<uint8_t> ReadFlipped(int width, int height) {
   return rows;
 }
 
+// Every off-screen context shares EGL's one surfaceless display; it is terminated with the last of them,
+// because terminating it under a live context would take that context down too.
+int gOffscreenDisplayUsers = 0;
+
 // EGL with no display at all: the frame goes into a framebuffer object of our own.
 class OffscreenContext final : public GlContext {
  public:
@@ -68,7 +72,7 @@ class OffscreenContext final : public GlContext {
       eglDestroyContext(display_, context_);
     }
     gl::NoteContextGone(this);
-    eglTerminate(display_);
+    if (--gOffscreenDisplayUsers == 0) eglTerminate(display_);
   }
 
   bool Init(int width, int height, std::string* error) {
@@ -86,6 +90,7 @@ class OffscreenContext final : public GlContext {
       SetError(error, "the off-screen EGL display could not be initialised");
       return false;
     }
+    ++gOffscreenDisplayUsers;
     if (!eglBindAPI(EGL_OPENGL_ES_API)) {
       SetError(error, "EGL offers no OpenGL ES");
       return false;

@@ -3,8 +3,11 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include <string>
+
 #include "engine/base/log.h"
 #include "engine/render/gl.h"
+#include "engine/render/shader.h"
 #include "engine/render/texture.h"
 #include "engine/ui/ui_draw_list.h"
 
@@ -34,22 +37,6 @@ out vec4 fragColor;
 void main() { fragColor = texture(uTexture, vUv) * vColor; }
 )";
 
-GLuint Compile(GLenum kind, const char* source) {
-  const GLuint shader = glCreateShader(kind);
-  glShaderSource(shader, 1, &source, nullptr);
-  glCompileShader(shader);
-  GLint ok = 0;
-  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (!ok) {
-    char info[512] = {};
-    glGetShaderInfoLog(shader, sizeof info, nullptr, info);
-    LogError("The interface shader did not compile ({}); the interface is not drawn", info);
-    glDeleteShader(shader);
-    return 0;
-  }
-  return shader;
-}
-
 }  // namespace
 
 UiRenderer::UiRenderer() {
@@ -61,13 +48,13 @@ UiRenderer::~UiRenderer() { Release(); }
 
 void UiRenderer::Release() {
   // Names of a context that is gone are forgotten, never deleted in another context.
-  if (generation_ == gl::ContextGeneration() && program_) {
-    glDeleteProgram(program_);
+  if (generation_ == gl::ContextGeneration() && vao_) {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &vbo_);
     glDeleteBuffers(1, &ibo_);
   }
-  program_ = vao_ = vbo_ = ibo_ = 0;
+  program_.reset();
+  vao_ = vbo_ = ibo_ = 0;
 }
 
 bool UiRenderer::Ready() {
@@ -76,25 +63,15 @@ bool UiRenderer::Ready() {
   Release();
   generation_ = gl::ContextGeneration();
   failed_ = true;
-  const GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-  const GLuint fs = Compile(GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!vs || !fs) return false;
-  program_ = glCreateProgram();
-  glAttachShader(program_, vs);
-  glAttachShader(program_, fs);
-  glLinkProgram(program_);
-  glDeleteShader(vs);
-  glDeleteShader(fs);
-  GLint ok = 0;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    LogError("The interface shader did not link; the interface is not drawn");
-    glDeleteProgram(program_);
-    program_ = 0;
+  auto program = std::make_unique<ShaderProgram>();
+  std::string error;
+  if (!program->Build(kVertexShader, kFragmentShader, &error)) {
+    LogError("The interface shader cannot be built ({}); the interface is not drawn", error);
     return false;
   }
-  mvpLocation_ = glGetUniformLocation(program_, "uMvp");
-  textureLocation_ = glGetUniformLocation(program_, "uTexture");
+  program_ = std::move(program);
+  mvpLocation_ = program_->Uniform("uMvp");
+  textureLocation_ = program_->Uniform("uTexture");
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
   glGenBuffers(1, &ibo_);
@@ -118,7 +95,7 @@ bool UiRenderer::Ready() {
 void UiRenderer::Draw(const UiDrawList& list, int width, int height) {
   if (list.batches.empty() || width <= 0 || height <= 0 || !Ready()) return;
   glViewport(0, 0, width, height);
-  glUseProgram(program_);
+  program_->Use();
   const Mat4 mvp = list.world ? list.viewProjection
                               : glm::ortho(0.0f, float(width), 0.0f, float(height), -1000.0f, 1000.0f);
   glUniformMatrix4fv(mvpLocation_, 1, GL_FALSE, glm::value_ptr(mvp));

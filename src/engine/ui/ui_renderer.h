@@ -8,6 +8,7 @@ namespace engine {
 
 struct UiDrawList;
 class Texture;
+class ShaderProgram;
 
 class UiRenderer {
  public:
@@ -21,7 +22,8 @@ class UiRenderer {
   void Release();
 
   uint64_t generation_ = 0;  // of the context the GL objects below belong to
-  uint32_t program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
+  std::unique_ptr<ShaderProgram> program_;
+  uint32_t vao_ = 0, vbo_ = 0, ibo_ = 0;
   int mvpLocation_ = -1, textureLocation_ = -1;
   std::shared_ptr<Texture> white_;
   bool failed_ = false;

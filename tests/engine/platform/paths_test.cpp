@@ -35,7 +35,8 @@ TEST(Paths, AssetsAreFoundInTheFirstPlaceThatHasThem) {
   EXPECT_EQ(candidates[0], exe / "assets");
   EXPECT_EQ(candidates[1], tmp.Path() / "assets");  // the source tree around a build folder
 
-  std::vector<fs::path> mine = {exe / "assets", tmp.Path() / "assets", tmp.Path() / "share" / "polvar" / "assets"};
+  std::vector<fs::path> mine = {exe / "assets", tmp.Path() / "assets",
+                                tmp.Path() / "share" / "polvar" / "assets"};
   ResetLogCounts();
   EXPECT_EQ(FindAssetsDir(mine), fs::path());
   EXPECT_EQ(LogWarningCount(), 1);
@@ -74,16 +75,19 @@ TEST(AppOptions, ParsesSizesAndPlatforms) {
     int w, h;
   };
   constexpr Row kRows[] = {
-      {"1280x720", true, 1280, 720}, {"1x1", true, 1, 1},      {"800X600", false, 0, 0},
-      {"x720", false, 0, 0},         {"1280x", false, 0, 0},    {"0x720", false, 0, 0},
-      {"-5x720", false, 0, 0},       {"99999x720", false, 0, 0}, {"12a0x720", false, 0, 0},
-      {"", false, 0, 0},
+      {"1280x720", true, 1280, 720}, {"1x1", true, 1, 1},
+      {"800X600", false, 0, 0},      {"x720", false, 0, 0},
+      {"1280x", false, 0, 0},        {"0x720", false, 0, 0},
+      {"-5x720", false, 0, 0},       {"99999x720", false, 0, 0},
+      {"12a0x720", false, 0, 0},     {"", false, 0, 0},
   };
   for (const Row& row : kRows) {
     int w = -1, h = -1;
     EXPECT_EQ(ParseSize(row.text, w, h), row.ok) << row.text;
-    if (row.ok) EXPECT_EQ(std::pair(w, h), std::pair(row.w, row.h)) << row.text;
-    else EXPECT_EQ(std::pair(w, h), std::pair(-1, -1)) << row.text;  // untouched on failure
+    if (row.ok)
+      EXPECT_EQ(std::pair(w, h), std::pair(row.w, row.h)) << row.text;
+    else
+      EXPECT_EQ(std::pair(w, h), std::pair(-1, -1)) << row.text;  // untouched on failure
   }
   PlatformKind kind = PlatformKind::Desktop;
   EXPECT_TRUE(ParsePlatformKind("iphone", kind));

@@ -1,4 +1,5 @@
 // The playtest driver, run as the program it is: JSON lines out, and a failing status on any error.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -77,9 +78,32 @@ TEST_F(PlaytestTest, AScriptRunsTheGameHeadlessAndFailsOnTheMissingBootScene) {
   EXPECT_GT(fs::file_size(shot), 100u);
 }
 
+TEST_F(PlaytestTest, WithoutADisplayOrOpenGlEsItSaysSoInOneLineAndFails) {
+  struct Case {
+    const char* why;
+    const char* env;
+  };
+  constexpr Case kCases[] = {
+      {"no EGL driver installed", "__EGL_VENDOR_LIBRARY_FILENAMES=/nonexistent/vendor.json"},
+      {"a driver that offers OpenGL ES 2.0 at most", "MESA_GLES_VERSION_OVERRIDE=2.0"},
+  };
+  auto file = WriteScript("wait 0.1\n");
+  for (const Case& c : kCases) {
+    auto run =
+        testing::RunProgram(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY {} {} script {}", c.env,
+                                        testing::BuiltProgram("polvar-playtest").string(), file.string()));
+    EXPECT_NE(run.status, 0) << c.why;
+    EXPECT_EQ(run.err, "") << c.why;
+    auto lines = Lines(run.out);
+    ASSERT_EQ(lines.size(), 1u) << c.why << ": " << run.out;
+    EXPECT_EQ(lines[0]["error"].get<std::string>().rfind("no OpenGL ES 3.0: ", 0), 0u)
+        << c.why << ": " << run.out;
+  }
+}
+
 TEST_F(PlaytestTest, CommandsOfLaterWorkSayTheyAreNotBuilt) {
-  for (const char* args : {"stage sc_usp_s1 --player idle", "sweep --jobs 2", "journey", "monkey --minutes 2",
-                           "bench"}) {
+  for (const char* args :
+       {"stage sc_usp_s1 --player idle", "sweep --jobs 2", "journey", "monkey --minutes 2", "bench"}) {
     auto run = Driver(args);
     EXPECT_EQ(run.status, 2) << args;
     auto lines = Lines(run.out);

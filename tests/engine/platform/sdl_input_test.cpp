@@ -57,10 +57,22 @@ TEST(SdlKeys, MapsTheKeysTheGameUses) {
     Key key;
   };
   constexpr Row kRows[] = {
-      {SDLK_a, Key::A},         {SDLK_m, Key::M},          {SDLK_z, Key::Z},          {SDLK_0, Key::Num0},
-      {SDLK_9, Key::Num9},      {SDLK_SPACE, Key::Space},  {SDLK_ESCAPE, Key::Escape}, {SDLK_RETURN, Key::Enter},
-      {SDLK_KP_ENTER, Key::Enter}, {SDLK_LEFT, Key::Left}, {SDLK_DOWN, Key::Down},    {SDLK_RSHIFT, Key::Shift},
-      {SDLK_LCTRL, Key::Control}, {SDLK_F1, Key::F1},      {SDLK_F12, Key::F12},      {SDLK_CAPSLOCK, Key::Unknown},
+      {SDLK_a, Key::A},
+      {SDLK_m, Key::M},
+      {SDLK_z, Key::Z},
+      {SDLK_0, Key::Num0},
+      {SDLK_9, Key::Num9},
+      {SDLK_SPACE, Key::Space},
+      {SDLK_ESCAPE, Key::Escape},
+      {SDLK_RETURN, Key::Enter},
+      {SDLK_KP_ENTER, Key::Enter},
+      {SDLK_LEFT, Key::Left},
+      {SDLK_DOWN, Key::Down},
+      {SDLK_RSHIFT, Key::Shift},
+      {SDLK_LCTRL, Key::Control},
+      {SDLK_F1, Key::F1},
+      {SDLK_F12, Key::F12},
+      {SDLK_CAPSLOCK, Key::Unknown},
       {SDLK_KP_5, Key::Unknown},
   };
   for (const Row& row : kRows) EXPECT_EQ(KeyFromSdl(row.sdl), row.key) << SDL_GetKeyName(row.sdl);

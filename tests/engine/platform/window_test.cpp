@@ -22,7 +22,8 @@ constexpr int kHeight = 240;
 class RealWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: the real-window tests run under Xvfb, which ./test.sh starts";
+    if (!std::getenv("DISPLAY"))
+      GTEST_SKIP() << "no DISPLAY: the real-window tests run under Xvfb, which ./test.sh starts";
     if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "xdotool is not installed";
     Input::Reset();
     std::string error;
@@ -113,8 +114,9 @@ TEST_F(RealWindowTest, ResizeFocusLossAndCloseAreHandled) {
 
 TEST(GameProgram, WithoutADisplayItSaysSoInOneLineAndFails) {
   auto data = std::filesystem::temp_directory_path() / "polvar_nodisplay_data";
-  auto run = testing::RunProgram(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 {} --data {}",
-                                             testing::BuiltProgram("polvar").string(), data.string()));
+  auto run =
+      testing::RunProgram(fmt::format("env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 {} --data {}",
+                                      testing::BuiltProgram("polvar").string(), data.string()));
   std::filesystem::remove_all(data);
   EXPECT_NE(run.status, 0);
   EXPECT_EQ(run.err.rfind("polvar: cannot open a window: ", 0), 0u) << run.err;
@@ -122,16 +124,25 @@ TEST(GameProgram, WithoutADisplayItSaysSoInOneLineAndFails) {
 }
 
 TEST(GameProgram, WithoutOpenGlEsItSaysSoInOneLineAndFails) {
-  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no DISPLAY: this test runs under Xvfb, which ./test.sh starts";
-  auto data = std::filesystem::temp_directory_path() / "polvar_nogl_data";
-  auto run = testing::RunProgram(
-      fmt::format("env SDL_VIDEODRIVER=x11 SDL_VIDEO_GL_DRIVER=/nonexistent/libGLESv2.so "
-                  "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so {} --data {}",
-                  testing::BuiltProgram("polvar").string(), data.string()));
+  if (!std::getenv("DISPLAY"))
+    GTEST_SKIP() << "no DISPLAY: this test runs under Xvfb, which ./test.sh starts";
+  struct Case {
+    const char* why;
+    const char* env;
+  };
+  constexpr Case kCases[] = {
+      {"no EGL library to be found", "SDL_VIDEO_EGL_DRIVER=/nonexistent/libEGL.so"},
+      {"a driver that offers OpenGL ES 2.0 at most", "MESA_GLES_VERSION_OVERRIDE=2.0"},
+  };
+  auto data = std::filesystem::temp_directory_path() / ("polvar_nogl_data_" + std::to_string(::getpid()));
+  for (const Case& c : kCases) {
+    auto run = testing::RunProgram(fmt::format("env SDL_VIDEODRIVER=x11 {} {} --data {}", c.env,
+                                               testing::BuiltProgram("polvar").string(), data.string()));
+    EXPECT_NE(run.status, 0) << c.why;
+    EXPECT_EQ(run.err.rfind("polvar: no OpenGL ES 3.0: ", 0), 0u) << c.why << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.why << ": " << run.err;
+  }
   std::filesystem::remove_all(data);
-  EXPECT_NE(run.status, 0);
-  EXPECT_EQ(run.err.rfind("polvar: no OpenGL ES 3.0: ", 0), 0u) << run.err;
-  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
 }
 
 TEST(GameProgram, RefusesABadSize) {

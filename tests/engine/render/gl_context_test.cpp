@@ -43,6 +43,21 @@ TEST(GlContext, OffscreenClearReadsBackWithRowsTopFirst) {
   EXPECT_EQ(context->ReadPixels().size(), 20u * 10u * 4u);
 }
 
+TEST(GlContext, ClosingOneOffscreenContextLeavesAnotherWorking) {
+  std::string error;
+  auto first = GlContext::CreateOffscreen(8, 8, &error);
+  ASSERT_TRUE(first) << error;
+  GlContext::CreateOffscreen(8, 8, &error).reset();  // the two share one EGL display
+  first->MakeCurrent();
+  glBindFramebuffer(GL_FRAMEBUFFER, first->DefaultFramebuffer());
+  glClearColor(0.0f, 0.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  const std::vector<uint8_t> pixels = first->ReadPixels();
+  ASSERT_EQ(pixels.size(), 8u * 8u * 4u);
+  EXPECT_EQ(pixels[2], 255);
+  EXPECT_NE(glGetString(GL_VERSION), nullptr);
+}
+
 TEST(GlContext, WritesPngAndRefusesBadInput) {
   const std::vector<uint8_t> pixels(4 * 3 * 4, 200);
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "polvar_png_test.png";
