@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the tests (a real window under Xvfb among them),
-# the format check, and the tests again under the address and undefined-behaviour sanitizers.
+# the format check, the check that includes point one way, and the tests again under the address and
+# undefined-behaviour sanitizers.
 set -uo pipefail
 cd "$(dirname "$0")"
 jobs="${JOBS:-$(nproc)}"
@@ -80,6 +81,7 @@ step "configure" cmake --preset default
 step "build" cmake --build build -j"$jobs"
 step "tests" ctest --test-dir build -j"$jobs" --output-on-failure
 step "format" format_check
+step "layers" tools/check-layers.sh
 step "sanitizers" sanitized_tests
 
 summary
