@@ -1,0 +1,10 @@
+#include "content/screens/boot_screens.h"
+
+namespace content {
+
+void RegisterBootScreens() {
+  RegisterRootScene();
+  RegisterMenuPlaceholderScene();
+}
+
+}  // namespace content
