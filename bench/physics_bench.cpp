@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
@@ -80,6 +81,27 @@ void BM_StepThroughEngine(benchmark::State& state) {
   state.counters["awake"] = awake;
 }
 BENCHMARK(BM_StepThroughEngine)->Unit(benchmark::kMicrosecond);
+
+// A shot's ray through the same room, between steps: queries first take in moved transforms.
+void BM_RaycastAllThroughEngine(benchmark::State& state) {
+  engine::SetLogQuiet(true);
+  engine::EngineConfig config;
+  config.headless = true;
+  engine::Engine e(config);
+  e.AddSubsystem<engine::PhysicsSubsystem>();
+  for (const Start& s : Starts()) {
+    engine::Object& o = engine::Object::Create("ball");
+    o.GetTransform().SetPosition({s.x, s.y, s.z});
+    o.AddComponent<engine::SphereCollider>().radius = kRadius;
+    o.AddComponent<engine::Rigidbody>().useGravity = false;
+  }
+  e.Frame(kStep);
+  size_t hits = 0;
+  for (auto _ : state)
+    hits += engine::Physics::RaycastAll({0, 0, -kRoom}, engine::kForward, 2.0f * kRoom).size();
+  benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_RaycastAllThroughEngine)->Unit(benchmark::kMicrosecond);
 
 void BM_StepBareLibrary(benchmark::State& state) {
   btDefaultCollisionConfiguration config;

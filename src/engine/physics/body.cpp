@@ -143,7 +143,7 @@ void Body::RebuildShape() {
   for (ColliderState* c : colliders) {
     const ShapeKey k = c->CurrentKey();
     c->RemoveOwnObject();
-    if (!(k == c->key) || !c->shape) c->BuildShape(k, true);
+    if (!(k == c->key) || !c->shape || !c->builtForBody) c->BuildShape(k, true);
     c->childIndex = -1;
     if (!c->shape) continue;
     if (c->IsTrigger()) {
@@ -293,9 +293,15 @@ void Body::WriteBack() {
   const bool moved = movePosition || moveRotation;
   movePosition.reset();
   moveRotation.reset();
-  if (applied.isKinematic ? !moved : !body->isActive()) return;
+  // A sleeping body still writes when nested: the body above it may have carried its transform away.
+  const bool nested = rb->GetObject().Parent() != nullptr;
+  if (applied.isKinematic ? !moved : (!body->isActive() && !nested)) return;
   const Pose p = SimulatedObjectPose();
   rb->GetTransform().SetPositionAndRotation(p.position, p.rotation);
+}
+
+void Body::FollowCarriedTransform() {
+  if (applied.isKinematic && rb->GetTransform().ChangeStamp() != stamp) Teleport(ObjectPose());
 }
 
 void Body::RefreshStamps() {

@@ -44,6 +44,8 @@ struct Body {
   Pose SimulatedObjectPose() const;
   // Writes the simulated pose to the transform (dynamic bodies, and kinematic ones with a pending move).
   void WriteBack();
+  // A kinematic body whose transform a moving body above it carried along goes with it.
+  void FollowCarriedTransform();
   // Takes the current transforms as seen, so that only later moves count as teleports.
   void RefreshStamps();
   // Applies a pending MovePosition or MoveRotation before a step.

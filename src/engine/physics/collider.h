@@ -1,7 +1,7 @@
 #pragma once
 // Shapes that collide and that queries hit. A collider on a rigid body's object or on a child without a
-// body of its own is part of that body; any other collider is static, and is moved like a kinematic body
-// when its transform moves. Colliders follow the scale of their transforms.
+// body of its own is part of that body; any other collider is static and follows its transform when moved.
+// Colliders follow the scale of their transforms, and each uses the layer of its own object.
 #include <memory>
 #include <optional>
 

@@ -139,6 +139,7 @@ bool ColliderState::BuildShape(const ShapeKey& k, bool forBody) {
   shape->setUserPointer(this);
   shape->setUserIndex(kShapeTag);
   key = k;
+  builtForBody = forBody;
   return true;
 }
 

@@ -73,11 +73,12 @@ struct ColliderState {
   std::unique_ptr<btTriangleMesh> triangles;  // the surface of a concave mesh
   std::unique_ptr<btCollisionObject> object;  // own object, or null
   Owner owner;
-  uint32_t stamp = 0;   // transform change stamp last taken in
-  int layer = -1;       // layer of a static collider's object as last filtered
-  int childIndex = -1;  // place in the body's compound
-  Pose local;           // pose in the body object's frame, as put in the compound
-  Pose lastWorld;       // pose of the own object after the previous step, for sweeping fast triggers
+  uint32_t stamp = 0;         // transform change stamp last taken in
+  int layer = -1;             // layer of a static collider's object as last filtered
+  int childIndex = -1;        // place in the body's compound
+  Pose local;                 // pose in the body object's frame, as put in the compound
+  Pose lastWorld;             // pose of the own object after the previous step, for sweeping fast triggers
+  bool builtForBody = false;  // the shape was made to move with a body (hulls only)
   bool warnedConcave = false;
   bool warnedEmpty = false;
 };

@@ -69,7 +69,8 @@ class Rigidbody : public Component {
   Vec3 AngularVelocity() const;  // radians per second
   void SetAngularVelocity(Vec3 radiansPerSecond);
 
-  // Centre of mass in the object's local space; by default the volume centre of its colliders.
+  // Centre of mass from the object's origin, in its axes without scale; by default the volume centre of
+  // its colliders.
   Vec3 CenterOfMass() const;
   void SetCenterOfMass(Vec3 local);
   void ResetCenterOfMass();
@@ -77,12 +78,13 @@ class Rigidbody : public Component {
   // Pushes, in world space (Relative: in the object's axes). Kinematic bodies ignore them.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
   void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
-  void AddForceAtPosition(Vec3 force, Vec3 worldPoint,
-                          ForceMode mode = ForceMode::Force);  // adds torque off centre
+  // A push at a world point; off the centre of mass it turns the body as well.
+  void AddForceAtPosition(Vec3 force, Vec3 worldPoint, ForceMode mode = ForceMode::Force);
   void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
   void AddRelativeTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-  // A push away from `position` that fades linearly to nothing at `radius` (radius 0: no fading). The
-  // centre is lowered by `upwardsModifier` for the direction, so bodies are thrown upwards as well.
+  // A push through the centre of mass away from `position`, fading linearly with their distance to
+  // nothing at `radius` (radius 0: no fading). For the direction the centre is lowered by
+  // `upwardsModifier`, so bodies are thrown upwards as well.
   void AddExplosionForce(float force, Vec3 position, float radius, float upwardsModifier = 0.0f,
                          ForceMode mode = ForceMode::Force);
 

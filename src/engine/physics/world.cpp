@@ -219,7 +219,10 @@ void World::WriteBack() {
   for (auto& b : bodies_) order.emplace_back(b->Depth(), b.get());
   std::stable_sort(order.begin(), order.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (auto& [depth, b] : order) b->WriteBack();
-  for (auto& [depth, b] : order) b->RefreshStamps();
+  for (auto& [depth, b] : order) {
+    b->FollowCarriedTransform();
+    b->RefreshStamps();
+  }
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -15,42 +18,76 @@ using Json = nlohmann::ordered_json;
 // Deeper nesting than any save holds is damage; refusing it keeps the readers' recursion bounded.
 constexpr size_t kMaxDepth = 32;
 
-Json ToJson(const SaveValue& v) {
+void WriteText(const std::string& text, std::string& out) {
+  // Plain ASCII, the common case, goes out as it is; anything else is escaped by the JSON library, which
+  // also replaces bytes that are not UTF-8 so that no save is written that could not be read.
+  const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+    return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x80 && c != '"' &&
+           c != '\\';
+  });
+  if (plain) {
+    out += '"';
+    out += text;
+    out += '"';
+  } else {
+    out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+}
+
+// Writes the text of a value straight from the tree, without building the library's own tree first.
+void Write(const SaveValue& v, std::string& out) {
+  auto sink = std::back_inserter(out);
   switch (v.GetKind()) {
     case SaveValue::Kind::Null:
-      return nullptr;
+      out += "null";
+      return;
     case SaveValue::Kind::Bool: {
       bool b = false;
       v.Get(b);
-      return b;
+      out += b ? "true" : "false";
+      return;
     }
     case SaveValue::Kind::Int: {
       int64_t i = 0;
       v.Get(i);
-      return i;
+      fmt::format_to(sink, "{}", i);
+      return;
     }
     case SaveValue::Kind::Float: {
       double d = 0.0;
       v.Get(d);
-      return d;
+      if (std::isfinite(d)) {
+        fmt::format_to(sink, "{}", d);  // the shortest spelling that reads back to the same number
+      } else {
+        out += "null";  // JSON has no spelling for these
+      }
+      return;
     }
     case SaveValue::Kind::Text: {
-      std::string s;
-      v.Get(s);
-      return s;
+      WriteText(*v.AsText(), out);
+      return;
     }
     case SaveValue::Kind::List: {
-      Json list = Json::array();
-      for (const SaveValue& item : v.Items()) list.push_back(ToJson(item));
-      return list;
+      out += '[';
+      for (size_t i = 0; i < v.Items().size(); ++i) {
+        if (i) out += ',';
+        Write(v.Items()[i], out);
+      }
+      out += ']';
+      return;
     }
     case SaveValue::Kind::Map: {
-      Json map = Json::object();
-      for (size_t i = 0; i < v.Size(); ++i) map[v.KeyAt(i)] = ToJson(v.ValueAt(i));
-      return map;
+      out += '{';
+      for (size_t i = 0; i < v.Size(); ++i) {
+        if (i) out += ',';
+        WriteText(v.KeyAt(i), out);
+        out += ':';
+        Write(v.ValueAt(i), out);
+      }
+      out += '}';
+      return;
     }
   }
-  return nullptr;
 }
 
 // Builds the value tree straight from the parser's events, with no second tree in between.
@@ -117,9 +154,12 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
 
 SaveFile::SaveFile(std::filesystem::path path) : path_(std::move(path)) {}
 
-// Text that is not UTF-8 is written with replacement characters rather than failing the whole save.
 std::string SaveFile::Encode() const {
-  return ToJson(root_).dump(-1, ' ', false, Json::error_handler_t::replace);
+  std::string out;
+  out.reserve(encodedSize_);
+  Write(root_, out);
+  encodedSize_ = out.size();
+  return out;
 }
 
 bool SaveFile::Store() const {

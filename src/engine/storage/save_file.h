@@ -38,6 +38,7 @@ class SaveFile {
  private:
   std::filesystem::path path_;
   SaveValue root_ = SaveValue::Map();
+  mutable size_t encodedSize_ = 0;  // of the last encoding, to reserve the next one at once
 };
 
 }  // namespace engine

@@ -111,6 +111,17 @@ void SaveValue::Set(std::string_view key, SaveValue value) {
   items_.push_back(std::move(value));
 }
 
+void SaveValue::AddNew(std::string_view key, SaveValue value) {
+  if (kind_ != Kind::Map) *this = Map();
+  keys_.emplace_back(key);
+  items_.push_back(std::move(value));
+}
+
+void SaveValue::Reserve(size_t count) {
+  if (kind_ == Kind::Map) keys_.reserve(count);
+  items_.reserve(count);
+}
+
 const SaveValue* SaveValue::Find(std::string_view key) const {
   if (kind_ != Kind::Map) return nullptr;
   for (size_t i = 0; i < keys_.size(); ++i)

@@ -36,15 +36,20 @@ class SaveValue {
   bool Get(double& out) const;
   bool Get(std::string& out) const;
   bool Get(DateTime& out) const;  // a text in the date-time spelling
+  // The text itself without a copy, or null when the value is no text.
+  const std::string* AsText() const { return kind_ == Kind::Text ? &text_ : nullptr; }
 
   // Lists: the elements in order.
   const std::vector<SaveValue>& Items() const { return items_; }
   void Add(SaveValue value);
-  void Reserve(size_t count) { items_.reserve(count); }
 
   // Maps: members in the order they were first set; setting a present key replaces its value in place.
   void Set(std::string_view key, SaveValue value);
   const SaveValue* Find(std::string_view key) const;  // null when absent
+  // Adds a member without looking for its key first: for writers that know their keys are unique.
+  void AddNew(std::string_view key, SaveValue value);
+  // Room for this many elements or members.
+  void Reserve(size_t count);
   size_t Size() const { return items_.size(); }
   const std::string& KeyAt(size_t i) const { return keys_[i]; }
   const SaveValue& ValueAt(size_t i) const { return items_[i]; }

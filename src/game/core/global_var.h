@@ -241,7 +241,6 @@ struct GlobalVar : GunTables {
   static std::filesystem::path SaveFilePath();
 
  private:
-  friend struct SaveAccess;
   bool eraseHolds_ = false;  // EraseGameData ran this run: saving would bring the data back
 };
 

@@ -207,12 +207,14 @@ SaveValue Encode(const T& value) {
     return value ? Encode(*value) : SaveValue();
   } else if constexpr (IsOrderedMap<T>::value) {
     SaveValue map = SaveValue::Map();
-    for (const auto& [key, item] : value) map.Set(KeyText(key), Encode(item));
+    map.Reserve(value.Size());
+    for (const auto& [key, item] : value) map.AddNew(KeyText(key), Encode(item));
     return map;
   } else {
     static_assert(Record<T>, "a saved value must be a plain value, a container or a record");
     SaveValue map = SaveValue::Map();
-    std::apply([&](const auto&... field) { (map.Set(field.name, Encode(value.*field.member)), ...); },
+    map.Reserve(std::tuple_size_v<decltype(RecordFields<T>::list)>);
+    std::apply([&](const auto&... field) { (map.AddNew(field.name, Encode(value.*field.member)), ...); },
                RecordFields<T>::list);
     return map;
   }

@@ -48,6 +48,30 @@ TEST_F(CollidersTest, ChildCollidersJoinTheBodyAndFollowTheirNestedTransforms) {
   EXPECT_NEAR(hand.GetTransform().Position().z, 5.0f, 1e-3f);
 }
 
+TEST_F(CollidersTest, NestedBodiesMoveOnTheirOwnOrWithTheBodyAbove) {
+  Rigidbody& parent = DynamicBox("parent", {0, 5, 0});
+  Object& carried = parent.GetObject().CreateChild("carried");
+  carried.GetTransform().SetLocalPosition({2, 0, 0});
+  carried.AddComponent<BoxCollider>();
+  carried.AddComponent<Rigidbody>().isKinematic = true;
+  Object& loose = parent.GetObject().CreateChild("loose");
+  loose.GetTransform().SetLocalPosition({-2, 0, 0});
+  loose.AddComponent<BoxCollider>();
+  auto& looseBody = loose.AddComponent<Rigidbody>();
+  looseBody.useGravity = false;
+  parent.SetVelocity({0, 0, 1});
+  Seconds(0.5f);
+  // The kinematic child rides along, and the world agrees with its transform.
+  const Vec3 ride = carried.GetTransform().Position();
+  EXPECT_LT(glm::length(ride - (PositionOf(parent) + Vec3(2, 0, 0))), 1e-3f);
+  auto hit = Physics::Raycast(ride + Vec3(0, 5, 0), -kUp, 10.0f);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->object, &carried);
+  EXPECT_NEAR(hit->point.y, ride.y + 0.5f, 1e-3f);
+  // The dynamic child keeps its own place in the world.
+  EXPECT_LT(glm::length(loose.GetTransform().Position() - Vec3(-2, 5, 0)), 1e-3f);
+}
+
 TEST_F(CollidersTest, CollidersAddedOrRemovedAtRunTimeChangeTheBody) {
   Ground();
   Rigidbody& rb = DynamicBox("crate", {0, 0.5f, 0});
@@ -117,6 +141,17 @@ TEST_F(CollidersTest, MeshCollidersAreConvexHullsOrStaticSurfaces) {
   EXPECT_EQ(hit->collider, &hull);
   EXPECT_NEAR(hit->point.y, 0.8f, 0.05f);
 
+  // A concave surface that gains a body at run time moves as its hull.
+  Ground();
+  Object& dropped = Object::Create("dropped");
+  dropped.GetTransform().SetPosition({-20, 3, 0});
+  dropped.AddComponent<MeshCollider>().mesh = tetra;
+  Steps(1);
+  dropped.AddComponent<Rigidbody>();
+  Seconds(2.0f);
+  EXPECT_NEAR(dropped.GetTransform().Position().y, 0.0f, 0.05f);
+  EXPECT_GT(LogWarningCount(), 0);
+
   Object& empty = Object::Create("empty");
   empty.AddComponent<MeshCollider>();
   Steps(1);
@@ -139,6 +174,23 @@ TEST_F(CollidersTest, BouncinessIsTheMeanOfBothSurfaces) {
   EXPECT_GT(liveTop, 2.5f);
   EXPECT_GT(dullTop, 0.7f);  // (1 + 0) / 2: half the speed back
   EXPECT_LT(dullTop, 1.5f);
+}
+
+TEST_F(CollidersTest, FrictionIsTheMeanOfBothSurfaces) {
+  Object& ground = Ground();
+  ground.GetComponent<BoxCollider>()->material.friction = 0.0f;
+  Rigidbody& slick = DynamicBox("slick", {0, 0.5f, 0});
+  slick.GetObject().GetComponent<BoxCollider>()->material.friction = 0.0f;
+  Rigidbody& rough = DynamicBox("rough", {0, 0.5f, 5});
+  rough.GetObject().GetComponent<BoxCollider>()->material.friction = 1.0f;  // 0.5 against the ground
+  Steps(5);
+  slick.SetVelocity({3, 0, 0});
+  rough.SetVelocity({3, 0, 0});
+  Seconds(1.0f);
+  EXPECT_NEAR(slick.Velocity().x, 3.0f, 0.05f);
+  EXPECT_NEAR(rough.Velocity().x, 0.0f, 0.05f);
+  // Sliding to rest at 0.5 g takes v^2 / (2 * 0.5 g) of ground.
+  EXPECT_NEAR(PositionOf(rough).x, 9.0f / std::abs(kGravity), 0.1f);
 }
 
 TEST_F(CollidersTest, IgnoredLayersPassThroughEachOther) {
@@ -164,6 +216,24 @@ TEST_F(CollidersTest, IgnoredLayersPassThroughEachOther) {
   EXPECT_LT(PositionOf(solid).y, -1.0f);
   Physics::IgnoreLayerCollision(40, 1);
   EXPECT_TRUE(LoggedErrorContaining("out of range"));
+}
+
+TEST_F(CollidersTest, EachColliderOfABodyCollidesByItsOwnLayer) {
+  constexpr int kGroundLayer = 10, kGhostLayer = 8;
+  Ground().SetLayer(kGroundLayer);
+  Physics::IgnoreLayerCollision(kGhostLayer, kGroundLayer);
+  Object& body = Object::Create("body");
+  body.GetTransform().SetPosition({0, 2, 0});
+  body.AddComponent<Rigidbody>();
+  body.AddComponent<BoxCollider>().size = Vec3(0.5f);
+  Object& leg = body.CreateChild("leg");
+  leg.SetLayer(kGhostLayer);
+  leg.GetTransform().SetLocalPosition({0, -1, 0});
+  leg.AddComponent<BoxCollider>().size = {0.2f, 1.5f, 0.2f};
+  Seconds(2.0f);
+  // The leg passes into the ground; the body's own box rests on it.
+  EXPECT_NEAR(body.GetTransform().Position().y, 0.25f, 0.05f);
+  EXPECT_EQ(Physics::RaycastAll({0, 5, 0}, -kUp, 10.0f, LayerBit(kGhostLayer)).size(), 1u);
 }
 
 TEST_F(CollidersTest, DetectCollisionsOffLetsABodyPassThroughEverything) {

@@ -20,20 +20,25 @@ HingeJoint& HingedPlate(Vec3 at, bool gravity = false) {
   return hinge;
 }
 
-TEST_F(JointsTest, AHingeSpringSettlesAtItsTargetAngle) {
-  HingeJoint& hinge = HingedPlate({0, 2, 0});
-  hinge.useSpring = true;
-  hinge.spring = {80.0f, 2.0f, -86.0f};
-  Seconds(3.0f);
-  EXPECT_NEAR(hinge.Angle(), -86.0f, 1.5f);
-  const Transform& t = hinge.GetTransform();
-  EXPECT_LT(AngleBetween(t.Rotation(), AngleAxis(-86.0f, kRight)), 1.5f);
-  // The bottom edge stays on the hinge line.
-  EXPECT_LT(glm::length(t.TransformPoint(hinge.anchor) - Vec3(0, 1.5f, 0)), 0.01f);
+TEST_F(JointsTest, AHingeSpringSettlesAtItsTargetAngleAtAnyStep) {
+  for (float step : {0.02f, 0.0002f}) {
+    Time::SetFixedDelta(step);
+    HingeJoint& hinge = HingedPlate({0, 2, 0});
+    hinge.useSpring = true;
+    hinge.spring = {80.0f, 2.0f, -86.0f};
+    Seconds(3.0f);
+    EXPECT_NEAR(hinge.Angle(), -86.0f, 1.5f) << "step " << step;
+    const Transform& t = hinge.GetTransform();
+    EXPECT_LT(AngleBetween(t.Rotation(), AngleAxis(-86.0f, kRight)), 1.5f) << "step " << step;
+    // The bottom edge stays on the hinge line.
+    EXPECT_LT(glm::length(t.TransformPoint(hinge.anchor) - Vec3(0, 1.5f, 0)), 0.01f) << "step " << step;
 
-  hinge.spring.targetPosition = -5.0f;  // changed at run time, as a target pops back up
-  Seconds(3.0f);
-  EXPECT_NEAR(hinge.Angle(), -5.0f, 1.5f);
+    hinge.spring.targetPosition = -5.0f;  // changed at run time, as a target pops back up
+    Seconds(3.0f);
+    EXPECT_NEAR(hinge.Angle(), -5.0f, 1.5f) << "step " << step;
+    Destroy(hinge.GetObject());
+    Steps(1);
+  }
 }
 
 TEST_F(JointsTest, AHingeMotorTurnsAtItsSpeedAndLimitsHold) {
