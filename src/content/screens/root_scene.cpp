@@ -1,8 +1,7 @@
 // "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
 // full-screen fade of scene switches.
-#include "content/screens/boot_screens.h"
-#include "content/screens/boot_theme.h"
-#include "content/screens/ui_build.h"
+#include "content/screens/root_scene.h"
+#include "content/screens/root_widgets.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -28,8 +27,6 @@ using engine::Vec2;
 
 constexpr int kLoadingSortOrder = 100;  // over every scene's own screens
 constexpr int kFadeSortOrder = 200;     // over the loading screen too
-constexpr float kEmblemSize = 300.0f;
-constexpr Vec2 kEmblemAt{0.0f, 150.0f};
 constexpr Vec2 kBarSize{900.0f, 22.0f};
 constexpr float kBarY = 150.0f;  // above the bottom edge
 
@@ -42,46 +39,12 @@ game::ScreenTransition& Transition(Object& o, const char* show, const char* hide
   return t;
 }
 
-engine::Image& Shape(Object& parent, const char* name, std::shared_ptr<engine::Sprite> sprite, Vec2 size,
-                     Vec2 position, Color color) {
-  auto& image = ui::Place(parent, name, {0.5f, 0.5f}, size, position).AddComponent<engine::Image>();
-  image.sprite = std::move(sprite);
-  if (image.sprite && image.sprite->border != engine::Vec4(0.0f)) image.type = engine::ImageType::Sliced;
-  image.color = color;
-  image.raycastTarget = false;
-  return image;
-}
-
-// A sight picture: an outer ring, four posts and a dot, drawn over a soft halo.
-void Emblem(Object& parent) {
-  Object& e = ui::Place(parent, "Emblem", {0.5f, 0.5f}, {kEmblemSize, kEmblemSize}, kEmblemAt);
-  Shape(e, "Halo", engine::SpriteKit::Circle(256), {kEmblemSize * 1.5f, kEmblemSize * 1.5f}, {0, 0},
-        theme::kSkyBottom.WithAlpha(0.45f));
-  Shape(e, "Ring", engine::SpriteKit::Ring(256, 16), {kEmblemSize, kEmblemSize}, {0, 0}, theme::kText);
-  Shape(e, "InnerRing", engine::SpriteKit::Ring(256, 8), {kEmblemSize * 0.46f, kEmblemSize * 0.46f}, {0, 0},
-        theme::kAccent);
-  const float post = kEmblemSize * 0.26f, reach = kEmblemSize * 0.39f;
-  auto bar = engine::SpriteKit::RoundedRect(6);
-  Shape(e, "PostUp", bar, {14, post}, {0, reach}, theme::kText);
-  Shape(e, "PostDown", bar, {14, post}, {0, -reach}, theme::kText);
-  Shape(e, "PostLeft", bar, {post, 14}, {-reach, 0}, theme::kText);
-  Shape(e, "PostRight", bar, {post, 14}, {reach, 0}, theme::kText);
-  Shape(e, "Dot", engine::SpriteKit::Circle(64), {26, 26}, {0, 0}, theme::kAccent);
-}
-
-// The splash: the backdrop, the emblem, the title and the tag line.
+// The splash: the backdrop and the title block with the tag line.
 Object& Splash(Object& canvas) {
   Object& splash = ui::Fill(canvas, "Splash");
   Transition(splash, "Active", "Inactive", true);
-  ui::Backdrop(splash, theme::kSkyBottom, theme::kSkyTop);
-  Emblem(splash);
-  auto& title =
-      ui::Label(splash, "Title", "POLVAR", 150.0f, theme::kText, {0.5f, 0.5f}, {1200, 190}, {0, -90}, true);
-  title.effect = engine::TextEffect::Shadow;
-  title.effectDistance = {0.0f, -6.0f};
-  title.effectColor = Color(0.0f, 0.0f, 0.0f, 0.45f);
-  ui::Label(splash, "Tagline", "AIM  \xC2\xB7  SHOOT  \xC2\xB7  CONQUER", 34.0f, theme::kAccent, {0.5f, 0.5f},
-            {1200, 60}, {0, -195}, true);
+  ui::Backdrop(splash, look::kSkyBottom, look::kSkyTop);
+  ui::TitleBlock(splash, look::kTagline, look::kAccent);
   return splash;
 }
 
@@ -95,13 +58,13 @@ Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
   ui::Panel(track, Color(1, 1, 1, 0.12f), 11).raycastTarget = false;
   Object& fill =
       ui::Place(track, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});  // the slider stretches it
-  ui::Panel(fill, theme::kAccent, 11).raycastTarget = false;
+  ui::Panel(fill, look::kAccent, 11).raycastTarget = false;
   auto& slider = track.AddComponent<engine::Slider>();
   slider.interactable = false;  // it shows progress; nobody drags it
   slider.fillRect = engine::Handle<engine::UiRect>(fill.GetComponent<engine::UiRect>());
   manager.loadingBar = engine::Handle<engine::Slider>(slider);
 
-  auto& text = ui::Label(group, "LoadingText", "Initializing...", 30.0f, theme::kMutedText, {0.5f, 0.0f},
+  auto& text = ui::Label(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {0.5f, 0.0f},
                          {1400, 50}, {0, kBarY + 50});
   manager.loadingText = engine::Handle<engine::Text>(text);
   return group;
@@ -134,13 +97,13 @@ void BuildRoot(engine::Scene& scene) {
 
   Object& fadeCanvas = ui::ScreenCanvas(scene.CreateObject("TransitionCanvas"), kFadeSortOrder);
   Object& fade = ui::Fill(fadeCanvas, "Transition");
-  fade.AddComponent<engine::Image>().color = theme::kFade;
+  fade.AddComponent<engine::Image>().color = look::kFade;
   manager.generalTransition =
       engine::Handle<game::ScreenTransition>(Transition(fade, "fadeIn", "fadeOut", false));
 }
 
 }  // namespace
 
-void RegisterRootScene() { engine::Scenes::Register("sc_root", BuildRoot); }
+void RegisterRootScene() { engine::Scenes::Register(kRootSceneName, BuildRoot); }
 
 }  // namespace content

@@ -1,5 +1,6 @@
 #include "game/services/ads_rewarded_video.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "engine/audio/audio_listener.h"
@@ -9,6 +10,11 @@
 #include "game/core/global_var.h"
 
 namespace game {
+
+std::string AdsRewardedVideo::AppKeySetting() {
+  const char* setting = std::getenv(kAppKeySetting);
+  return setting && *setting ? std::string(setting) : std::string(kDefaultAppKey);
+}
 
 void AdsRewardedVideo::OnStart() {
   engine::AdService& sdk = engine::AdService::Get();

@@ -6,6 +6,7 @@
 //   AdsRewardedVideo::Instance()->ShowRewardedVideo([h = Handle<LootBox>(this)](bool completed) { ... });
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "game/core/generic_singleton.h"
 
@@ -15,8 +16,16 @@ class AdsRewardedVideo final : public GenericSingletonPersistent<AdsRewardedVide
  public:
   using RewardCallback = std::function<void(bool completed)>;
 
-  // Identifies the game to the ad-mediation service: a setting of the deployment (9 hex characters).
-  std::string APP_KEY = "4a7c2e91d";
+  // The deployment's application key with the ad-mediation service, unless the setting below overrides it.
+  static constexpr std::string_view kDefaultAppKey = "4a7c2e91d";
+  // The environment setting that gives another deployment its own key.
+  static constexpr const char* kAppKeySetting = "POLVAR_AD_APP_KEY";
+
+  // Identifies the game to the ad-mediation service at initialisation (9 hex characters).
+  std::string APP_KEY = AppKeySetting();
+
+  // The key the deployment is set up with: the setting when it is given, else the default.
+  static std::string AppKeySetting();
 
   void OnStart() override;
   void OnApplicationPause(bool paused) override;
