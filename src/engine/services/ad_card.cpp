@@ -85,7 +85,8 @@ Object& AdCard::Build(float seconds) {
   ring.fillAmount = 0.0f;
   ring.color = kAccent;
   ring.raycastTarget = false;
-  Text& count = AddLabel(panel, "Countdown", "", 34.0f, kTextColor, {0, 40}, true);
+  Text& count = AddLabel(panel, "Countdown", "", 84.0f, kTextColor, {0, 52}, true);
+  AddLabel(panel, "Unit", "SECONDS", 20.0f, kMutedText, {0, -2}, true);
   AddLabel(panel, "Hint", "Watch to the end to earn your reward", 28.0f, kMutedText, {0, -150}, false);
   AddLabel(panel, "HintClose", "Closing early gives no reward", 22.0f, kMutedText.WithAlpha(0.7f), {0, -195},
            false);
@@ -129,7 +130,7 @@ void AdCard::End(bool rewarded) {
 
 void AdCard::ShowTime() {
   const int whole = std::max(1, static_cast<int>(std::ceil(secondsLeft)));
-  if (Text* t = countdown.Get()) t->text = "Reward in " + std::to_string(whole);
+  if (Text* t = countdown.Get()) t->text = std::to_string(whole);
   if (Image* r = ring.Get()) r->fillAmount = totalSeconds > 0.0f ? 1.0f - secondsLeft / totalSeconds : 1.0f;
 }
 

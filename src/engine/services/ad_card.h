@@ -14,7 +14,7 @@ class AdCard final : public Component {
  public:
   float secondsLeft = 5.0f;  // real seconds until the reward
   float totalSeconds = 5.0f;
-  Handle<Text> countdown;  // "Reward in 3"
+  Handle<Text> countdown;  // the whole seconds left
   Handle<Image> ring;      // fills as the card plays
 
   // Builds the card on a new persistent object above every other canvas.
