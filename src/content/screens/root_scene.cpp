@@ -2,8 +2,10 @@
 // full-screen fade of scene switches.
 #include "content/screens/root_scene.h"
 #include "content/screens/root_widgets.h"
+#include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -74,6 +76,8 @@ void BuildRoot(engine::Scene& scene) {
   Object& listener = scene.CreateObject("TempListener");
   listener.SetLabel("TempListener");
   listener.AddComponent<engine::AudioListener>();
+
+  engine::Spawn(kMusicManagerPrefab);
 
   Object& services = scene.CreateObject("ServicesInitialization");
   auto& servicesInit = services.AddComponent<game::ServicesInitialization>();

@@ -16,6 +16,8 @@
 #include "game/core/scene_names.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/music_manager.h"
 
 namespace game {
 
@@ -29,12 +31,12 @@ constexpr int kLastMinuteMilestone = 14;  // one a minute for the first 14 minut
 constexpr float kQuarterSeconds = 900.0f;
 constexpr int kLastQuarterMilestone = 40;  // then one every 15 minutes up to 10 hours
 
-// The analytics marks of the boot. The facade sends nothing anywhere; the line shows the mark was made.
-void Mark(std::string_view kind, std::string_view name = {}) {
-  if (name.empty())
-    engine::Log("analytics: {}", kind);
-  else
-    engine::Log("analytics: {} {}", kind, name);
+// The music manager of the boot scene; a boot scene without one boots in silence, with an error that says
+// what to add.
+MusicManager* Music() {
+  MusicManager* music = MusicManager::Instance().Get();
+  if (!music) engine::LogError("GlobalGameManager found no MusicManager; add one to the boot scene.");
+  return music;
 }
 
 void Trigger(const engine::Handle<ScreenTransition>& transition, const char* reset, const char* set) {
@@ -97,14 +99,14 @@ void GlobalGameManager::InitializeAndLoadGame() {
 }
 
 void GlobalGameManager::HandleOnServicesInitialized(bool /*success*/) {
-  Mark("LogLoadTracking", "servicesInitialized");
+  AnalyticsManager::LogLoadTracking(AnalyticsManager::LOAD_TRACKING_SERVICES_INITIALIZED);
   SetText("Loading save data...");
   const LoadStepHandler handler = LoadStepHandler::Of<&GlobalGameManager::UpdateLoadingText>(*this);
   globalVar.OnLoadStepComplete.Subscribe(handler);
   const bool loaded = globalVar.LoadGame();
   globalVar.OnLoadStepComplete.Unsubscribe(handler);
   if (!loaded) return;  // the corrupted-save message is up; the boot stays on the loading screen
-  Mark("LogUserJourney", "firstPossibleEvent");
+  AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_FIRST_POSSIBLE_EVENT);
   LoadGameHelper();
   loadingVal += kLoadDoneBar;
   SetLoadingBar(loadingVal);
@@ -126,7 +128,7 @@ void GlobalGameManager::SetLoadingBar(float prog) {
 }
 
 void GlobalGameManager::LoadGameHelper() {
-  Mark("LogLoadTracking", "loadGameComplete");
+  AnalyticsManager::LogLoadTracking(AnalyticsManager::LOAD_TRACKING_LOAD_GAME_COMPLETE);
   if (engine::Quality::Level() != globalVar.qualitySetting) {
     SetText("Applying quality settings...");
     engine::Quality::SetLevel(globalVar.qualitySetting, /*applyExpensiveChanges=*/true);
@@ -142,7 +144,7 @@ void GlobalGameManager::LoadGameHelper() {
 }
 
 void GlobalGameManager::LoadMainMenu() {
-  Mark("LogUserJourney", "loadingMainMenuStarted");
+  AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_LOADING_MAIN_MENU_STARTED);
   SetLoadingBar(0.0f);
   SetText("Loading main menu...");
   BeginLoadOperation(engine::Scenes::LoadAsync(kMenuScene));
@@ -156,12 +158,12 @@ void GlobalGameManager::BeginLoadOperation(std::shared_ptr<engine::AsyncOperatio
 }
 
 void GlobalGameManager::BootEnding() {
-  Mark("LogLoadTracking", "mainMenuLoaded");
+  AnalyticsManager::LogLoadTracking(AnalyticsManager::LOAD_TRACKING_MAIN_MENU_LOADED);
   isLoadingFromRoot = false;
   Trigger(splashTransition, "Active", "Inactive");
   Trigger(loadingBarTransition, "Active", "Inactive");
   engine::AudioListener::SetVolume(globalVar.isAudioCanBePlayed ? 1.0f : 0.0f);
-  Call(playMusic);
+  if (MusicManager* music = Music()) music->PlayMusic();
   if (engine::Text* text = loadingText.Get()) text->GetObject().SetActive(false);
 }
 
@@ -186,12 +188,12 @@ void GlobalGameManager::TrackTotalPlayTime() {
 void GlobalGameManager::TrySendMasterProgressionAnalyticEvent() {
   int32_t& first = globalVar.masterProgressionEventCounterFirst15;
   if (globalVar.totalPlayTime > kMinuteSeconds * first && first <= kLastMinuteMilestone) {
-    Mark("LogMasterProgression");
+    AnalyticsManager::LogMasterProgression();
     ++first;
   }
   int32_t& after = globalVar.masterProgressionEventCounterAfter15;
   if (globalVar.totalPlayTime > kQuarterSeconds * after && after <= kLastQuarterMilestone) {
-    Mark("LogMasterProgression");
+    AnalyticsManager::LogMasterProgression();
     ++after;
   }
 }
@@ -232,8 +234,10 @@ engine::Routine GlobalGameManager::Switch(std::string unload, std::string load, 
     co_return;
   }
   if (toMenu) {
-    Call(manager->stopBossMusic);
-    Call(manager->playMusic);
+    if (MusicManager* music = Music()) {
+      music->StopBossMusic();
+      music->PlayMusic();
+    }
   }
   manager->scenesLoading.push_back(engine::Scenes::UnloadAsync(unload));
   manager->scenesLoading.push_back(engine::Scenes::LoadAsync(load));
@@ -250,7 +254,7 @@ engine::Routine GlobalGameManager::GetSceneLoadingProgress() {
       co_await engine::NextFrame{};
     }
   }
-  Mark("LogUserJourney", "loadingMainMenuCompleted");
+  AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_GGM_LOADING_MAIN_MENU_COMPLETED);
   if (isLoadingFromRoot)
     BootEnding();
   else

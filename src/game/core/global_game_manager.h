@@ -38,10 +38,8 @@ class GlobalGameManager final : public GenericSingletonPersistent<GlobalGameMana
 
   // ---- set in the boot scene ----
   engine::Handle<ServicesInitialization> servicesInitializer;
-  std::function<void()> setIapReady;    // the store screen is ready with the loaded state
-  std::function<void()> updateTopBar;   // the currency bar refreshes from the loaded state
-  std::function<void()> playMusic;      // menu music starts unless off or already playing
-  std::function<void()> stopBossMusic;  // boss music stops
+  std::function<void()> setIapReady;   // the store screen is ready with the loaded state
+  std::function<void()> updateTopBar;  // the currency bar refreshes from the loaded state
   engine::Handle<engine::Object> splashTransitionGO;
   engine::Handle<ScreenTransition> splashTransition;      // "Active", "Inactive"
   engine::Handle<ScreenTransition> generalTransition;     // "fadeIn", "fadeOut"

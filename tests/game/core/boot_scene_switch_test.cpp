@@ -7,10 +7,12 @@
 
 #include "engine/audio/audio_listener.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/audio_subsystem.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/online_services.h"
+#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/global_game_manager.h"
@@ -20,6 +22,7 @@
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
 #include "game/data/stage_orders.h"
+#include "game/services/music_manager.h"
 #include "state_fixture.h"
 
 namespace game {
@@ -76,13 +79,19 @@ void BuildTestRoot(engine::Scene& s) {
   manager.loadingBar =
       engine::Handle<engine::Slider>(s.CreateObject("Slider").AddComponent<engine::Slider>());
   s.CreateObject("LoadListener").AddComponent<LoadListener>();
-  s.CreateObject("MusicSource").AddComponent<engine::AudioSource>();  // a long-lived manager's source
+  engine::Object& musicObject = s.CreateObject("MusicManager");
+  auto& music = musicObject.AddComponent<MusicManager>();
+  music.audioSrc = engine::Handle<engine::AudioSource>(musicObject.AddComponent<engine::AudioSource>());
+  music.music_loop1 = engine::AudioClip::Make("music_loop1", std::vector<float>(4410, 0.0f), 1, 44100);
+  music.music_bossArray = {music.music_loop1};
 }
 
 class BootTest : public testing::StateTest {
  protected:
   void SetUp() override {
     StateTest::SetUp();
+    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);  // music plays, unheard
+    engine->AddSubsystem<engine::TweenSubsystem>();  // the fades of the music and the screens
     auto services = std::make_unique<HeldOnlineServices>();
     startup = services->startup;
     engine::OnlineServices::Set(std::move(services));
@@ -142,9 +151,10 @@ void BootTest::ExpectBootToTheMenu(bool succeed) {
   EXPECT_FALSE(manager.temporaryListener->ActiveSelf()) << "the menu brought its own listener";
   EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, SaveFields().back().key);
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
+  EXPECT_TRUE(MusicManager::Instance()->isMenuMusicPlaying);
   EXPECT_EQ(Logged("FAILED TO INITIALIZE NORVEL SERVICES"), !succeed);
   EXPECT_EQ(Logged("no network"), !succeed);
-  EXPECT_TRUE(errors.empty());
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 TEST_F(BootTest, BootsToTheMenuOnceTheServicesHaveStarted) { ExpectBootToTheMenu(true); }
@@ -162,11 +172,12 @@ TEST_F(BootTest, TheOutcomeNeverArrivesInTheFirstFrame) {
   EXPECT_EQ(Active(), "sc_menuMain");
 }
 
-TEST_F(BootTest, WithSoundOffTheListenerIsSilentAtTheEnd) {
-  WriteFile(R"({"isAudioCanBePlayed": false})");
+TEST_F(BootTest, WithSoundAndMusicOffTheEndIsSilent) {
+  WriteFile(R"({"isAudioCanBePlayed": false, "isMusicCanBePlayed": false})");
   Boot();
   EXPECT_FALSE(globalVar.isAudioCanBePlayed);
   EXPECT_EQ(engine::AudioListener::Volume(), 0.0f);
+  EXPECT_FALSE(MusicManager::Instance()->isMusicPlaying);
 }
 
 TEST_F(BootTest, ADamagedSaveStopsTheBootOnTheLoadingScreen) {
@@ -214,6 +225,9 @@ TEST_F(BootTest, SwitchesWaitInGameTimeThenLoadBehindTheFade) {
       {"sc_usp_BONUS_1", "sc_menuMain", 1.0f},  // ... back to the menu
   };
   GlobalGameManager& manager = Boot();
+  MusicManager& music = *MusicManager::Instance().Get();
+  music.StopMusic();
+  music.PlayMusic_Boss();
   for (size_t i = 0; i < std::size(kRows); ++i) {
     const Row& row = kRows[i];
     SCOPED_TRACE(::testing::Message() << row.from << " to " << row.to);
@@ -237,6 +251,8 @@ TEST_F(BootTest, SwitchesWaitInGameTimeThenLoadBehindTheFade) {
     EXPECT_EQ(manager.generalTransition->LastTrigger(), "fadeOut");
     EXPECT_EQ(engine::Scenes::LoadedCount(), 2) << "the boot scene and the new one";
   }
+  EXPECT_FALSE(music.isBossMusicPlaying) << "the way back to the menu stops boss music";
+  EXPECT_TRUE(music.isMenuMusicPlaying);
   EXPECT_TRUE(errors.empty());
 }
 
@@ -244,7 +260,7 @@ TEST_F(BootTest, EveryLoadSetsTheStageIndexFromTheNameAndResetsThePitch) {
   GlobalGameManager& manager = Boot();
   auto& caller = engine::Object::Create("caller").AddComponent<SwitchCaller>();
   caller.GetObject().MakePersistent();
-  auto* music = engine::FindByName("MusicSource")->GetComponent<engine::AudioSource>();
+  engine::AudioSource* music = MusicManager::Instance()->audioSrc.Get();
 
   globalVar.stageIndex = 5;
   music->pitch = 0.8f;
