@@ -15,6 +15,7 @@
 #include "engine/tween/tween_subsystem.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
