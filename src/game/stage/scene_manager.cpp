@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/touch_move.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_navigation.h"
 
@@ -126,7 +127,10 @@ void sceneManager::resumeGame() {
   OnResumeEvent.Invoke();
 }
 
-void sceneManager::SetPaused(bool paused) { gameIsPaused = paused; }
+void sceneManager::SetPaused(bool paused) {
+  gameIsPaused = paused;
+  if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = paused;
+}
 
 void sceneManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/touch_move.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -50,6 +51,7 @@ engine::Routine sceneManager::delayedFailIfLive() {
 engine::Routine sceneManager::endGun() {
   if (isBoss || isGauntlet || useWaves) {
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
+    PauseAiming();
     co_return;
   }
   if (isEndurance || useBonus) {
@@ -59,6 +61,7 @@ engine::Routine sceneManager::endGun() {
   }
   if (usePips) {
     co_await engine::WaitSeconds{kQuickEndingWait};
+    PauseAiming();
     PlayOnce(sfx_ui_clicker);
     engine::Log("SETTING COMPLETE");
     Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
@@ -79,6 +82,10 @@ engine::Routine sceneManager::showFail() {
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
   ShowFailMenus();
+}
+
+void sceneManager::PauseAiming() {
+  if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = true;
 }
 
 void sceneManager::BeginEndGun() { StartRoutine(endGun()); }

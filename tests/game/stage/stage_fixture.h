@@ -1,6 +1,8 @@
 #pragma once
 // A stage scene in miniature: the game state at its defaults, one stage controller labelled
 // "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game time.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,17 @@ namespace game::testing {
 class StageTest : public StateTest {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    StateTest::SetUp();
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      lines.emplace_back(line);
+    });
+  }
+  bool Logged(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
 
   // Builds the stage scene; `withChecker` adds a quota checker. `setUp` may set the controller's fields
   // before its creation step, as a scene recipe would.
@@ -41,6 +54,7 @@ class StageTest : public StateTest {
   sceneManager* sm = nullptr;
   stage_base* checker = nullptr;
   int stageEndEvents = 0;
+  std::vector<std::string> lines;  // every log line
 };
 
 }  // namespace game::testing
