@@ -8,6 +8,8 @@
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
 #include "game/guns/touch_move.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -28,11 +30,13 @@ void sceneManager::stageEnd(bool win) {
       if ((isBoss || usePips) && next < CurrentGunStageCount()) {
         int32_t& optimal = globalVar.optimalNextStageIndex[globalVar.gunNum];
         optimal = std::max(optimal, next);
+        AnalyticsManager::LogLevelAttemptCount();
       }
     }
     globalVar.MenuReturnToUpgrade = true;
     StartRoutine(endGun());
   } else {
+    AnalyticsManager::LogLevelFailure(CurrentGunKey(), globalVar.stageIndex);
     isStageFailed = true;
     StartRoutine(endGunFail());
   }
@@ -50,10 +54,12 @@ engine::Routine sceneManager::delayedFailIfLive() {
 
 engine::Routine sceneManager::endGun() {
   if (isBoss || isGauntlet || useWaves) {
+    MusicManager::Instance()->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
     PauseAiming();
     co_return;
   }
+  MusicManager::Instance()->FadeMusic();
   if (isEndurance || useBonus) {
     co_await engine::WaitSeconds{kSlowEndingWait};
     PlayOnce(sfx_ui_clicker);
