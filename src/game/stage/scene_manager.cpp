@@ -121,7 +121,7 @@ void sceneManager::TimeToFailEnded() {
 
 void sceneManager::pauseGame() {
   if (gameIsPaused) return;
-  MusicManager::Instance()->PauseMusic();
+  if (MusicManager* music = Music()) music->PauseMusic();
   OnPauseEvent.Invoke();
   SetActive(pauseMenu, true);
   engine::Time::SetScale(0.0f);
@@ -130,7 +130,7 @@ void sceneManager::pauseGame() {
 
 void sceneManager::resumeGame() {
   if (!gameIsPaused) return;
-  MusicManager::Instance()->ResumeMusic();
+  if (MusicManager* music = Music()) music->ResumeMusic();
   SetActive(pauseMenu, false);
   engine::Time::SetScale(1.0f);
   SetPaused(false);
@@ -141,6 +141,8 @@ void sceneManager::SetPaused(bool paused) {
   gameIsPaused = paused;
   if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = paused;
 }
+
+MusicManager* sceneManager::Music() { return MusicManager::Instance().Get(); }
 
 void sceneManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

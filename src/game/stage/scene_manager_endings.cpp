@@ -54,12 +54,12 @@ engine::Routine sceneManager::delayedFailIfLive() {
 
 engine::Routine sceneManager::endGun() {
   if (isBoss || isGauntlet || useWaves) {
-    MusicManager::Instance()->StopMusic();
+    if (MusicManager* music = Music()) music->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
     PauseAiming();
     co_return;
   }
-  MusicManager::Instance()->FadeMusic();
+  if (MusicManager* music = Music()) music->FadeMusic();
   if (isEndurance || useBonus) {
     co_await engine::WaitSeconds{kSlowEndingWait};
     PlayOnce(sfx_ui_clicker);
