@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
@@ -109,6 +110,7 @@ void sceneManager::stageBegin() {
   PlayOnce(sfx_shotTimer);
   if (TimeToWin > 0.0f) Invoke<&sceneManager::TimeToWinEnded>("TimeToWinEnded", TimeToWin);
   if (TimeToFail > 0.0f) Invoke<&sceneManager::TimeToFailEnded>("TimeToFailEnded", TimeToFail);
+  if (Gun* g = gun.Get()) g->setDraw();
 }
 
 void sceneManager::TimeToWinEnded() {

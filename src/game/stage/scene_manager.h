@@ -250,6 +250,7 @@ class sceneManager final : public engine::Component {
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
   void SetPaused(bool paused);  // the controller's and the aiming's pause flags
   void PauseAiming();
+  void EndGun();  // the gun's ending animation
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.
   static MusicManager* Music();  // the endings that take the view away stop the aiming
 };
