@@ -386,19 +386,23 @@ void PaintGoldBar(IconPainter& ip) {
 }
 
 void PaintSight(IconPainter& ip) {
-  // Iron sights as the shooter sees them: the front post standing in the rear sight's notch.
+  // Iron sights as the shooter sees them: the front post between the rear sight's two ears, their tops
+  // level, under the mark they line up on.
   ip.Fill(
       [](Vec2 p) {
-        return Subtract(Box(p, {0, -0.36f}, {0.86f, 0.3f}, 0.08f), Box(p, {0, -0.02f}, {0.2f, 0.36f}, 0.04f));
+        return Union(
+            Box(p, {0, -0.62f}, {0.86f, 0.16f}, 0.06f),
+            Union(Box(p, {-0.5f, -0.3f}, {0.3f, 0.3f}, 0.05f), Box(p, {0.5f, -0.3f}, {0.3f, 0.3f}, 0.05f)));
       },
       kFace);
-  ip.Fill([](Vec2 p) { return Box(p, {0, -0.26f}, {0.09f, 0.4f}, 0.03f); }, kLit);
-  ip.Fill([](Vec2 p) { return Circle(p, {0, 0.24f}, 0.1f); }, kLit);
+  ip.Fill([](Vec2 p) { return Box(p, {0, -0.36f}, {0.08f, 0.36f}, 0.02f); }, kLit);
   ip.Fill(
       [](Vec2 p) {
-        return Union(Circle(p, {-0.45f, -0.2f}, 0.07f), Circle(p, {0.45f, -0.2f}, 0.07f));
+        return Union(Circle(p, {-0.5f, -0.05f}, 0.06f), Circle(p, {0.5f, -0.05f}, 0.06f));
       },
       kDeep);
+  ip.Fill([](Vec2 p) { return Ring(p, {0, 0.48f}, 0.26f, 0.07f); }, kLit);
+  ip.Fill([](Vec2 p) { return Circle(p, {0, 0.48f}, 0.07f); }, kLit);
 }
 
 void PaintInfinity(IconPainter& ip) {

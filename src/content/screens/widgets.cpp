@@ -274,6 +274,7 @@ ButtonParts Dress(UiRect& root, Vec2 visual, const theme::ButtonStyle& style, Ob
   button.transition = engine::Transition::None;  // the look shows the state
   auto& look = root.GetObject().AddComponent<ThemedButton>();
   look.style = style;
+  look.button = &button;
   const Vec2 body(visual.x, visual.y - style.lipDepth);
   auto sprite = [&] {
     return style.round ? engine::SpriteKit::Circle(kCirclePixels)
@@ -511,16 +512,18 @@ BadgeParts MakeBadge(Object& parent, std::string name, std::string text, Color c
 }
 
 MagazineParts MakeMagazine(Object& parent, std::string name, Spot at) {
-  constexpr Vec2 kSize{230.0f, 110.0f};
+  // A round, the count beside it, and room after the count for the low-magazine warning.
+  constexpr Vec2 kSize{290.0f, 110.0f};
+  constexpr float kRound = 64.0f, kCountWidth = 120.0f, kWarn = 56.0f;
   UiRect& root = Place(parent, std::move(name), kSize, at);
   Picture(Stretched(root.GetObject(), "back"), engine::SpriteKit::RoundedRect(theme::radius::kCard),
           Color::Hex(0x101820, 0.55f), true);
-  MakeIcon(root.GetObject(), "rounds", Icon::Fire, 64.0f, colour::kText, {{0.0f, 0.5f}, {18.0f, 0.0f}});
-  Text& count = MakeLabel(root.GetObject(), "txt_mag", "12", 76.0f, colour::kText, {120.0f, kSize.y},
-                          {{0.0f, 0.5f}, {86.0f, 0.0f}}, TextAnchor::MiddleLeft, true);
+  MakeIcon(root.GetObject(), "rounds", Icon::Fire, kRound, colour::kText, {{0.0f, 0.5f}, {18.0f, 0.0f}});
+  Text& count = MakeLabel(root.GetObject(), "txt_mag", "12", 76.0f, colour::kText, {kCountWidth, kSize.y},
+                          {{0.0f, 0.5f}, {18.0f + kRound + 8.0f, 0.0f}}, TextAnchor::MiddleCenter, true);
   count.effect = engine::TextEffect::Shadow;
-  Image& low = MakeIcon(root.GetObject(), "iconLowMag", Icon::Reload, 52.0f, colour::kDanger,
-                        {{1.0f, 0.5f}, {-14.0f, 0.0f}});
+  Image& low = MakeIcon(root.GetObject(), "iconLowMag", Icon::Reload, kWarn, colour::kDanger,
+                        {{1.0f, 0.5f}, {-18.0f, 0.0f}});
   low.GetObject().SetActive(false);
   return {root.GetObject(), count, low.GetObject()};
 }

@@ -47,6 +47,7 @@ enum class ButtonLook { Normal, Pressed, Disabled };
 class ThemedButton : public engine::Component {
  public:
   theme::ButtonStyle style;
+  engine::Handle<engine::Button> button;  // whose state it shows; the one on its object when null
   engine::Handle<engine::Image> face, lip, icon;
   engine::Handle<engine::Text> label;
   engine::Handle<engine::Object> sheen;

@@ -167,7 +167,7 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
   g.normal.push_back(&dialog.close.button);
   g.anchored.push_back(&dialog.panel.root);
   Object& body = dialog.body;
-  w::MakeStarRow(body, "stars", 3, 96.0f, {{0.5f, 1.0f}, {0.0f, 0.0f}}).SetStars(2);
+  w::MakeStarRow(body, "stars", 3, 88.0f, {{0.5f, 1.0f}, {0.0f, 0.0f}}).SetStars(2);
   struct Row {
     Icon icon;
     const char* title;
@@ -177,7 +177,7 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
   constexpr Row kRows[] = {{Icon::Boost, "Speed", "354", 0.18f},
                            {Icon::Crosshair, "Accuracy", "778", 0.55f},
                            {Icon::Star, "Points", "300", 0.7f}};
-  float y = -120.0f;
+  float y = -112.0f;
   for (const Row& r : kRows) {
     w::MakeIcon(body, r.title, r.icon, 52.0f, c::kTextDim, {{0.0f, 1.0f}, {20.0f, y - 6.0f}});
     w::MakeLabel(body, "title", r.title, theme::font::kBody, c::kTextDim, {220.0f, 64.0f},
@@ -185,7 +185,7 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
     w::MakeProgressBar(body, "bar", {560.0f, 24.0f}, c::kAccent, r.fill, {{0.0f, 1.0f}, {320.0f, y - 20.0f}});
     w::MakeLabel(body, "value", r.value, theme::font::kHeading, c::kText, {180.0f, 64.0f},
                  {{1.0f, 1.0f}, {-20.0f, y}}, engine::TextAnchor::MiddleRight, true);
-    y -= 72.0f;
+    y -= 60.0f;
   }
   w::MakeLabel(body, "total", "1,432", theme::font::kHuge, c::kGold, {500.0f, 100.0f},
                {{0.5f, 1.0f}, {0.0f, y}}, engine::TextAnchor::MiddleCenter, true);
@@ -211,7 +211,6 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
 }
 
 inline void BuildHud(Object& canvas, Object& safe, Gallery& g, bool leftHanded) {
-  (void)canvas;
   const float side = leftHanded ? 0.0f : 1.0f;     // the thumb's side
   const float inward = leftHanded ? 1.0f : -1.0f;  // towards the middle from that side
   const float e = theme::space::kEdge;
@@ -222,17 +221,13 @@ inline void BuildHud(Object& canvas, Object& safe, Gallery& g, bool leftHanded) 
     g.normal.push_back(&b.button);
     return b;
   };
-  w::ButtonParts fire =
-      control("Button_Fire", Icon::Fire, theme::hud::kFire, {e + 20.0f, e + 40.0f}, theme::kFireButton);
-  w::ButtonParts reload =
-      control("Button_Reload", Icon::Reload, theme::hud::kAction, {e + 380.0f, e + 30.0f}, theme::kHudButton);
+  control("Button_Fire", Icon::Fire, theme::hud::kFire, {e + 20.0f, e + 40.0f}, theme::kFireButton);
+  control("Button_Reload", Icon::Reload, theme::hud::kAction, {e + 380.0f, e + 30.0f}, theme::kHudButton);
   w::ButtonParts sight =
       control("Button_Iron", Icon::Sight, theme::hud::kAction, {e + 330.0f, e + 250.0f}, theme::kHudButton);
   w::ButtonParts boost =
       control("Button_Boost", Icon::Boost, theme::hud::kAction, {e + 86.0f, e + 400.0f}, theme::kHudButton);
   boost.icon->color = c::kGold;
-  (void)fire;
-  (void)reload;
   g.pressed = &sight.button;
   g.normal.erase(std::find(g.normal.begin(), g.normal.end(), &sight.button));
 

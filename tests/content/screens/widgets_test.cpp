@@ -102,16 +102,18 @@ TEST_F(WidgetsTest, TabsChooseOneAndStarsFillInOrder) {
   }
 }
 
-// Every button of every sample page, at every aspect, is at least 44 points each way.
+// Every control of every sample page, at every aspect, is at least 44 points each way.
 TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
   for (const PageInfo& info : kPages) {
     Gallery g = BuildGallery(info.page);
     for (const Aspect& a : kAspects) {
       SetSize(a);
-      std::vector<Button*> buttons;
-      g.canvas->GetComponentsInChildren(buttons, true);
-      ASSERT_FALSE(info.page != Page::Icons && buttons.empty()) << info.name;
-      for (Button* b : buttons) {
+      std::vector<engine::Selectable*> controls;
+      g.canvas->GetComponentsInChildren(controls, true);
+      ASSERT_FALSE(info.page != Page::Icons && controls.empty()) << info.name;
+      for (engine::Selectable* b : controls) {
+        // Bars that only show a value take no touch; disabled buttons count, as they come back.
+        if (dynamic_cast<engine::Slider*>(b) && !b->interactable) continue;
         const Rect r = b->GetComponent<engine::UiRect>()->ScreenRect();
         EXPECT_GE(theme::PixelsToPoints(r.width, float(a.height)), theme::kMinTouchPoints - 0.01f)
             << info.name << " " << a.name << " " << b->GetObject().Name();
@@ -121,6 +123,22 @@ TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
     }
     engine::Destroy(*g.canvas);
     Run(1);
+  }
+}
+
+// A dialog asked to be wider or taller than the narrowest screen is made to fit it.
+TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreen) {
+  w::ScreenParts screen = w::MakeScreen("GUI");
+  w::DialogParts dialog = w::MakeDialog(screen.canvas, "Popup", "NOT ENOUGH GOLD", {2400.0f, 1400.0f});
+  for (const Aspect& a : kAspects) {
+    SetSize(a);
+    const Rect r = dialog.panel.root.GetComponent<engine::UiRect>()->ScreenRect();
+    const Rect safe = screen.safe.GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_EQ(r.Intersect(safe), r) << a.name;
+    EXPECT_GE(theme::PixelsToPoints(dialog.close.button.GetComponent<engine::UiRect>()->ScreenRect().height,
+                                    float(a.height)),
+              theme::kMinTouchPoints)
+        << a.name;
   }
 }
 
