@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "engine/base/log.h"
@@ -33,7 +34,8 @@ constexpr float kShadowBlur = 26.0f;  // how far a panel's shadow fades out
 constexpr Vec2 kShadowDrop{0.0f, -10.0f};
 constexpr float kRimWidth = 2.0f;
 constexpr float kSheenInset = 6.0f;      // the sheen keeps clear of the face's edge
-constexpr float kButtonPadding = 44.0f;  // each side of a button's label
+constexpr float kButtonPadding = 44.0f;  // each side of a button's content, when it is sized to fit
+constexpr float kLabelInset = 22.0f;     // the least room a label keeps from the edge of a fixed width
 constexpr float kIconGap = 14.0f;        // between a button's icon and its label
 constexpr float kGlyphWidth = 0.6f;      // a label's average glyph width per unit of font size
 constexpr float kMinLabelFont = 22.0f;   // a long label shrinks to fit, never below this
@@ -46,9 +48,9 @@ constexpr float kTabGap = 8.0f;
 
 // A soft-edged rounded rectangle whose alpha falls off over the blur, sliced to stretch under a panel.
 std::shared_ptr<Sprite> ShadowSprite(int radius) {
-  static std::shared_ptr<Sprite> cache[64];
-  const int slot = std::clamp(radius, 0, 63);
-  if (cache[slot]) return cache[slot];
+  static std::map<int, std::shared_ptr<Sprite>> cache;
+  const int slot = std::max(radius, 0);
+  if (auto found = cache.find(slot); found != cache.end()) return found->second;
   const int blur = int(kShadowBlur);
   const int edge = slot + blur;
   const int side = 2 * edge + 2;
@@ -127,15 +129,17 @@ void ThemedButton::SetStyle(const theme::ButtonStyle& next) {
 }
 
 void ThemedButton::Refresh() {
-  const auto* button = GetComponent<engine::Button>();
-  if (!button) {
+  if (!button) button = GetComponent<engine::Button>();
+  const engine::Button* b = button.Get();
+  if (!b) {
     engine::LogError("ThemedButton on '{}' has no Button; build buttons with widgets::MakeButton",
                      GetObject().Name());
+    SetEnabled(false);  // said once; the button stays as it was drawn
     return;
   }
-  Show(!button->IsInteractable() ? ButtonLook::Disabled
-       : button->IsPressed()     ? ButtonLook::Pressed
-                                 : ButtonLook::Normal);
+  Show(!b->IsInteractable() ? ButtonLook::Disabled
+       : b->IsPressed()     ? ButtonLook::Pressed
+                            : ButtonLook::Normal);
 }
 
 void ThemedButton::OnLateFrame() { Refresh(); }
@@ -309,7 +313,7 @@ ButtonParts MakeButton(Object& parent, std::string name, const ButtonSpec& spec,
   Object* face = nullptr;
   ButtonParts parts = Dress(root, {width, style.height}, style, face);
   // Icon and label sit together in the middle; a label too long for the room shrinks to fit.
-  const float room = width - 2.0f * kButtonPadding * 0.6f - iconWidth;
+  const float room = std::max(width - 2.0f * kLabelInset - iconWidth, 1.0f);
   const float shown = std::min(labelWidth, room);
   const float left = -(shown + iconWidth) * 0.5f;
   if (spec.icon) {
@@ -319,9 +323,8 @@ ButtonParts MakeButton(Object& parent, std::string name, const ButtonSpec& spec,
   }
   if (hasLabel) {
     Text& label =
-        MakeLabel(*face, "label", spec.label, style.fontSize, style.label, {room, style.height},
+        MakeLabel(*face, "label", spec.label, style.fontSize, style.label, {shown + 2.0f, style.height},
                   {{0.5f, 0.5f}, {left + iconWidth + shown * 0.5f, 0.0f}}, TextAnchor::MiddleCenter, true);
-    label.Rect().sizeDelta.x = std::max(shown, 1.0f) + style.fontSize;  // room for the estimate's error
     label.bestFit = true;
     label.minSize = kMinLabelFont;
     label.maxSize = style.fontSize;
@@ -351,7 +354,7 @@ CounterParts MakeCounter(Object& parent, std::string name, Currency currency, st
   const Color tone = CurrencyColour(currency);
   UiRect& root = Place(parent, std::move(name), {kCounterWidth, kPillHeight}, at);
   UiRect& pill = Place(root.GetObject(), "pill", {kCounterWidth, kPillHeight}, {});
-  Image& back = RoundedFill(pill, int(kPillHeight * 0.5f), colour::kPanel);
+  RoundedFill(pill, int(kPillHeight * 0.5f), colour::kPanel);
   Picture(Stretched(pill.GetObject(), "rim"),
           engine::SpriteKit::RoundedRect(int(kPillHeight * 0.5f), int(kRimWidth)), colour::kPanelRim, true);
   const float iconSize = kPillHeight * 0.78f;
@@ -368,12 +371,12 @@ CounterParts MakeCounter(Object& parent, std::string name, Currency currency, st
   engine::Button* button = nullptr;
   if (add) {
     UiRect& disc = Place(pill.GetObject(), "plus", Vec2(plus), {{1.0f, 0.5f}, {-8.0f, 0.0f}});
-    Picture(disc, engine::SpriteKit::Circle(kCirclePixels), tone, false);
+    Image& plusDisc = Picture(disc, engine::SpriteKit::Circle(kCirclePixels), tone, false);
     MakeIcon(disc.GetObject(), "icon", Icon::Plus, plus * 0.56f, colour::kTextDark);
-    // The whole pill opens the store, so its touch area spans it.
+    // The whole pill opens the store, so its touch area spans it; the plus darkens while it is held.
     TouchArea(root);
     button = &root.GetObject().AddComponent<engine::Button>();
-    button->targetGraphic = &back;
+    button->targetGraphic = &plusDisc;
   }
   return {root.GetObject(), text, icon, button};
 }
