@@ -181,8 +181,13 @@ void TabRow::Select(int index) {
   }
   selected_ = index;
   for (int i = 0; i < int(tabs.size()); ++i)
-    if (ThemedButton* tab = tabs[size_t(i)].Get())
-      tab->SetStyle(i == index ? theme::kPrimaryButton : theme::kSecondaryButton);
+    if (ThemedButton* tab = tabs[size_t(i)].Get()) {
+      // The chosen tab takes the accent; its size and label stay as built.
+      theme::ButtonStyle next = i == index ? theme::kPrimaryButton : theme::kSecondaryButton;
+      next.height = tab->style.height;
+      next.fontSize = tab->style.fontSize;
+      tab->SetStyle(next);
+    }
   onSelect.Invoke(index);
 }
 
@@ -468,9 +473,15 @@ TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::stri
   const float n = float(std::max<size_t>(labels.size(), 1));
   UiRect& root = Place(parent, std::move(name), {tabWidth * n + kTabGap * (n - 1.0f), theme::kMinTouch}, at);
   auto& row = root.GetObject().AddComponent<TabRow>();
+  // Every tab's label takes the size at which the longest one fits, so the row reads as one.
+  theme::ButtonStyle style = theme::kSecondaryButton;
+  const float room = tabWidth - 2.0f * kLabelInset;
+  for (const std::string& label : labels)
+    if (const float w = LabelWidth(label, style.fontSize); w > room)
+      style.fontSize = std::max(std::floor(style.fontSize * room / w), kMinLabelFont);
   for (size_t i = 0; i < labels.size(); ++i) {
     ButtonParts tab = MakeButton(root.GetObject(), "Tab_" + labels[i],
-                                 {.label = labels[i], .style = &theme::kSecondaryButton, .width = tabWidth},
+                                 {.label = labels[i], .style = &style, .width = tabWidth},
                                  {{0.0f, 0.5f}, {float(i) * (tabWidth + kTabGap), 0.0f}});
     row.tabs.push_back(&tab.look);
     tab.button.onClick.Subscribe(&row, [r = engine::Handle<TabRow>(&row), i] {
