@@ -126,9 +126,14 @@ TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
   }
 }
 
-// A dialog asked to be wider or taller than the narrowest screen is made to fit it.
-TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreen) {
+// A dialog asked to be wider or taller than the narrowest screen is made to fit it, and while it is open
+// the screen beneath takes no touches.
+TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreenAndCoversWhatIsBeneath) {
   w::ScreenParts screen = w::MakeScreen("GUI");
+  w::ButtonParts beneath =
+      w::MakeButton(screen.safe, "Button_Play", {.label = "PLAY"}, {{0.0f, 0.0f}, {0.0f, 0.0f}});
+  int clicks = 0;
+  beneath.button.onClick.Subscribe([&] { ++clicks; });
   w::DialogParts dialog = w::MakeDialog(screen.canvas, "Popup", "NOT ENOUGH GOLD", {2400.0f, 1400.0f});
   for (const Aspect& a : kAspects) {
     SetSize(a);
@@ -140,6 +145,11 @@ TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreen) {
               theme::kMinTouchPoints)
         << a.name;
   }
+  Tap(CentreOf(beneath.button));
+  EXPECT_EQ(clicks, 0);
+  dialog.root.SetActive(false);
+  Tap(CentreOf(beneath.button));
+  EXPECT_EQ(clicks, 1);
 }
 
 // Anchored widgets stay inside the safe frame and clear of each other at 4:3 and 21:9, and those anchored
