@@ -32,8 +32,8 @@ class WidgetsTest : public engine::testing::UiTest {
 };
 
 TEST_F(WidgetsTest, ButtonStatesLookDifferentAndOnlyEnabledButtonsClick) {
-  w::ScreenParts screen = w::MakeScreen("GUI");
-  w::ButtonParts b = w::MakeButton(screen.safe, "Button_Retry", {.label = "RETRY", .icon = Icon::Reload});
+  w::ScreenRoot screen = w::MakeScreen("GUI");
+  w::ButtonWidget b = w::MakeButton(screen.safe, "Button_Retry", {.label = "RETRY", .icon = Icon::Reload});
   int clicks = 0;
   b.button.onClick.Subscribe([&] { ++clicks; });
   Run(1);
@@ -76,7 +76,7 @@ TEST_F(WidgetsTest, ButtonStatesLookDifferentAndOnlyEnabledButtonsClick) {
 }
 
 TEST_F(WidgetsTest, TabsChooseOneAndStarsFillInOrder) {
-  w::ScreenParts screen = w::MakeScreen("GUI");
+  w::ScreenRoot screen = w::MakeScreen("GUI");
   w::TabRow& tabs = w::MakeTabRow(screen.safe, "tabs", {"GOLD", "CASH", "SKINS"}, 260.0f);
   std::vector<int> chosen;
   tabs.onSelect.Subscribe([&](int i) { chosen.push_back(i); });
@@ -129,12 +129,12 @@ TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
 // A dialog asked to be wider or taller than the narrowest screen is made to fit it, and while it is open
 // the screen beneath takes no touches.
 TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreenAndCoversWhatIsBeneath) {
-  w::ScreenParts screen = w::MakeScreen("GUI");
-  w::ButtonParts beneath =
+  w::ScreenRoot screen = w::MakeScreen("GUI");
+  w::ButtonWidget beneath =
       w::MakeButton(screen.safe, "Button_Play", {.label = "PLAY"}, {{0.0f, 0.0f}, {0.0f, 0.0f}});
   int clicks = 0;
   beneath.button.onClick.Subscribe([&] { ++clicks; });
-  w::DialogParts dialog = w::MakeDialog(screen.canvas, "Popup", "NOT ENOUGH GOLD", {2400.0f, 1400.0f});
+  w::DialogWidget dialog = w::MakeDialog(screen.canvas, "Popup", "NOT ENOUGH GOLD", {2400.0f, 1400.0f});
   for (const Aspect& a : kAspects) {
     SetSize(a);
     const Rect r = dialog.panel.root.GetComponent<engine::UiRect>()->ScreenRect();
