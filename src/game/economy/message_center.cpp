@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/store_link.h"
 
 namespace game {
@@ -18,7 +19,7 @@ using engine::Vec3;
 
 void MessageCenter::OnStart() {
   audioSrc = GetObject().GetComponent<engine::AudioSource>();
-  if (Dropdown) DropdownPos = Dropdown->GetTransform().Position();
+  if (Dropdown) DropdownPos = PlaceOf(*Dropdown);
   if (Simple) Simple->SetActive(false);
   if (Gold) Gold->SetActive(false);
   if (Button_FreeMoney) Button_FreeMoney->SetActive(false);
@@ -54,16 +55,16 @@ void MessageCenter::MessageDropdown(std::string title, std::string body, Message
   txt_dropdown_body->text = std::move(body);
 
   Tween::Kill("dropdownPopin");
-  engine::Transform& banner = Dropdown->GetTransform();
+  engine::Object& banner = *Dropdown;
   const Vec3 away = DropdownPos - Vec3(kDropdownOffset, 0.0f, 0.0f);
-  banner.SetPosition(away);
-  Dropdown->SetActive(true);
-  Tween::Move(banner, DropdownPos, kDropdownInSeconds)
+  SetPlace(banner, away);
+  banner.SetActive(true);
+  MovePlace(banner, DropdownPos, kDropdownInSeconds)
       .SetEase(Ease::OutCirc)
       .SetId("dropdownPopin")
       .SetRealTime();
   engine::Handle<MessageCenter> self(this);
-  Tween::Move(banner, away, kDropdownOutSeconds)
+  MovePlace(banner, away, kDropdownOutSeconds)
       .SetEase(Ease::InCirc)
       .SetDelay(kDropdownStaySeconds)
       .SetRealTime()
