@@ -141,12 +141,13 @@ void sceneManager::FinishScene() {}
 
 FailMenu* sceneManager::FailScreen() const {
   engine::Object* root = gui.Get();
-  FailMenu* screen = root ? root->GetComponentInChildren<FailMenu>(/*includeInactive=*/true) : nullptr;
+  if (!root) return nullptr;  // a stage without an interface (a bare test scene) has nothing to show
+  FailMenu* screen = root->GetComponentInChildren<FailMenu>(/*includeInactive=*/true);
   if (!screen)
     engine::LogError(
-        "sceneManager on \"{}\" finds no FailMenu under its gui: the stage's interface needs a "
-        "fail screen",
-        GetObject().Name());
+        "sceneManager on \"{}\" finds no FailMenu under its gui \"{}\": give the stage's interface "
+        "a fail screen",
+        GetObject().Name(), root->Name());
   return screen;
 }
 
