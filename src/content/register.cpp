@@ -1,8 +1,10 @@
 #include "content/register.h"
 
+#include "content/sounds/register_sounds.h"
+
 namespace content {
 
 // Each area of the content adds its own registration call here, in the order the boot needs them.
-void RegisterAll() {}
+void RegisterAll() { RegisterSounds(); }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/engine.h"
 #include "game/core/global_var.h"

@@ -4,9 +4,12 @@
 // the pitch from the vertical and the yaw from flipping, eases the view camera toward the aim and sways the
 // gun camera behind the movement. It lives on the object labelled "touchMove".
 #include "engine/base/math.h"
-#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/object.h"
+
+namespace engine {
+struct Touch;
+}  // namespace engine
 
 namespace game {
 

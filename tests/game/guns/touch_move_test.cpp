@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "game/core/state_fixture.h"
 
