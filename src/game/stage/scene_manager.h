@@ -258,6 +258,8 @@ class sceneManager final : public engine::Component {
   void HideHudButtons();  // the endings take the HUD's buttons away
   // The fail screen: the stage's interface holds one (the result screen's fail menu).
   FailMenu* FailScreen() const;
+  // Loads a scene in place of every loaded one, without a fade (a direct restart).
+  static void LoadAsOnlyScene(const std::string& scene);
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.
   static MusicManager* Music();  // the endings that take the view away stop the aiming
 };

@@ -192,6 +192,22 @@ void sceneManager::CloseUpgrade() {
   if (Gun* g = gun.Get()) g->CloseUpgrade();
 }
 
+void sceneManager::replayGame() {
+  engine::Time::SetScale(1.0f);
+  SetPaused(false);
+  LoadAsOnlyScene(OrdinarySceneName());
+}
+
+void sceneManager::LoadAsOnlyScene(const std::string& scene) {
+  if (!engine::Scenes::IsRegistered(scene)) {
+    engine::LogError("sceneManager: no scene \"{}\" to load; register the stage's scene under that name",
+                     scene);
+    return;
+  }
+  for (engine::Scene* loaded : engine::Scenes::Loaded()) engine::Scenes::UnloadAsync(loaded->Name());
+  engine::Scenes::LoadAsync(scene);
+}
+
 void sceneManager::skipLevel() {
   resumeGame();
   stat_points += kSkipPoints;
