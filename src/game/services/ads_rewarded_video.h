@@ -38,7 +38,6 @@ class AdsRewardedVideo final : public GenericSingletonPersistent<AdsRewardedVide
   // counted.
   void OnCompleteRewardedVideo();
 
-
  private:
   void SdkInitializationCompletedEvent();
   void RewardedVideoOnAdOpenedEvent(std::string adInfo);
