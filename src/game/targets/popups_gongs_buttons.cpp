@@ -131,6 +131,12 @@ void target_Button::targetHit(engine::Vec3, engine::Vec3, float, float) {
 
 // ---- Target_Activate ----
 
+void Target_Activate::OnStart() {
+  if (!sceneManager)
+    engine::LogError("Target_Activate on '{}' has no sceneManager; set it to the stage controller.",
+                     GetObject().Name());
+}
+
 void Target_Activate::OnFrame() {
   if (!sceneManager) return;
   const int hits = sceneManager->targetHit_universal;

@@ -79,6 +79,7 @@ class Target_Activate : public engine::Component {
   engine::ObjectHandle TargetActivate2;
   int TargetActivateAfterHits2 = 0;
 
+  void OnStart() override;
   void OnFrame() override;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/animation/animator.h"
+#include "engine/platform/services.h"
 #include "game/targets/explosives.h"
 #include "game/targets/pins_and_men.h"
 #include "game/targets/popups_gongs_buttons.h"
@@ -37,9 +38,10 @@ struct KillRow {
   const char* kind;
   MakeFn make;
   HitCounter counter;
-  int shotHits;  // stat_shotHit after the hit
-  int points;    // stat_points after the hit, in a stage that counts points
-  bool retires;  // label "Untagged" and not alive afterwards
+  int shotHits;   // stat_shotHit after the hit
+  int points;     // stat_points after the hit, in a stage that counts points
+  bool retires;   // label "Untagged" and not alive afterwards
+  bool vibrates;  // a kill that shakes the device, where the player allows it
   friend void PrintTo(const KillRow& r, std::ostream* os) { *os << r.kind; }
 };
 
@@ -48,9 +50,13 @@ class KillTest : public testing::TargetsTest, public ::testing::WithParamInterfa
 TEST_P(KillTest, FirstHitCountsTheKindOnce) {
   const KillRow& row = GetParam();
   stage->usePoints = true;
+  globalVar.isVibrateOn = true;
   Target& t = row.make(*this);
   Run(1);
   Shoot(t);
+  globalVar.isVibrateOn = false;
+  EXPECT_EQ(static_cast<engine::RecordingServices&>(engine->Services()).vibrations, row.vibrates ? 1 : 0)
+      << row.kind;
   EXPECT_EQ(stage->*row.counter, 1) << row.kind;
   EXPECT_EQ(stage->targetHit_universal, 1) << row.kind;
   EXPECT_EQ(stage->stat_shotHit, row.shotHits) << row.kind;
@@ -101,11 +107,11 @@ MakeFn RaisedPopup() {
 
 const KillRow kKillRows[] = {
     {"Pin", [](testing::TargetsTest& f) -> Target& { return WithAnimator(f.MakeTarget<Pin>("pin")); },
-     &sceneManager::targetHit_pin, 1, 100, true},
-    {"Popper", Plain<Popper>(), &sceneManager::targetHit_popper, 1, 0, true},
-    {"Man", Plain<Man>(), &sceneManager::targetHit_man, 1, 100, true},
-    {"Gong", Plain<Gong>(), &sceneManager::targetHit_gong, 1, 100, true},
-    {"PopupTarget", RaisedPopup(), &sceneManager::targetHit_popup, 1, 100, false},
+     &sceneManager::targetHit_pin, 1, 100, true, true},
+    {"Popper", Plain<Popper>(), &sceneManager::targetHit_popper, 1, 0, true, true},
+    {"Man", Plain<Man>(), &sceneManager::targetHit_man, 1, 100, true, true},
+    {"Gong", Plain<Gong>(), &sceneManager::targetHit_gong, 1, 100, true, false},
+    {"PopupTarget", RaisedPopup(), &sceneManager::targetHit_popup, 1, 100, false, true},
     {"target_Button",
      [](testing::TargetsTest& f) -> Target& {
        auto& b = f.MakeTarget<target_Button>("button");
@@ -113,12 +119,12 @@ const KillRow kKillRows[] = {
        b.animator = b.anim;
        return b;
      },
-     &sceneManager::targetHit_button, 0, 100, false},
-    {"Bottle", Plain<Bottle>(), &sceneManager::targetHit_bottle, 1, 100, true},
-    {"Whiskey", Plain<Whiskey>(), &sceneManager::targetHit_bottle, 1, 100, true},
-    {"GlassCircle", Plain<GlassCircle>(), &sceneManager::targetHit_glass_circle1, 1, 100, true},
-    {"Can", Plain<Can>(), &sceneManager::targetHit_can, 1, 100, true},
-    {"Dynamite", Plain<Dynamite>(), &sceneManager::targetHit_dynamite, 1, 0, true},
+     &sceneManager::targetHit_button, 0, 100, false, false},
+    {"Bottle", Plain<Bottle>(), &sceneManager::targetHit_bottle, 1, 100, true, false},
+    {"Whiskey", Plain<Whiskey>(), &sceneManager::targetHit_bottle, 1, 100, true, false},
+    {"GlassCircle", Plain<GlassCircle>(), &sceneManager::targetHit_glass_circle1, 1, 100, true, true},
+    {"Can", Plain<Can>(), &sceneManager::targetHit_can, 1, 100, true, false},
+    {"Dynamite", Plain<Dynamite>(), &sceneManager::targetHit_dynamite, 1, 0, true, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, KillTest, ::testing::ValuesIn(kKillRows),
