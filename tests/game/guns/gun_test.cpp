@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/resources.h"
 #include "game/guns/gun_fixture.h"
+#include "game/presentation/visual_effects.h"
 
 namespace game {
 namespace {
@@ -320,6 +322,84 @@ TEST_F(GunStateTest, ASniperRifleIsReadyHalfASecondAfterItsDrawAndKicksHalfInIts
   gun->checkIron();
   Hold(0.05f);
   EXPECT_FLOAT_EQ(gun->recoilUsed, gun->recoil * 0.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class GunEffectsTest : public StageGunTest {
+ protected:
+  void SetUp() override {
+    StageGunTest::SetUp();
+    engine::Resources::RegisterPrefab("test/flash", [](engine::Object& root) {
+      auto& fx = root.AddComponent<fx_muzzleFlash>();
+      fx.flash = root.CreateChild("flash");
+    });
+    engine::Resources::RegisterPrefab("test/tracer", [](engine::Object&) {});
+  }
+  void MakeArmedStage(bool suppressed) {
+    SetUsp(0, 0);
+    MakeStage([suppressed](Gun& g) {
+      g.fx_muzzleFlash = "test/flash";
+      g.fx_tracer = "test/tracer";
+      g.muzzlePos = g.GetObject().CreateChild("Muzzle");
+      g.muzzlePos->GetTransform().SetPosition({0.0f, -0.1f, 0.3f});
+      g.isSuppressed = suppressed;
+    });
+  }
+};
+
+TEST_F(GunEffectsTest, EveryShotFlashesAtTheMuzzleAndASuppressedOneShowsNoFlash) {
+  for (bool suppressed : {false, true}) {
+    MakeArmedStage(suppressed);
+    Begin();
+    gun->FireButtonPressed();
+    Step();
+    ASSERT_TRUE(gun->fx_muzzleFlash_Instantiated);
+    engine::Object& flash = *gun->fx_muzzleFlash_Instantiated;
+    EXPECT_NEAR(glm::distance(flash.GetTransform().Position(), engine::Vec3(0.0f, -0.1f, 0.3f)), 0.0f, 1e-4f);
+    engine::Object* sprite = flash.FindChild("flash");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->ActiveSelf(), !suppressed);
+    engine::Destroy(gun->GetObject());
+    engine::Destroy(sm->GetObject());
+    Step();
+  }
+}
+
+TEST_F(GunEffectsTest, ATracerFliesToTheFirstTargetQuicklyFromTheHipAndAtTwentyUnitsASecondInTheSight) {
+  MakeArmedStage(false);
+  AddTarget(40.0f);
+  Step(2);
+  Begin();
+  for (bool sight : {false, true}) {
+    if (sight) gun->checkIron();
+    StepSeconds(1.0f);
+    gun->accuracy = 0.0f;
+    gun->recoil = 0.0f;
+    Hold(0.02f);
+    ASSERT_TRUE(gun->fx_tracer_Instantiated);
+    engine::Transform& tracer = gun->fx_tracer_Instantiated->GetTransform();
+    const float hitZ = 39.5f;  // the near face of the target's unit box
+    if (sight) {
+      StepSeconds(1.5f);
+      EXPECT_LT(tracer.Position().z, hitZ - 0.1f);
+      StepSeconds(0.6f);
+    } else {
+      StepSeconds(0.12f);
+    }
+    EXPECT_NEAR(tracer.Position().z, hitZ, 1e-3f) << (sight ? "sight" : "hip");
+    gun->fx_tracer_Instantiated.Reset();
+  }
+  // A shot that meets no target draws no tracer.
+  engine::Destroy(targets.front()->GetObject());
+  StepSeconds(1.0f);
+  gun->fx_tracer_Instantiated.Reset();
+  Hold(0.02f);
+  EXPECT_FALSE(gun->fx_tracer_Instantiated);
 }
 
 }  // namespace
