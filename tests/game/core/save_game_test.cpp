@@ -258,7 +258,7 @@ TEST_F(SaveGameTest, MergedTablesKeepSavedEntriesAndMarkStagesBehindABeatenOneNe
   ASSERT_GE(order.size(), 6u);
   // The saved m590 holds its first stage beaten, lacks the next two, holds the fourth unbeaten and lacks
   // the fifth; it also holds a stage the game no longer has.
-  const auto& defaults = *globalVar.stageData.Find("m590");
+  const auto defaults = *globalVar.stageData.Find("m590");  // a copy: the load replaces the table
   auto record = [&](std::string_view key, int stars, std::string title) {
     StageData d = *defaults.Find(std::string(key));
     d.starCount = stars;
