@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "content/models/model_kit.h"
 #include "engine/render/mesh_kit.h"
 

@@ -5,6 +5,8 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace content::models {
@@ -105,6 +107,38 @@ void AddHullCollider(engine::Object& object, const MeshData& mesh) {
   auto& c = object.AddComponent<engine::MeshCollider>();
   c.mesh = std::make_shared<const MeshData>(mesh);
   c.convex = true;
+}
+
+std::vector<MeshData> Shards(const MeshData& shell, int sectors, int bands, float turnDegrees,
+                             std::vector<Vec3>& centres) {
+  const engine::Bounds b = shell.ComputeBounds();
+  const float height = std::max(b.Size().y, 1e-4f);
+  std::vector<MeshData> pieces(size_t(sectors * bands));
+  for (size_t t = 0; t + 2 < shell.indices.size(); t += 3) {
+    const uint32_t tri[3] = {shell.indices[t], shell.indices[t + 1], shell.indices[t + 2]};
+    const Vec3 mid = (shell.positions[tri[0]] + shell.positions[tri[1]] + shell.positions[tri[2]]) / 3.0f;
+    const float turn = std::atan2(mid.z, mid.x) * 57.29578f - turnDegrees;
+    const int sector = int(std::floor(engine::WrapAngle360(turn) / 360.0f * float(sectors))) % sectors;
+    const int band = std::min(bands - 1, int((mid.y - b.min.y) / height * float(bands)));
+    MeshData& piece = pieces[size_t(band * sectors + sector)];
+    for (uint32_t i : tri) {
+      piece.indices.push_back(uint32_t(piece.positions.size()));
+      piece.positions.push_back(shell.positions[i]);
+      piece.normals.push_back(shell.normals[i]);
+      if (!shell.uvs.empty()) piece.uvs.push_back(shell.uvs[i]);
+      if (!shell.colors.empty()) piece.colors.push_back(shell.colors[i]);
+    }
+  }
+  std::vector<MeshData> out;
+  centres.clear();
+  for (MeshData& piece : pieces) {
+    if (piece.positions.empty()) continue;
+    const Vec3 centre = piece.ComputeBounds().Center();
+    for (Vec3& p : piece.positions) p -= centre;
+    centres.push_back(centre);
+    out.push_back(std::move(piece));
+  }
+  return out;
 }
 
 engine::Bounds WorldBounds(const engine::Object& root, bool includeInactive) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/render/material.h"
@@ -55,6 +56,12 @@ void AddCapsuleCollider(engine::Object& object, float radius, float height, Vec3
                         int direction = 1);
 // The convex hull of a mesh: small pieces that tumble (shards, plates).
 void AddHullCollider(engine::Object& object, const MeshData& mesh);
+
+// A shell cut into shards about the y axis: `sectors` slices around it, `bands` across its height, the
+// cuts turned by `turnDegrees`. Each shard comes back centred on its own middle, with that middle in
+// `centres`, so a body made from it turns about itself.
+std::vector<MeshData> Shards(const MeshData& shell, int sectors, int bands, float turnDegrees,
+                             std::vector<Vec3>& centres);
 
 // The world box around every mesh drawn by `root` and its descendants (switched-off ones only when asked):
 // what a prefab sizes a collider from and what a picture frames.
