@@ -125,7 +125,7 @@ class HUD : public engine::Component {
 
  private:
   struct MessageSlot;
-  MessageSlot Slot(int index);
+  MessageSlot MessageSlotAt(int index);
   void FloatMessage(const MessageSlot& slot, float holdSeconds);
   void BounceCounter(const ObjectRef& mover, engine::Vec3 home, const char* tweenId, bool isCrit);
   void PressEffect(const ObjectRef& image, const char* tweenId);

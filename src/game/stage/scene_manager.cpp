@@ -9,6 +9,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/touch_move.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/locale_helper.h"
+#include "game/services/music_manager.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_navigation.h"
 
@@ -33,6 +37,8 @@ void SetActive(const engine::Handle<engine::Object>& object, bool active) {
 }  // namespace
 
 void sceneManager::OnCreate() {
+  if (std::string text = LocaleHelper::GetCurrentSceneLocalizationValue(); !text.empty())
+    string_Briefing = std::move(text);
   const std::string key = AttemptKey();
   if (key == globalVar.lastPlayedLevel) {
     ++globalVar.repeatLevelAttempts;
@@ -43,6 +49,7 @@ void sceneManager::OnCreate() {
 }
 
 void sceneManager::OnStart() {
+  AnalyticsManager::stageFailureSection.clear();
   engine::Quality::SetShadowDistance(ShadowDistance);
   audioSrc = GetComponent<engine::AudioSource>();
   if (engine::Object* root = gui.Get()) {
@@ -55,6 +62,8 @@ void sceneManager::OnStart() {
   SetActive(pauseMenu, false);
   globalVar.MenuReturnToUpgrade = false;
 
+  if (const engine::Scene* active = engine::Scenes::Active()) AnalyticsManager::level_name = active->Name();
+  AnalyticsManager::index = AttemptKey();
   const std::string gunKey = CurrentGunKey();
   if (!gunKey.empty()) {
     auto* counts = globalVar.analyticsStageAttemptCount.Find(gunKey);
@@ -112,6 +121,7 @@ void sceneManager::TimeToFailEnded() {
 
 void sceneManager::pauseGame() {
   if (gameIsPaused) return;
+  MusicManager::Instance()->PauseMusic();
   OnPauseEvent.Invoke();
   SetActive(pauseMenu, true);
   engine::Time::SetScale(0.0f);
@@ -120,13 +130,17 @@ void sceneManager::pauseGame() {
 
 void sceneManager::resumeGame() {
   if (!gameIsPaused) return;
+  MusicManager::Instance()->ResumeMusic();
   SetActive(pauseMenu, false);
   engine::Time::SetScale(1.0f);
   SetPaused(false);
   OnResumeEvent.Invoke();
 }
 
-void sceneManager::SetPaused(bool paused) { gameIsPaused = paused; }
+void sceneManager::SetPaused(bool paused) {
+  gameIsPaused = paused;
+  if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = paused;
+}
 
 void sceneManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

@@ -248,6 +248,7 @@ class sceneManager final : public engine::Component {
   engine::Routine showFail();    // the fail menu or the gauntlet's continue offer
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
   void SetPaused(bool paused);  // the controller's and the aiming's pause flags
+  void PauseAiming();           // the endings that take the view away stop the aiming
 };
 
 }  // namespace game

@@ -7,6 +7,9 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/touch_move.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -27,11 +30,13 @@ void sceneManager::stageEnd(bool win) {
       if ((isBoss || usePips) && next < CurrentGunStageCount()) {
         int32_t& optimal = globalVar.optimalNextStageIndex[globalVar.gunNum];
         optimal = std::max(optimal, next);
+        AnalyticsManager::LogLevelAttemptCount();
       }
     }
     globalVar.MenuReturnToUpgrade = true;
     StartRoutine(endGun());
   } else {
+    AnalyticsManager::LogLevelFailure(CurrentGunKey(), globalVar.stageIndex);
     isStageFailed = true;
     StartRoutine(endGunFail());
   }
@@ -49,9 +54,12 @@ engine::Routine sceneManager::delayedFailIfLive() {
 
 engine::Routine sceneManager::endGun() {
   if (isBoss || isGauntlet || useWaves) {
+    MusicManager::Instance()->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
+    PauseAiming();
     co_return;
   }
+  MusicManager::Instance()->FadeMusic();
   if (isEndurance || useBonus) {
     co_await engine::WaitSeconds{kSlowEndingWait};
     PlayOnce(sfx_ui_clicker);
@@ -59,6 +67,7 @@ engine::Routine sceneManager::endGun() {
   }
   if (usePips) {
     co_await engine::WaitSeconds{kQuickEndingWait};
+    PauseAiming();
     PlayOnce(sfx_ui_clicker);
     engine::Log("SETTING COMPLETE");
     Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
@@ -79,6 +88,10 @@ engine::Routine sceneManager::showFail() {
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
   ShowFailMenus();
+}
+
+void sceneManager::PauseAiming() {
+  if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = true;
 }
 
 void sceneManager::BeginEndGun() { StartRoutine(endGun()); }

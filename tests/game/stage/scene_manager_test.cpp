@@ -160,5 +160,29 @@ TEST_F(SceneManagerTest, EachStartOfTheSameStageCountsARepeatedAttempt) {
   EXPECT_EQ((*globalVar.analyticsStageAttemptCount.Find("usp"))[3], 2);
 }
 
+TEST_F(SceneManagerTest, AFailureReachesTheFailScreenTwoSecondsLaterWithTimeRunning) {
+  MakeStage(false);
+  sm->stageBegin();
+  sm->stageEnd(false);
+  EXPECT_TRUE(sm->isStageFailed);
+  EXPECT_EQ(stageEndEvents, 1);
+  StepSeconds(0.9f);
+  EXPECT_FALSE(Logged("show fail screen"));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Logged("show fail screen"));
+  EXPECT_EQ(engine::Time::Scale(), 1.0f);
+}
+
+TEST_F(SceneManagerTest, TheDeveloperSkipResumesAndWinsWithFiveThousandPoints) {
+  MakeStage(false);
+  sm->stageBegin();
+  sm->pauseGame();
+  sm->skipLevel();
+  EXPECT_FALSE(sm->gameIsPaused);
+  EXPECT_TRUE(sm->stageWon);
+  EXPECT_EQ(sm->stat_points, 5000);
+  EXPECT_EQ(sm->lengthSeconds, 100.0f);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,12 +1,20 @@
 #pragma once
-// A stage scene in miniature: the game state at its defaults, one stage controller labelled
-// "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game time.
+// A stage scene in miniature: the game state at its defaults, the music manager of the boot scene, one
+// stage controller labelled "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game
+// time.
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "../core/state_fixture.h"
+#include "engine/animation/animation_subsystem.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/tween/tween_subsystem.h"
+#include "game/core/state_fixture.h"
+#include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_base.h"
 
@@ -15,6 +23,29 @@ namespace game::testing {
 class StageTest : public StateTest {
  protected:
   static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    StateTest::SetUp();
+    engine->AddSubsystem<engine::AnimationSubsystem>();
+    engine->AddSubsystem<engine::TweenSubsystem>();
+    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    // The long-lived managers that a stage reaches, as the boot scene holds them.
+    engine::Object& boot = engine::Object::Create("MusicManager");
+    boot.AddComponent<engine::AudioSource>();
+    boot.AddComponent<MusicManager>().audioSrc = boot.GetComponent<engine::AudioSource>();
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      lines.emplace_back(line);
+    });
+  }
+  // A stage that runs as it should logs no error; a test that provokes one clears it once checked.
+  void TearDown() override {
+    for (const std::string& e : errors) ADD_FAILURE() << "logged error: " << e;
+    StateTest::TearDown();
+  }
+  bool Logged(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
 
   // Builds the stage scene; `withChecker` adds a quota checker. `setUp` may set the controller's fields
   // before its creation step, as a scene recipe would.
@@ -41,6 +72,7 @@ class StageTest : public StateTest {
   sceneManager* sm = nullptr;
   stage_base* checker = nullptr;
   int stageEndEvents = 0;
+  std::vector<std::string> lines;  // every log line
 };
 
 }  // namespace game::testing

@@ -96,6 +96,7 @@ TEST_F(StageNavigationTest, SceneNamesFollowTheCurrentGunAndIndexes) {
   globalVar.gunNum = 12;
   EXPECT_EQ(CurrentGunKey(), "");
   EXPECT_TRUE(LoggedErrorContaining("names no gun"));
+  errors.clear();
 }
 
 }  // namespace
