@@ -14,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "game/core/global_var.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/target.h"
@@ -82,6 +83,7 @@ void Gun::OnStart() {
   if (!camPlayer) camPlayer = engine::Camera::Main();
   if (!camGunHolder) camGunHolder = engine::FindWithLabel("camGunHolder");
   if (!camGun) camGun = FoundComponent<engine::Camera>("camGun");
+  if (!hud) hud = FoundComponent<HUD>("HUD");
   if (!touchMove) touchMove = FoundComponent<game::touchMove>("touchMove");
   if (!reticle) reticle = FoundComponent<engine::Image>("Reticle");
   if (!sceneManager) sceneManager = FoundComponent<game::sceneManager>("sceneManager");
@@ -93,6 +95,7 @@ void Gun::OnStart() {
 
   if (!camPlayer) ReportMissing("enabled camera labelled \"MainCamera\"");
   if (!sceneManager) ReportMissing("object labelled \"sceneManager\"");
+  if (!hud) ReportMissing("HUD labelled \"HUD\"");
   if (!touchMove) ReportMissing("aiming labelled \"touchMove\"");
   if (!camTarget) ReportMissing("aim object labelled \"camTarget\"");
 

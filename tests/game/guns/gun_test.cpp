@@ -77,9 +77,7 @@ TEST_F(StageGunTest, FireRateAndMagazineFollowThePartLevels) {
     const int fired = sm->stat_shotFired;
     StepSeconds(1.0f);
     EXPECT_EQ(sm->stat_shotFired, fired);  // released: no more
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -155,9 +153,7 @@ TEST_F(StageGunTest, TheLastRoundGoesIntoAReloadWhoseLengthFollowsTheReloadSpeed
     const float took = SecondsUntilIdle(5.0f);
     EXPECT_NEAR(took, expected, 0.1f) << "level " << c.level;
     EXPECT_EQ(gun->mag, c.magCap);
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -215,7 +211,8 @@ TEST_F(GunStateTest, NoOrderOfInputsLeavesTheGunStuck) {
       // The stage ends, as the controller ends it, at whatever the gun is doing.
       gun->FireButtonPressed();
       Step(pick.Range(0, 40));
-      sm->stageEnd(pick.Value() < 0.5f);
+      sm->live = false;
+      sm->stageEnded = true;
       gun->StopShooting();
       gun->GunEnding();
       const int final = sm->stat_shotFired;
@@ -225,9 +222,7 @@ TEST_F(GunStateTest, NoOrderOfInputsLeavesTheGunStuck) {
       StepSeconds(2.0f);
       EXPECT_EQ(gun->gunState, "ending");
       EXPECT_EQ(sm->stat_shotFired, final);
-      engine::Destroy(gun->GetObject());
-      engine::Destroy(sm->GetObject());
-      Step();
+      ClearStage();
     }
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -364,9 +359,7 @@ TEST_F(GunEffectsTest, EveryShotFlashesAtTheMuzzleAndASuppressedOneShowsNoFlash)
     engine::Object* sprite = flash.FindChild("flash");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->ActiveSelf(), !suppressed);
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -400,6 +393,43 @@ TEST_F(GunEffectsTest, ATracerFliesToTheFirstTargetQuicklyFromTheHipAndAtTwentyU
   gun->fx_tracer_Instantiated.Reset();
   Hold(0.02f);
   EXPECT_FALSE(gun->fx_tracer_Instantiated);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, TheHudShowsTheMagazineInTwoDigitsWithTheLowIconUnderAFifth) {
+  SetUsp(0, 0);  // a magazine of 10: the icon shows at 1 and 0 rounds
+  MakeStage();
+  Begin();
+  auto shown = [&] { return rig.hud->txt_mag->text + (rig.hud->iconLowMag->ActiveSelf() ? " low" : ""); };
+  EXPECT_EQ(shown(), "10");
+  EXPECT_EQ(rig.hud->txt_mag_left->text, "10");
+  const struct {
+    int mag;
+    const char* text;
+  } cases[] = {{9, "09"}, {2, "02"}, {1, "01 low"}, {0, "00 low"}};
+  for (auto c : cases) {
+    gun->mag = c.mag;
+    gun->ChangeTextMag();
+    EXPECT_EQ(shown(), c.text);
+    EXPECT_EQ(rig.hud->iconLowMag_left->ActiveSelf(), rig.hud->iconLowMag->ActiveSelf());
+  }
+  gun->magCap = 4;  // a fifth of 4 is below one round: never low
+  gun->mag = 0;
+  gun->ChangeTextMag();
+  EXPECT_EQ(shown(), "00");
+  // A reload shows "/" until it ends with the full magazine.
+  gun->magCap = 10;
+  gun->mag = 5;
+  gun->checkReload();
+  Step(2);
+  EXPECT_EQ(shown(), "/");
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f);
+  EXPECT_EQ(shown(), "10");
 }
 
 }  // namespace
