@@ -13,6 +13,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/global_var.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
@@ -210,6 +211,7 @@ void Gun::fireGun() {
   }
 
   sceneManager->stat_shotFired += 1;
+  GlobalOperationManager::IncrementShootRound();
   if (sceneManager->useLimitBullets && sceneManager->stat_shotFired >= sceneManager->bulletsLeft) {
     gunState = "ending";
     StartRoutine(sceneManager->delayedFailIfLive());

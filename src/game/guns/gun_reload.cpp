@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
@@ -53,6 +54,7 @@ void Gun::checkReload() {
   gunState = "reload";
   SetAnimatorSpeed(reloadSpeed);
   PlayState("anim_reload");
+  GlobalOperationManager::IncrementReload();
 }
 
 // ---- sight ----

@@ -434,3 +434,37 @@ TEST_F(StageGunTest, TheHudShowsTheMagazineInTwoDigitsWithTheLowIconUnderAFifth)
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The score of the first operation of a kind, made active for the test.
+int32_t* ActiveOperation(OperationType type) {
+  for (auto& [key, op] : globalVar.operationsDictionary)
+    if (op.type == type) {
+      op.isActive = true;
+      op.goal = 1000;
+      return &op.score;
+    }
+  return nullptr;
+}
+
+TEST_F(StageGunTest, ShotsAndReloadButtonPressesCountForTheDailyOperations) {
+  SetUsp(0, 0);
+  int32_t* shots = ActiveOperation(OperationType::SHOOT_ROUNDS);
+  int32_t* reloads = ActiveOperation(OperationType::RELOAD);
+  ASSERT_TRUE(shots && reloads);
+  MakeStage([](Gun& g) { g.fullAuto = true; });
+  Begin();
+  gun->mag = 2;
+  Hold(1.0f);  // two shots, then the reload that the last one starts by itself
+  EXPECT_EQ(*shots, 2);
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f);
+  EXPECT_EQ(*reloads, 0);
+  gun->checkReload();
+  EXPECT_EQ(*reloads, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace game
