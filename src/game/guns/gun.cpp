@@ -152,7 +152,8 @@ void Gun::FireButtonReleased() {
 }
 
 void Gun::OnFrame() {
-  if (!StageLive()) return;
+  // Nothing fires behind the pause screen: a held button or key waits for the resume.
+  if (!StageLive() || sceneManager->gameIsPaused) return;
   if (fireButtonDown) {
     firing = true;
     checkFire();

@@ -468,3 +468,22 @@ TEST_F(StageGunTest, ShotsAndReloadButtonPressesCountForTheDailyOperations) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AButtonHeldThroughThePauseFiresOnlyAfterTheResume) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  sm->pauseGame();
+  gun->FireButtonPressed();
+  Step(10);
+  EXPECT_EQ(sm->stat_shotFired, 0);
+  sm->resumeGame();
+  Step(2);
+  EXPECT_EQ(sm->stat_shotFired, 1);
+}
+
+}  // namespace
+}  // namespace game
