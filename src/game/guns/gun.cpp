@@ -167,7 +167,7 @@ void Gun::checkFire() {
     if (mag > 0)
       fireGun();
     else
-      gunState = "reload";
+      ReloadEmptyMagazine();
     if (!fullAuto) {
       fireButtonDown = false;
       firing = false;
@@ -180,6 +180,20 @@ void Gun::checkFire() {
     anim->Play("anim_pump2", 0, 0.0f);
     anim->SetEnabled(true);
   }
+}
+
+// An empty magazine at a press is normally already being reloaded: the last shot's animation goes on into
+// the reload. When that reload was cut off (a holster, a respawn), the press starts one, or the gun would
+// wait in "reload" for good.
+void Gun::ReloadEmptyMagazine() {
+  gunState = "reload";
+  if (!anim) return;
+  const std::string_view playing = anim->CurrentStateInfo().name;
+  const bool underWay = playing == "anim_reload" || playing == "anim_fire2" || playing == "anim_ironfire2" ||
+                        anim->IsInTransition();
+  if (underWay) return;
+  SetAnimatorSpeed(reloadSpeed);
+  PlayState("anim_reload");
 }
 
 // ---- one shot ----

@@ -487,3 +487,29 @@ TEST_F(StageGunTest, AButtonHeldThroughThePauseFiresOnlyAfterTheResume) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AReloadCutOffByTheHolsterIsStartedAgainByTheNextPress) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  gun->mag = 1;
+  Hold(0.05f);
+  EXPECT_EQ(gun->gunState, "reload");
+  StepSeconds(0.2f);
+  gun->HolsterGun();  // a scripted holster in the middle of the reload
+  StepSeconds(0.5f);
+  gun->setDraw();
+  Step();
+  EXPECT_EQ(gun->mag, 0);
+  gun->FireButtonPressed();
+  Step();
+  gun->FireButtonReleased();
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f) << "stuck in " << gun->gunState;
+  EXPECT_EQ(gun->mag, gun->magCap);
+}
+
+}  // namespace
+}  // namespace game
