@@ -45,13 +45,11 @@ constexpr int kShakeStabilityGun = 7;        // the gun that keeps its stability
 
 engine::Random& Rng() { return engine::Engine::Get().Rng(); }
 
-// The first C on the labelled object or under it. The handle is made from the component's slot, so that a
-// type's own members of that name do not get in the way.
+// The first C on the labelled object or under it, or null.
 template <class C>
 engine::Handle<C> FoundComponent(const char* label) {
   engine::Object* o = engine::FindWithLabel(label);
-  C* c = o ? o->GetComponentInChildren<C>() : nullptr;
-  return c ? engine::Handle<C>::FromId(static_cast<engine::Component*>(c)->Slot()) : engine::Handle<C>();
+  return engine::Handle<C>(o ? o->GetComponentInChildren<C>() : nullptr);
 }
 
 void ReportMissing(const char* what) {
