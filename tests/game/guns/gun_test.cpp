@@ -513,3 +513,37 @@ TEST_F(StageGunTest, AReloadCutOffByTheHolsterIsStartedAgainByTheNextPress) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AFullMagazineReloadsUnlessTheGunHasAManualAction) {
+  for (bool manual : {false, true}) {
+    SetUsp(0, 0);
+    MakeStage([manual](Gun& g) { g.gunAction = manual; });
+    Begin();
+    ASSERT_EQ(gun->mag, gun->magCap);
+    gun->checkReload();
+    EXPECT_EQ(gun->gunState, manual ? "idle" : "reload") << (manual ? "manual" : "self-loading");
+    ClearStage();
+  }
+}
+
+TEST_F(StageGunTest, AStageThatEndsDuringAReloadLetsTheReloadFinishAndStaysEnded) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  gun->mag = 3;
+  gun->checkReload();
+  StepSeconds(0.3f);
+  sm->stageEnd(false);
+  auto* anim = gun->GetObject().GetComponent<engine::Animator>();
+  EXPECT_EQ(anim->CurrentStateInfo().name, "anim_reload");  // not cut off by the ending's animation
+  EXPECT_EQ(gun->gunState, "ending");
+  StepSeconds(2.0f);
+  EXPECT_EQ(gun->gunState, "ending");
+  EXPECT_EQ(gun->mag, gun->magCap);
+}
+
+}  // namespace
+}  // namespace game
