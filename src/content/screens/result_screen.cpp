@@ -1,6 +1,7 @@
 #include "content/screens/result_screen.h"
 
 #include <string>
+#include <string_view>
 
 #include "content/screens/widgets.h"
 #include "engine/audio/audio_clip.h"
@@ -260,13 +261,24 @@ ScoreMenu& BuildScoreMenu(Object& gui) {
       {&failRow.GetObject(), "Button_Menu", "MENU", Icon::Back, &theme::kSecondaryButton, 0.0f},
       {&failRow.GetObject(), "Button_Retry", "TRY AGAIN", Icon::Reload, &theme::kPrimaryButton, 1.0f},
   };
-  for (const Way& way : ways)
-    w::MakeButton(*way.row, way.name,
-                  {.label = way.label, .icon = way.icon, .style = way.style, .width = 330.0f},
-                  {{way.x, 0.5f}, {0.0f, 0.0f}});
+  engine::Handle<ScoreMenu> owner(menu);
+  for (const Way& way : ways) {
+    w::ButtonWidget b = w::MakeButton(
+        *way.row, way.name, {.label = way.label, .icon = way.icon, .style = way.style, .width = 330.0f},
+        {{way.x, 0.5f}, {0.0f, 0.0f}});
+    if (std::string_view(way.name) == "Button_Retry")
+      b.button.onClick.Subscribe<&ScoreMenu::resetGame>(&menu);
+    else
+      b.button.onClick.Subscribe(&menu, [owner] {
+        if (owner) owner->returnToMenu(false);
+      });
+  }
   w::ButtonWidget next = w::MakeButton(passRow.GetObject(), "continueButton",
                                        {.label = "CONTINUE", .icon = Icon::Arrow, .width = 360.0f},
                                        {{1.0f, 0.5f}, {0.0f, 0.0f}});
+  next.button.onClick.Subscribe(&menu, [owner] {
+    if (owner) owner->returnToMenu(true);  // back to the upgrade screen or the stage map
+  });
   menu.continueButton = next.button.GetObject();
 
   w::ButtonWidget close = w::MakeRoundButton(p, "button_Close", Icon::Close, theme::kMinTouch,
@@ -279,6 +291,7 @@ ScoreMenu& BuildScoreMenu(Object& gui) {
       p, "BonusStageButton",
       {.label = "BONUS STAGE", .icon = Icon::Play, .style = &theme::kGoldButton, .width = 440.0f},
       {{0.5f, 0.0f}, {0.0f, kButtonsY + 250.0f}});
+  bonus.button.onClick.Subscribe<&ScoreMenu::goToBonusStage>(&menu);
   menu.BonusStageButton = bonus.button.GetObject();
   bonus.button.GetObject().SetActive(false);
   screen.SetActive(false);

@@ -112,6 +112,11 @@ void ScoreMenuBonus::CollectMoney() {
   if (engine::Object* buttons = collection_content.Get()) buttons->SetActive(false);
   if (rewardMoney > 0) TopBar::Instance()->AddMoney(rewardMoney);
   isMoneyCollected = true;
+  Invoke<&ScoreMenuBonus::returnToMenu>("returnToMenu", kReturnDelay);
+}
+
+void ScoreMenuBonus::returnToMenu() {
+  if (sceneManager) sceneManager->returnToMenu();
 }
 
 void ScoreMenuBonus::showRewardAd() {

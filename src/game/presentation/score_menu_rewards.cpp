@@ -18,6 +18,7 @@
 #include "game/presentation/score_menu.h"
 #include "game/presentation/stage_menus.h"
 #include "game/services/ads_rewarded_video.h"
+#include "game/stage/scene_manager.h"
 
 namespace game {
 
@@ -282,6 +283,27 @@ void ScoreMenu::ShowBonusStageButton() {
   SetPlace(*button, home + Vec3(0.0f, kBonusButtonRise, 0.0f));
   button->SetActive(true);
   MovePlace(*button, home, 0.75f).SetEase(Ease::OutBack);
+}
+
+void ScoreMenu::resetGame() {
+  PlayOnce(sfx_tap);
+  if (sceneManager) sceneManager->resetGame();
+  GetObject().SetActive(false);
+}
+
+void ScoreMenu::returnToMenu(bool isContinue) {
+  PlayOnce(sfx_tap);
+  SetActive(navigationButtons, false);
+  if (!isContinue) globalVar.MenuReturnToUpgrade = false;
+  if (sceneManager) sceneManager->returnToMenu();
+}
+
+void ScoreMenu::goToBonusStage() {
+  PlayOnce(sfx_tap);
+  if (isBonusButtonPressed) return;  // one scene switch, however often it is tapped
+  isBonusButtonPressed = true;
+  SetActive(BonusStageButton, false);
+  if (sceneManager) sceneManager->goToBonusStage();
 }
 
 void ScoreMenu::Button_PromptAbort() {
