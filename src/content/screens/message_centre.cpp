@@ -150,7 +150,7 @@ void BuildShortage(Object& safe, MessageCenter& centre, const Shortage& s) {
 }
 
 void BuildKeycard(Object& safe, MessageCenter& centre) {
-  w::DialogWidget dialog = w::MakeDialog(safe, "Message_Keycards", "KEYCARD UNLOCKED", {820.0f, 560.0f});
+  w::DialogWidget dialog = w::MakeDialog(safe, "Message_Keycards", "KEYCARD UNLOCKED", {1000.0f, 560.0f});
   dialog.close.button.onClick.Subscribe<&MessageCenter::CloseKeycards>(&centre);
   engine::UiRect& card = w::MakeRect(dialog.body, "image_Keycard", kCardSize, {{0.5f, 1.0f}, {0.0f, -20.0f}});
   auto& image = card.GetObject().AddComponent<engine::Image>();
@@ -221,7 +221,6 @@ void BuildMessageCentre(Object& root) {
   auto& centre = root.AddComponent<MessageCenter>();
   centre.sfx_message = engine::Resources::Load<engine::AudioClip>("SFX/sfx_ui_message");
   centre.sfx_achievement = engine::Resources::Load<engine::AudioClip>("SFX/sfx_ui_chime");
-  BuildCelebrations(root, centre);
   Object& safe = root.CreateChild("safe");
   theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
   BuildBanner(safe, centre);
@@ -229,6 +228,7 @@ void BuildMessageCentre(Object& root) {
   for (const Shortage& s : kShortages) BuildShortage(root, centre, s);
   BuildKeycard(root, centre);
   BuildSimple(root, centre);
+  BuildCelebrations(root, centre);  // over everything: a celebration crowns what it celebrates
 }
 
 }  // namespace

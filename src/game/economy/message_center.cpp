@@ -81,13 +81,15 @@ engine::Routine MessageCenter::MessageDropdownWait(std::string title, std::strin
   MessageDropdown(std::move(title), std::move(body), messageType);
 }
 
+// The popups scale flat, keeping a depth scale of 1: a zero depth would leave their rectangles without an
+// inverse, and touches could not find their buttons.
 void MessageCenter::PopUp(engine::Handle<engine::Object> popup, engine::Handle<engine::UiRect> rect,
                           const char* tweenId, bool killFirst) {
   if (killFirst) Tween::Kill(tweenId);
   engine::Transform& t = rect->GetTransform();
-  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 0.0f));
+  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 1.0f));
   popup->SetActive(true);
-  Tween::Scale(t, Vec3(1.0f, 1.0f, 0.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId(tweenId).SetRealTime();
+  Tween::Scale(t, Vec3(1.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId(tweenId).SetRealTime();
 }
 
 void MessageCenter::MessageGold() {
@@ -115,13 +117,10 @@ void MessageCenter::MessageKeycardUnlocked() {
   if (globalVar.NewKeycardNum >= 1 && globalVar.NewKeycardNum <= 3)
     image_Keycard->sprite = cards[globalVar.NewKeycardNum - 1];
   engine::Transform& t = Message_Keycards->GetTransform();
-  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 0.0f));
+  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 1.0f));
   Message_Keycards->SetActive(true);
   // The cash popup's id, without a kill first: the two never show together.
-  Tween::Scale(t, Vec3(1.0f, 1.0f, 0.0f), kPopupSeconds)
-      .SetEase(Ease::OutBack)
-      .SetId("moneyScale")
-      .SetRealTime();
+  Tween::Scale(t, Vec3(1.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId("moneyScale").SetRealTime();
 }
 
 void MessageCenter::CloseGold() { Gold->SetActive(false); }

@@ -23,6 +23,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
@@ -189,6 +190,14 @@ TEST_P(EconomyScreensTest, TheBarCountsAGainAndTheBannerSlidesIn) {
   EXPECT_TRUE(Centre().Gold->ActiveSelf());
   ExpectOnScreen(Centre().rect_gold->GetObject());
   Shot("not_enough_gold");
+  Tap(*Centre().Gold->FindDescendant("Button_Close"));
+  EXPECT_FALSE(Centre().Gold->ActiveSelf());
+
+  game::globalVar.NewKeycardNum = 2;
+  Centre().MessageKeycardUnlocked();
+  Centre().Juice_NewKeycard();
+  Run(0.5f);
+  Shot("keycard");
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
