@@ -60,6 +60,24 @@ Adder MakeAdder(Object& row, const char* name, engine::Color tone, float right, 
   return {anim, text};
 }
 
+// The bar's flourish after a part upgrade: the row swells and settles.
+std::shared_ptr<engine::AnimatorController> LevelUpController() {
+  auto pulse = std::make_shared<engine::AnimationClip>("gunlevelup", 0.6f, false);
+  const Vec3 rest(kRowScale, kRowScale, 1.0f);
+  pulse->Track("rect_top")
+      .Scale({{0.0f, rest},
+              {0.15f, rest * Vec3(1.12f, 1.12f, 1.0f), engine::Ease::OutQuad},
+              {0.6f, rest, engine::Ease::OutBack}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddTrigger("gunlevelup");
+  controller->AddState("idle", nullptr);
+  controller->AddState("pulse", pulse);
+  controller->AddTransition("idle", "pulse").When("gunlevelup");
+  controller->AddTransition("pulse", "pulse").When("gunlevelup").CanTransitionToSelf();
+  controller->AddTransition("pulse", "idle").ExitTime(1.0f);
+  return controller;
+}
+
 void BuildTopBar(Object& root) {
   root.AddComponent<engine::UiRect>();
   auto& canvas = root.AddComponent<engine::Canvas>();
@@ -76,6 +94,10 @@ void BuildTopBar(Object& root) {
   engine::UiRect& top = w::MakeRect(safe, "rect_top", {rowWidth, kBarHeight}, {{1.0f, 1.0f}, {0.0f, -8.0f}});
   top.GetTransform().SetLocalScale(Vec3(kRowScale, kRowScale, 1.0f));
   bar.rect_top = top;
+  auto& flourish = safe.AddComponent<engine::Animator>();
+  flourish.controller = LevelUpController();
+  flourish.unscaledTime = true;
+  bar.anim = flourish;
   Object& row = top.GetObject();
 
   float right = 0.0f;

@@ -40,6 +40,7 @@ namespace content {
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kWaitFrame = 1.0f / 20.0f;
 constexpr const char* kFolder = "/tmp/polvar_economy";
 
 struct Aspect {
@@ -126,8 +127,10 @@ class EconomyScreensTest : public ::testing::TestWithParam<Aspect> {
     engine::SetLogSink(nullptr);
     std::filesystem::remove_all(dataDir);
   }
+  // Waits in coarse frames: every frame is drawn in software, and the screens' timing does not need 60 a
+  // second to be checked.
   void Run(float seconds) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += kFrame) engine->Frame(kFrame);
+    for (float t = 0.0f; t < seconds - 1e-4f; t += kWaitFrame) engine->Frame(kWaitFrame);
   }
   void Shot(const std::string& name) {
     if (!gl) return;  // no off-screen drawing here: the checks still run, only the picture is missing
@@ -176,6 +179,8 @@ TEST_P(EconomyScreensTest, TheBarCountsAGainAndTheBannerSlidesIn) {
   Shot("top_bar");
   Run(0.6f);
   EXPECT_EQ(Bar().txt_Money->text, "1,237,067");
+  Bar().Anim_GunLevelUp();
+  Run(0.7f);
 
   // The boost meter's button opens its refill panel; with no gold its gold button shows the shortage.
   game::globalVar.boost_time_remaining = 12.0f;
