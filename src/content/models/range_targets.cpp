@@ -105,9 +105,11 @@ std::shared_ptr<const engine::AnimatorController> PinStates(const char* bounce, 
   constexpr Vec3 kDown{84.0f, 0, 0};
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->AddState("stand", PinClip("stand", 0.1f, {{0.0f, kUp}}));  // where a pin begins: upright, still
-  ctl->AddState(
-      "rise", PinClip("rise", 0.45f,
-                      {{0.0f, kLowered}, {0.3f, {-8, 0, 0}, Ease::OutQuad}, {0.45f, kUp, Ease::InOutSine}}));
+  ctl->AddState("rise", PinClip("rise", kPinRestLoweredSeconds + 0.45f,
+                                {{0.0f, kLowered},
+                                 {kPinRestLoweredSeconds, kLowered},
+                                 {kPinRestLoweredSeconds + 0.3f, {-8, 0, 0}, Ease::OutQuad},
+                                 {kPinRestLoweredSeconds + 0.45f, kUp, Ease::InOutSine}}));
   ctl->AddState(bounce, PinClip(bounce, 0.4f,
                                 {{0.0f, kUp},
                                  {0.06f, {14, 0, 0}, Ease::OutQuad},
@@ -193,12 +195,16 @@ Object& BuildPopper(Object& parent, Side side) {
     outline.push_back({0.155f * std::cos(a), 0.79f + 0.155f * std::sin(a)});
   }
   for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back({-it->x, it->y});
-  Object& paddle = AddPoint(root, "Paddle", {0, kFoot, 0});
-  AddPlate(paddle, ExtrudeFront(outline, kPlateThickness, 0.004f), Face(side, kPopperYellow));
-  AddMarking(paddle, side, 0.13f, {0, 0.79f, -kPlateThickness * 0.5f - 0.002f});
-  AddBoxCollider(paddle, {0.32f, kPopperHeight - kFoot, 0.04f}, {0, (kPopperHeight - kFoot) * 0.5f, 0});
+  // The paddle's origin is its middle, so its height drops when it goes over; it turns about its foot.
+  const float half = (kPopperHeight - kFoot) * 0.5f;
+  Object& paddle = AddPoint(root, "Paddle", {0, kFoot + half, 0});
+  AddPlate(paddle, Posed(ExtrudeFront(outline, kPlateThickness, 0.004f), {0, -half, 0}),
+           Face(side, kPopperYellow));
+  AddMarking(paddle, side, 0.13f, {0, 0.79f - half, -kPlateThickness * 0.5f - 0.002f});
+  AddBoxCollider(paddle, {0.32f, 2.0f * half, 0.04f});
   AddBody(paddle, kPopperMass);
   auto& hinge = paddle.AddComponent<engine::HingeJoint>();
+  hinge.anchor = {0, -half, 0};
   hinge.axis = engine::kRight;
   hinge.useLimits = true;
   hinge.limits = {-2.0f, 85.0f};  // it tips over backwards and comes to rest lying back
@@ -222,10 +228,12 @@ Object& BuildMan(Object& parent, Side side) {
   const float scale = kManHeight / 0.9f;
   for (Vec2& p : outline) p *= scale;
 
-  Object& man = AddPoint(root, "Man", {0, kManPoleHeight, 0});
-  AddPlate(man, ExtrudeFront(outline, kPlateThickness, 0.004f), Face(side, kManOrange));
-  AddMarking(man, side, 0.14f, {0, 0.36f * scale, -kPlateThickness * 0.5f - 0.002f});
-  AddBoxCollider(man, {0.54f * scale, kManHeight, 0.04f}, {0, kManHeight * 0.5f, 0});
+  // Its origin is its middle, as the popper's, so a fall shows in its height.
+  const float half = kManHeight * 0.5f;
+  Object& man = AddPoint(root, "Man", {0, kManPoleHeight + half, 0});
+  AddPlate(man, Posed(ExtrudeFront(outline, kPlateThickness, 0.004f), {0, -half, 0}), Face(side, kManOrange));
+  AddMarking(man, side, 0.14f, {0, 0.36f * scale - half, -kPlateThickness * 0.5f - 0.002f});
+  AddBoxCollider(man, {0.54f * scale, kManHeight, 0.04f});
   AddBody(man, kManMass);
 
   Object& pole = AddPoint(root, "Pole", Vec3(0.0f));
@@ -308,7 +316,7 @@ Object& BuildBottle(Object& parent) {
   AddPart(original, "Label", RoundedCylinder(0.0358f, 0.06f, 0.002f, 20), Paint("bottle_label", kLabelCream),
           {0, 0.085f, 0});
   AddBrokenLooks(bottle, glassMesh, glass, kBottleBrokenLooks, 4, 3);
-  AddCapsuleCollider(bottle, 0.036f, kBottleHeight, {0, kBottleHeight * 0.5f, 0});
+  AddHullCollider(bottle, glassMesh);  // flat-bottomed, so it stands where it is put
   AddBody(bottle, kBottleMass);
   return bottle;
 }
@@ -348,7 +356,7 @@ Object& BuildCan(Object& parent) {
   destroyed.SetActive(false);
 
   AddPoint(can, "Spray", {0, h * 0.5f, 0});
-  AddCapsuleCollider(can, r, h, {0, h * 0.5f, 0});
+  AddHullCollider(can, shell);
   AddBody(can, kCanMass);
   return can;
 }

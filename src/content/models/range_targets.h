@@ -2,7 +2,8 @@
 // The targets of the shooting range, each built whole: saturated paint, a white marking, and the bodies,
 // colliders, joints and prepared broken looks their target kinds rely on. The object that is shot carries
 // the collider (and the body, for those that move by physics), so a hit reports the object that holds
-// the target component. Innocent versions are blue with a white heart, unmistakable at any distance.
+// the target component; poppers and men have their origin at their middle, so that their height shows
+// when they are down. Innocent versions are blue with a white heart, unmistakable at any distance.
 //
 //   pin          Stand, Pin (animated swinging part: Post, Plate, Marking; box collider)
 //   popper       Base, Paddle (body, hinge at its foot: Plate, Marking)
@@ -43,6 +44,9 @@ engine::Object& BuildPin(engine::Object& parent, Side side = Side::Hostile);
 std::shared_ptr<const engine::AnimatorController> PinController();
 std::shared_ptr<const engine::AnimatorController> InnocentPinController();
 inline constexpr float kPinLoweredDegrees = 90.0f;  // about x: lying back, out of sight
+// The rise holds its lowered pose this long first: a pin lowered by playing the rise and stopping the
+// animator 0.1 s later rests lowered.
+inline constexpr float kPinRestLoweredSeconds = 0.15f;
 
 engine::Object& BuildPopper(engine::Object& parent, Side side = Side::Hostile);
 engine::Object& BuildMan(engine::Object& parent, Side side = Side::Hostile);

@@ -43,7 +43,8 @@ class FirstPerson : public ModelSheetTest {
       t.GetTransform().SetPosition(at);
       t.GetTransform().SetEulerAngles({0, yaw, 0});
     };
-    for (float x : {-3.0f, -1.5f, 1.5f, 3.0f}) put([](Object& p) -> Object& { return BuildPin(p); }, {x, 0, kTargetsNear});
+    for (float x : {-3.0f, -1.5f, 1.5f, 3.0f})
+      put([](Object& p) -> Object& { return BuildPin(p); }, {x, 0, kTargetsNear});
     put([](Object& p) -> Object& { return BuildPin(p, Side::Innocent); }, {0, 0, kTargetsNear});
     put([](Object& p) -> Object& { return BuildPopper(p); }, {-3.0f, 0, kTargetsMid});
     put([](Object& p) -> Object& { return BuildMan(p); }, {0.0f, 0, kTargetsMid});
@@ -83,8 +84,8 @@ class FirstPerson : public ModelSheetTest {
     Run(3);
     const auto shown = gl->ReadPixels();
     std::filesystem::create_directories("/tmp/polvar_models");
-    ASSERT_TRUE(engine::WritePng(std::string("/tmp/polvar_models/first_person_") + place + ".png", kWidth, kHeight,
-                                 shown));
+    ASSERT_TRUE(engine::WritePng(std::string("/tmp/polvar_models/first_person_") + place + ".png", kWidth,
+                                 kHeight, shown));
     rig.SetActive(false);
     Run(1);
     const auto bare = gl->ReadPixels();
@@ -94,7 +95,9 @@ class FirstPerson : public ModelSheetTest {
       for (int y = int(y0 * kHeight); y < int(y1 * kHeight); ++y)
         for (int x = int(x0 * kWidth); x < int(x1 * kWidth); ++x, ++all) {
           const size_t p = (size_t(y) * kWidth + size_t(x)) * 4;
-          n += std::abs(shown[p] - bare[p]) + std::abs(shown[p + 1] - bare[p + 1]) + std::abs(shown[p + 2] - bare[p + 2]) > 30;
+          n += std::abs(shown[p] - bare[p]) + std::abs(shown[p + 1] - bare[p + 1]) +
+                   std::abs(shown[p + 2] - bare[p + 2]) >
+               30;
         }
       return float(n) / float(all);
     };

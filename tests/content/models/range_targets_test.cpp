@@ -137,10 +137,9 @@ TEST_F(RangeTargetsTest, PinClipsLowerRaiseBounceAndFell) {
     };
     anim->Advance(0.1f);
     EXPECT_NEAR(tilt(), 0.0f, 0.5f) << "a pin begins standing";
-    play("rise", 0.0f);
-    anim->Advance(0.0f);
-    EXPECT_NEAR(tilt(), kPinLoweredDegrees, 1.0f) << "the first pose of the rise is lowered";
-    play("rise", 0.6f);
+    play("rise", 0.1f);  // lowering a pin: the rise from its start, stopped after 0.1 s
+    EXPECT_NEAR(tilt(), kPinLoweredDegrees, 1.0f) << "a lowered pin rests in the rise's first pose";
+    play("rise", 0.7f);
     EXPECT_NEAR(tilt(), 0.0f, 0.5f);
     play(bounce, 0.06f);
     EXPECT_GT(tilt(), 8.0f);
