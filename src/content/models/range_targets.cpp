@@ -1,6 +1,7 @@
 #include "content/models/range_targets.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,38 @@ std::shared_ptr<const engine::AnimatorController> InnocentPinController() {
   return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> ManController() {
+  static const auto controller = [] {
+    // Thrown back about the plate's foot on top of the pole: the middle swings on an arc behind it.
+    const float half = kManHeight * 0.5f;
+    auto at = [half](float degrees) {
+      const float a = glm::radians(degrees);
+      return Vec3(0, kManPoleHeight + half * std::cos(a), half * std::sin(a));
+    };
+    auto hit = std::make_shared<engine::AnimationClip>("hit", 0.55f, false);
+    hit->Track("Man")
+        .Position({{0.0f, at(0)},
+                   {0.12f, at(25), Ease::InQuad},
+                   {0.24f, at(60), Ease::InQuad},
+                   {0.34f, at(kManHitDegrees), Ease::InQuad},
+                   {0.44f, at(kManHitDegrees - 12.0f), Ease::OutQuad},
+                   {0.55f, at(kManHitDegrees), Ease::InQuad}})
+        .Rotation({{0.0f, Vec3(0.0f)},
+                   {0.12f, {25, 0, 0}, Ease::InQuad},
+                   {0.24f, {60, 0, 0}, Ease::InQuad},
+                   {0.34f, {kManHitDegrees, 0, 0}, Ease::InQuad},
+                   {0.44f, {kManHitDegrees - 12.0f, 0, 0}, Ease::OutQuad},
+                   {0.55f, {kManHitDegrees, 0, 0}, Ease::InQuad}});
+    auto ctl = std::make_shared<engine::AnimatorController>();
+    ctl->AddTrigger("isHit");
+    ctl->AddState("stand", nullptr);  // holds still and leaves the plate to physics
+    ctl->AddState("hit", hit);
+    ctl->AddTransition("stand", "hit").When("isHit");
+    return ctl;
+  }();
+  return controller;
+}
+
 Object& BuildPin(Object& parent, Side side) {
   constexpr float kPlateRadius = 0.2f, kPostRadius = 0.035f;
   Object& root = parent.CreateChild(side == Side::Innocent ? "innocent_pin" : "pin");
@@ -245,6 +278,7 @@ Object& BuildMan(Object& parent, Side side) {
   auto& joint = pole.AddComponent<engine::FixedJoint>();
   joint.connectedBody = engine::Handle<engine::Rigidbody>(man.GetComponent<engine::Rigidbody>());
   joint.anchor = {0, kManPoleHeight, 0};
+  root.AddComponent<engine::Animator>().controller = ManController();
   return root;
 }
 
@@ -302,23 +336,61 @@ Object& BuildPopup(Object& parent) {
   return root;
 }
 
-Object& BuildBottle(Object& parent) {
-  Object& bottle = parent.CreateChild("bottle");
-  // Base, body, shoulder, neck and lip, as a beer bottle has them.
-  const Vec2 outer[] = {{0.0f, 0.0f},      {0.030f, 0.0f},    {0.034f, 0.006f},        {0.035f, 0.15f},
-                        {0.031f, 0.18f},   {0.016f, 0.215f},  {0.0125f, 0.25f},        {0.0125f, 0.27f},
-                        {0.0145f, 0.272f}, {0.0145f, 0.278f}, {0.011f, kBottleHeight}, {0.0f, kBottleHeight}};
-  const MeshData glassMesh = mk::Lathe(outer, 20);
-  auto glass = Glass("bottle_glass", kBottleGreen, 0.8f);
+namespace {
+
+// A bottle's look: its profile from the base up, how round it is, its glass and its label.
+struct BottleLook {
+  const char* name;
+  std::span<const Vec2> profile;
+  int sides;  // around the axis: 20 is round, 4 square
+  Color glass;
+  Color label;
+  float labelRadius, labelHeight, labelAt;
+};
+
+// Base, body, shoulder, neck and lip, as a beer bottle has them.
+constexpr Vec2 kBeerProfile[] = {{0.0f, 0.0f},      {0.030f, 0.0f},          {0.034f, 0.006f},
+                                 {0.035f, 0.15f},   {0.031f, 0.18f},         {0.016f, 0.215f},
+                                 {0.0125f, 0.25f},  {0.0125f, 0.27f},        {0.0145f, 0.272f},
+                                 {0.0145f, 0.278f}, {0.011f, kBottleHeight}, {0.0f, kBottleHeight}};
+// A square whiskey bottle: broad flat sides, high square shoulders, a short neck and a cap.
+constexpr Vec2 kWhiskeyProfile[] = {{0.0f, 0.0f},     {0.044f, 0.0f},   {0.048f, 0.008f},  {0.048f, 0.17f},
+                                    {0.040f, 0.19f},  {0.016f, 0.205f}, {0.0135f, 0.235f}, {0.015f, 0.237f},
+                                    {0.015f, 0.262f}, {0.0f, 0.262f}};
+constexpr Color kWhiskeyAmber = Color(0.86f, 0.48f, 0.14f, 0.78f);
+constexpr Color kWhiskeyLabel = Color::Hex(0x20201e);
+
+Object& BuildBottleOf(Object& parent, const BottleLook& look) {
+  Object& bottle = parent.CreateChild(look.name);
+  MeshData glassMesh = mk::Lathe(look.profile, look.sides);
+  if (look.sides < 8) glassMesh = Posed(glassMesh, Vec3(0.0f), {0, 45.0f, 0});  // a flat side to the front
+  auto glass = Glass(std::string(look.name) + "_glass", look.glass, 0.8f);
   glass->doubleSided = true;
   Object& original = AddPoint(bottle, "original", Vec3(0.0f));
   AddPart(original, "Glass", glassMesh, glass);
-  AddPart(original, "Label", RoundedCylinder(0.0358f, 0.06f, 0.002f, 20), Paint("bottle_label", kLabelCream),
-          {0, 0.085f, 0});
+  MeshData label =
+      look.sides < 8
+          ? mk::BevelBox({look.labelRadius * 2.0f, look.labelHeight, look.labelRadius * 2.0f}, 0.002f)
+          : RoundedCylinder(look.labelRadius, look.labelHeight, 0.002f, look.sides);
+  AddPart(original, "Label", std::move(label), Paint(std::string(look.name) + "_label", look.label),
+          {0, look.labelAt, 0});
   AddBrokenLooks(bottle, glassMesh, glass, kBottleBrokenLooks, 4, 3);
   AddHullCollider(bottle, glassMesh);  // flat-bottomed, so it stands where it is put
   AddBody(bottle, kBottleMass);
   return bottle;
+}
+
+}  // namespace
+
+Object& BuildBottle(Object& parent) {
+  return BuildBottleOf(parent,
+                       {"bottle", kBeerProfile, 20, kBottleGreen, kLabelCream, 0.0358f, 0.06f, 0.085f});
+}
+
+Object& BuildWhiskey(Object& parent) {
+  // The square's flat sides lie at the profile radius times cos 45 degrees.
+  return BuildBottleOf(parent,
+                       {"whiskey", kWhiskeyProfile, 4, kWhiskeyAmber, kWhiskeyLabel, 0.0345f, 0.07f, 0.095f});
 }
 
 Object& BuildCan(Object& parent) {

@@ -7,7 +7,7 @@
 //
 //   pin          Stand, Pin (animated swinging part: Post, Plate, Marking; box collider)
 //   popper       Base, Paddle (body, hinge at its foot: Plate, Marking)
-//   man          Pole (kinematic body, fixed joint holding the man), Man (body: Plate, Marking)
+//   man          animator; Pole (kinematic body, fixed joint holding the man), Man (body: Plate, Marking)
 //   gong         Frame, Gong (kinematic body hanging on a hinge at its top: Plate, Boss)
 //   popup        Base, Carrier (body, hinge at the front edge; lies flat, stands at -86 degrees: Plate,
 //   Rings) bottle       body; original (Glass, Label), Broken0..2 (shards with bodies, inactive) can body;
@@ -49,10 +49,15 @@ inline constexpr float kPinLoweredDegrees = 90.0f;  // about x: lying back, out 
 inline constexpr float kPinRestLoweredSeconds = 0.15f;
 
 engine::Object& BuildPopper(engine::Object& parent, Side side = Side::Hostile);
+// A man's root carries an animator that stands still until the trigger "isHit" throws the plate back off
+// its pole (for men that do not fall by physics; the plate's body must then be kinematic).
 engine::Object& BuildMan(engine::Object& parent, Side side = Side::Hostile);
+std::shared_ptr<const engine::AnimatorController> ManController();
+inline constexpr float kManHitDegrees = 82.0f;  // how far back the hit throws it
 engine::Object& BuildGong(engine::Object& parent, Side side = Side::Hostile);
 engine::Object& BuildPopup(engine::Object& parent);
 engine::Object& BuildBottle(engine::Object& parent);
+engine::Object& BuildWhiskey(engine::Object& parent);  // a square whiskey bottle, built as the bottle is
 engine::Object& BuildCan(engine::Object& parent);
 engine::Object& BuildDynamite(engine::Object& parent);
 
