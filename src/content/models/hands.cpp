@@ -115,7 +115,7 @@ void AddKnuckleGuard(MeshData& out, std::span<const Finger> fingers, Vec3 backOf
   const Vec3 out_ = glm::normalize(backOfHand);
   std::vector<Vec3> line;
   for (const Finger& f : fingers)
-    line.push_back(glm::mix(f.joints[0], f.joints[1], 0.3f) + out_ * f.radius * 0.7f);
+    line.push_back(glm::mix(f.joints[0], f.joints[1], 0.25f) + out_ * f.radius * 1.25f);
   MeshData guard;
   AddChain(guard, line, fingers[0].radius * 0.62f, 0.0f);
   for (const Vec3& p : line) guard.Append(mk::Sphere(fingers[0].radius * 0.78f, 10, 6), mk::Pose(p));
