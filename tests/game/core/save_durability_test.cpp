@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -31,7 +33,16 @@ class SaveDurabilityTest : public testing::StateTest {
 
 TEST_F(SaveDurabilityTest, KillingASavingProcessAtRandomAlwaysLeavesALoadableSave) {
   ASSERT_TRUE(globalVar.LoadGame());
-  ASSERT_TRUE(globalVar.SaveGameAll());
+  // Kills land from a quarter of a save's time to two saves' time after the child starts, so that
+  // most of them fall in the middle of a save however fast this build and disk are.
+  const auto before = std::chrono::steady_clock::now();
+  constexpr int kTimedSaves = 3;
+  for (int i = 0; i < kTimedSaves; ++i) ASSERT_TRUE(globalVar.SaveGameAll());
+  const auto saveMicros = std::max<long>(
+      200, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before)
+                   .count() /
+               kTimedSaves);
+  std::uniform_int_distribution<long> killDelay(saveMicros / 4, saveMicros * 2);
   std::mt19937 rng(1234);
   constexpr int kKills = 200;
   int lastMoney = globalVar.money, completed = 0;
@@ -46,7 +57,7 @@ TEST_F(SaveDurabilityTest, KillingASavingProcessAtRandomAlwaysLeavesALoadableSav
         if (!globalVar.SaveGameAll()) ::_exit(2);
       }
     }
-    ::usleep(std::uniform_int_distribution<int>(500, 30000)(rng));
+    ::usleep(static_cast<useconds_t>(killDelay(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);

@@ -1,6 +1,7 @@
 // Saving and loading the game state: every value's round trip, the merges of older files, the faults that
 // must never cost progress, and damaged files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -180,6 +181,15 @@ TEST_F(SaveGameTest, LoadSwitchedOffReadsNothing) {
 
 // The faults that once cost players their progress.
 
+TEST(CorruptSaveMessage, NamesTheSupportAddressSetting) {
+  ::unsetenv(kSupportAddressSetting.data());
+  EXPECT_NE(CorruptSaveMessage().find(kDefaultSupportAddress), std::string::npos);
+  ::setenv(kSupportAddressSetting.data(), "help@example.org", 1);
+  const std::string message = CorruptSaveMessage();
+  ::unsetenv(kSupportAddressSetting.data());
+  EXPECT_NE(message.find("send it to help@example.org. NOTE"), std::string::npos) << message;
+}
+
 TEST_F(SaveGameTest, SaveNeverReplacesAFileThisRunHasNotLoaded) {
   globalVar.money = 5000;
   ASSERT_TRUE(globalVar.SaveGameAll()) << "with no file yet, an early save is the first one";
@@ -258,7 +268,7 @@ TEST_F(SaveGameTest, MergedTablesKeepSavedEntriesAndMarkStagesBehindABeatenOneNe
   ASSERT_GE(order.size(), 6u);
   // The saved m590 holds its first stage beaten, lacks the next two, holds the fourth unbeaten and lacks
   // the fifth; it also holds a stage the game no longer has.
-  const auto& defaults = *globalVar.stageData.Find("m590");
+  const auto defaults = *globalVar.stageData.Find("m590");  // a copy: the load replaces the table
   auto record = [&](std::string_view key, int stars, std::string title) {
     StageData d = *defaults.Find(std::string(key));
     d.starCount = stars;
