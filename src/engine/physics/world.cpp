@@ -146,7 +146,7 @@ void World::AssignOwner(ColliderState& c) {
     target->Attach(c);
     return;
   }
-  if (c.BuildShape(c.CurrentKey(), false)) c.AddOwnObject();
+  if (c.BuildShape(c.CurrentKey(), false, true)) c.AddOwnObject();
   c.stamp = c.collider->GetTransform().ChangeStamp();
   c.layer = c.Layer();
 }
