@@ -1,10 +1,14 @@
 #include "content/register.h"
 
+#include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
 
 namespace content {
 
 // Each area of the content adds its own registration call here, in the order the boot needs them.
-void RegisterAll() { RegisterSounds(); }
+void RegisterAll() {
+  RegisterSounds();
+  screens::RegisterStageScreens();
+}
 
 }  // namespace content
