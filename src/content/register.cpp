@@ -1,5 +1,7 @@
 #include "content/register.h"
 
+#include "content/screens/menu_main_scene.h"
+#include "content/screens/root_scene.h"
 #include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
 
@@ -8,6 +10,8 @@ namespace content {
 // Each area of the content adds its own registration call here, in the order the boot needs them.
 void RegisterAll() {
   RegisterSounds();
+  RegisterRootScene();
+  RegisterMenuMainScene();
   screens::RegisterStageScreens();
 }
 

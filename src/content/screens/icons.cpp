@@ -56,7 +56,7 @@ float Polygon(Vec2 p, std::initializer_list<Vec2> v) { return Polygon(p, v.begin
 
 float Ring(Vec2 p, Vec2 c, float r, float w) { return std::abs(glm::length(p - c) - r) - w; }
 
-// Part of a ring from angle `start` sweeping `sweep` radians anticlockwise, with round ends.
+// An arc of a ring from angle `start` sweeping `sweep` radians anticlockwise, with round ends.
 float Arc(Vec2 p, Vec2 c, float r, float w, float start, float sweep) {
   const Vec2 q = p - c;
   float a = std::atan2(q.y, q.x) - start;
@@ -207,7 +207,7 @@ void PaintGear(IconPainter& ip) {
 void PaintCash(IconPainter& ip) {
   auto note = [](Vec2 p, Vec2 c) { return Box(p, c, {0.78f, 0.46f}, 0.1f); };
   ip.Fill([&](Vec2 p) { return note(p, {0.16f, 0.2f}); }, kDeep);
-  ip.Cut([&](Vec2 p) { return note(p, {-0.06f, -0.08f}) - 0.06f; });  // a gap parts the two notes
+  ip.Cut([&](Vec2 p) { return note(p, {-0.06f, -0.08f}) - 0.06f; });  // a gap made the two notes
   ip.Fill([&](Vec2 p) { return note(p, {-0.06f, -0.08f}); }, kFace);
   ip.Fill([](Vec2 p) { return std::abs(Box(p, {-0.06f, -0.08f}, {0.6f, 0.3f}, 0.05f)) - 0.03f; }, kLit);
   ip.Fill([](Vec2 p) { return Circle(p, {-0.06f, -0.08f}, 0.2f); }, kLit);
@@ -386,19 +386,23 @@ void PaintGoldBar(IconPainter& ip) {
 }
 
 void PaintSight(IconPainter& ip) {
-  // Iron sights as the shooter sees them: the front post standing in the rear sight's notch.
+  // Iron sights as the shooter sees them: the front post between the rear sight's two ears, their tops
+  // level, under the mark they line up on.
   ip.Fill(
       [](Vec2 p) {
-        return Subtract(Box(p, {0, -0.36f}, {0.86f, 0.3f}, 0.08f), Box(p, {0, -0.02f}, {0.2f, 0.36f}, 0.04f));
+        return Union(
+            Box(p, {0, -0.62f}, {0.86f, 0.16f}, 0.06f),
+            Union(Box(p, {-0.5f, -0.3f}, {0.3f, 0.3f}, 0.05f), Box(p, {0.5f, -0.3f}, {0.3f, 0.3f}, 0.05f)));
       },
       kFace);
-  ip.Fill([](Vec2 p) { return Box(p, {0, -0.26f}, {0.09f, 0.4f}, 0.03f); }, kLit);
-  ip.Fill([](Vec2 p) { return Circle(p, {0, 0.24f}, 0.1f); }, kLit);
+  ip.Fill([](Vec2 p) { return Box(p, {0, -0.36f}, {0.08f, 0.36f}, 0.02f); }, kLit);
   ip.Fill(
       [](Vec2 p) {
-        return Union(Circle(p, {-0.45f, -0.2f}, 0.07f), Circle(p, {0.45f, -0.2f}, 0.07f));
+        return Union(Circle(p, {-0.5f, -0.05f}, 0.06f), Circle(p, {0.5f, -0.05f}, 0.06f));
       },
       kDeep);
+  ip.Fill([](Vec2 p) { return Ring(p, {0, 0.48f}, 0.26f, 0.07f); }, kLit);
+  ip.Fill([](Vec2 p) { return Circle(p, {0, 0.48f}, 0.07f); }, kLit);
 }
 
 void PaintInfinity(IconPainter& ip) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "engine/base/log.h"
@@ -33,7 +34,8 @@ constexpr float kShadowBlur = 26.0f;  // how far a panel's shadow fades out
 constexpr Vec2 kShadowDrop{0.0f, -10.0f};
 constexpr float kRimWidth = 2.0f;
 constexpr float kSheenInset = 6.0f;      // the sheen keeps clear of the face's edge
-constexpr float kButtonPadding = 44.0f;  // each side of a button's label
+constexpr float kButtonPadding = 44.0f;  // each side of a button's content, when it is sized to fit
+constexpr float kLabelInset = 22.0f;     // the least room a label keeps from the edge of a fixed width
 constexpr float kIconGap = 14.0f;        // between a button's icon and its label
 constexpr float kGlyphWidth = 0.6f;      // a label's average glyph width per unit of font size
 constexpr float kMinLabelFont = 22.0f;   // a long label shrinks to fit, never below this
@@ -46,9 +48,9 @@ constexpr float kTabGap = 8.0f;
 
 // A soft-edged rounded rectangle whose alpha falls off over the blur, sliced to stretch under a panel.
 std::shared_ptr<Sprite> ShadowSprite(int radius) {
-  static std::shared_ptr<Sprite> cache[64];
-  const int slot = std::clamp(radius, 0, 63);
-  if (cache[slot]) return cache[slot];
+  static std::map<int, std::shared_ptr<Sprite>> cache;
+  const int slot = std::max(radius, 0);
+  if (auto found = cache.find(slot); found != cache.end()) return found->second;
   const int blur = int(kShadowBlur);
   const int edge = slot + blur;
   const int side = 2 * edge + 2;
@@ -127,15 +129,17 @@ void ThemedButton::SetStyle(const theme::ButtonStyle& next) {
 }
 
 void ThemedButton::Refresh() {
-  const auto* button = GetComponent<engine::Button>();
-  if (!button) {
+  if (!button) button = GetComponent<engine::Button>();
+  const engine::Button* b = button.Get();
+  if (!b) {
     engine::LogError("ThemedButton on '{}' has no Button; build buttons with widgets::MakeButton",
                      GetObject().Name());
+    SetEnabled(false);  // said once; the button stays as it was drawn
     return;
   }
-  Show(!button->IsInteractable() ? ButtonLook::Disabled
-       : button->IsPressed()     ? ButtonLook::Pressed
-                                 : ButtonLook::Normal);
+  Show(!b->IsInteractable() ? ButtonLook::Disabled
+       : b->IsPressed()     ? ButtonLook::Pressed
+                            : ButtonLook::Normal);
 }
 
 void ThemedButton::OnLateFrame() { Refresh(); }
@@ -177,8 +181,13 @@ void TabRow::Select(int index) {
   }
   selected_ = index;
   for (int i = 0; i < int(tabs.size()); ++i)
-    if (ThemedButton* tab = tabs[size_t(i)].Get())
-      tab->SetStyle(i == index ? theme::kPrimaryButton : theme::kSecondaryButton);
+    if (ThemedButton* tab = tabs[size_t(i)].Get()) {
+      // The chosen tab takes the accent; its size and label stay as built.
+      theme::ButtonStyle next = i == index ? theme::kPrimaryButton : theme::kSecondaryButton;
+      next.height = tab->style.height;
+      next.fontSize = tab->style.fontSize;
+      tab->SetStyle(next);
+    }
   onSelect.Invoke(index);
 }
 
@@ -206,7 +215,7 @@ Icon CurrencyIcon(Currency currency) {
   return Icon::Cash;
 }
 
-ScreenParts MakeScreen(std::string name, int sortOrder) {
+ScreenRoot MakeScreen(std::string name, int sortOrder) {
   Object& root = Object::Create(std::move(name));
   root.AddComponent<UiRect>();
   root.AddComponent<engine::Canvas>().sortOrder = sortOrder;
@@ -241,7 +250,7 @@ Image& MakeIcon(Object& parent, std::string name, Icon icon, float size, Color c
   return image;
 }
 
-PanelParts MakePanel(Object& parent, std::string name, Vec2 size, Spot at, const theme::PanelStyle& style) {
+PanelWidget MakePanel(Object& parent, std::string name, Vec2 size, Spot at, const theme::PanelStyle& style) {
   UiRect& r = Place(parent, std::move(name), size, at);
   if (style.shadow) {
     UiRect& shadow = Stretched(r.GetObject(), "shadow", Vec2(kShadowBlur), kShadowDrop);
@@ -268,12 +277,13 @@ Image& MakeBackdrop(Object& parent, std::string name) {
 namespace {
 
 // The lip, face and sheen of a button, and its look component; the content goes on the face.
-ButtonParts Dress(UiRect& root, Vec2 visual, const theme::ButtonStyle& style, Object*& content) {
+ButtonWidget Dress(UiRect& root, Vec2 visual, const theme::ButtonStyle& style, Object*& content) {
   TouchArea(root);
   auto& button = root.GetObject().AddComponent<engine::Button>();
   button.transition = engine::Transition::None;  // the look shows the state
   auto& look = root.GetObject().AddComponent<ThemedButton>();
   look.style = style;
+  look.button = &button;
   const Vec2 body(visual.x, visual.y - style.lipDepth);
   auto sprite = [&] {
     return style.round ? engine::SpriteKit::Circle(kCirclePixels)
@@ -296,61 +306,61 @@ ButtonParts Dress(UiRect& root, Vec2 visual, const theme::ButtonStyle& style, Ob
 
 }  // namespace
 
-ButtonParts MakeButton(Object& parent, std::string name, const ButtonSpec& spec, Spot at) {
-  const theme::ButtonStyle& style = spec.style ? *spec.style : theme::kPrimaryButton;
-  const bool hasLabel = !spec.label.empty();
+ButtonWidget MakeButton(Object& parent, std::string name, const ButtonDesign& design, Spot at) {
+  const theme::ButtonStyle& style = design.style ? *design.style : theme::kPrimaryButton;
+  const bool hasLabel = !design.label.empty();
   const float iconSize = style.fontSize * 1.25f;
-  const float labelWidth = hasLabel ? LabelWidth(spec.label, style.fontSize) : 0.0f;
-  const float iconWidth = spec.icon ? iconSize + (hasLabel ? kIconGap : 0.0f) : 0.0f;
-  const float width =
-      spec.width > 0.0f ? spec.width : std::max(labelWidth + iconWidth + 2.0f * kButtonPadding, style.height);
+  const float labelWidth = hasLabel ? LabelWidth(design.label, style.fontSize) : 0.0f;
+  const float iconWidth = design.icon ? iconSize + (hasLabel ? kIconGap : 0.0f) : 0.0f;
+  const float width = design.width > 0.0f
+                          ? design.width
+                          : std::max(labelWidth + iconWidth + 2.0f * kButtonPadding, style.height);
   UiRect& root = Place(parent, std::move(name), {width, style.height}, at);
   Object* face = nullptr;
-  ButtonParts parts = Dress(root, {width, style.height}, style, face);
+  ButtonWidget made = Dress(root, {width, style.height}, style, face);
   // Icon and label sit together in the middle; a label too long for the room shrinks to fit.
-  const float room = width - 2.0f * kButtonPadding * 0.6f - iconWidth;
+  const float room = std::max(width - 2.0f * kLabelInset - iconWidth, 1.0f);
   const float shown = std::min(labelWidth, room);
   const float left = -(shown + iconWidth) * 0.5f;
-  if (spec.icon) {
-    parts.icon = &MakeIcon(*face, "icon", *spec.icon, iconSize, style.label,
-                           {{0.5f, 0.5f}, {left + iconSize * 0.5f, 0.0f}});
-    parts.look.icon = parts.icon;
+  if (design.icon) {
+    made.icon = &MakeIcon(*face, "icon", *design.icon, iconSize, style.label,
+                          {{0.5f, 0.5f}, {left + iconSize * 0.5f, 0.0f}});
+    made.look.icon = made.icon;
   }
   if (hasLabel) {
     Text& label =
-        MakeLabel(*face, "label", spec.label, style.fontSize, style.label, {room, style.height},
+        MakeLabel(*face, "label", design.label, style.fontSize, style.label, {shown + 2.0f, style.height},
                   {{0.5f, 0.5f}, {left + iconWidth + shown * 0.5f, 0.0f}}, TextAnchor::MiddleCenter, true);
-    label.Rect().sizeDelta.x = std::max(shown, 1.0f) + style.fontSize;  // room for the estimate's error
     label.bestFit = true;
     label.minSize = kMinLabelFont;
     label.maxSize = style.fontSize;
-    parts.label = &label;
-    parts.look.label = &label;
+    made.label = &label;
+    made.look.label = &label;
   }
-  parts.look.Refresh();
-  return parts;
+  made.look.Refresh();
+  return made;
 }
 
-ButtonParts MakeRoundButton(Object& parent, std::string name, Icon icon, float diameter, Spot at,
-                            const theme::ButtonStyle& style) {
+ButtonWidget MakeRoundButton(Object& parent, std::string name, Icon icon, float diameter, Spot at,
+                             const theme::ButtonStyle& style) {
   theme::ButtonStyle round = style;
   round.round = true;
   round.height = diameter;
   UiRect& root = Place(parent, std::move(name), Vec2(diameter), at);
   Object* face = nullptr;
-  ButtonParts parts = Dress(root, Vec2(diameter), round, face);
-  parts.icon = &MakeIcon(*face, "icon", icon, diameter * 0.5f, round.label);
-  parts.look.icon = parts.icon;
-  parts.look.Refresh();
-  return parts;
+  ButtonWidget made = Dress(root, Vec2(diameter), round, face);
+  made.icon = &MakeIcon(*face, "icon", icon, diameter * 0.5f, round.label);
+  made.look.icon = made.icon;
+  made.look.Refresh();
+  return made;
 }
 
-CounterParts MakeCounter(Object& parent, std::string name, Currency currency, std::string amount, Spot at,
-                         bool add) {
+CounterWidget MakeCounter(Object& parent, std::string name, Currency currency, std::string amount, Spot at,
+                          bool add) {
   const Color tone = CurrencyColour(currency);
   UiRect& root = Place(parent, std::move(name), {kCounterWidth, kPillHeight}, at);
   UiRect& pill = Place(root.GetObject(), "pill", {kCounterWidth, kPillHeight}, {});
-  Image& back = RoundedFill(pill, int(kPillHeight * 0.5f), colour::kPanel);
+  RoundedFill(pill, int(kPillHeight * 0.5f), colour::kPanel);
   Picture(Stretched(pill.GetObject(), "rim"),
           engine::SpriteKit::RoundedRect(int(kPillHeight * 0.5f), int(kRimWidth)), colour::kPanelRim, true);
   const float iconSize = kPillHeight * 0.78f;
@@ -367,12 +377,12 @@ CounterParts MakeCounter(Object& parent, std::string name, Currency currency, st
   engine::Button* button = nullptr;
   if (add) {
     UiRect& disc = Place(pill.GetObject(), "plus", Vec2(plus), {{1.0f, 0.5f}, {-8.0f, 0.0f}});
-    Picture(disc, engine::SpriteKit::Circle(kCirclePixels), tone, false);
+    Image& plusDisc = Picture(disc, engine::SpriteKit::Circle(kCirclePixels), tone, false);
     MakeIcon(disc.GetObject(), "icon", Icon::Plus, plus * 0.56f, colour::kTextDark);
-    // The whole pill opens the store, so its touch area spans it.
+    // The whole pill opens the store, so its touch area spans it; the plus darkens while it is held.
     TouchArea(root);
     button = &root.GetObject().AddComponent<engine::Button>();
-    button->targetGraphic = &back;
+    button->targetGraphic = &plusDisc;
   }
   return {root.GetObject(), text, icon, button};
 }
@@ -393,7 +403,7 @@ engine::Slider& MakeProgressBar(Object& parent, std::string name, Vec2 size, Col
   return slider;
 }
 
-StatBarParts MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at) {
+StatBarWidget MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at) {
   // Two lines: the title with the value and its gain above, the bar across the whole row below.
   constexpr float kRowHeight = 80.0f, kLine = 46.0f, kGainWidth = 120.0f;
   UiRect& root = Place(parent, std::move(name), {width, kRowHeight}, at);
@@ -436,14 +446,14 @@ StarRow& MakeStarRow(Object& parent, std::string name, int count, float starSize
   return row;
 }
 
-DialogParts MakeDialog(Object& parent, std::string name, std::string title, Vec2 size) {
+DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec2 size) {
   constexpr float kTitleHeight = 110.0f, kCloseSize = 112.0f;
   // A dialog fits the narrowest screen, whatever it asks for.
   size.x = std::min(size.x, theme::kNarrowestWidth - 2.0f * (theme::space::kPad + theme::kSafeMargin));
   size.y = std::min(size.y, theme::kReferenceResolution.y - 2.0f * theme::space::kPad);
   UiRect& root = Stretched(parent, std::move(name));
   MakeBackdrop(root.GetObject(), "backdrop");
-  PanelParts panel = MakePanel(root.GetObject(), "panel", size);
+  PanelWidget panel = MakePanel(root.GetObject(), "panel", size);
   Object& frame = panel.root;
   Text& titleText = MakeLabel(frame, "title", std::move(title), theme::font::kTitle, colour::kText,
                               {size.x - 2.0f * kCloseSize, kTitleHeight}, {{0.5f, 1.0f}, {0.0f, -12.0f}},
@@ -454,8 +464,8 @@ DialogParts MakeDialog(Object& parent, std::string name, std::string title, Vec2
   UiRect& body = Place(
       frame, "body", {size.x - 2.0f * theme::space::kPad, size.y - kTitleHeight - theme::space::kPad - 12.0f},
       {{0.5f, 0.0f}, {0.0f, theme::space::kPad}});
-  ButtonParts close = MakeRoundButton(frame, "Button_Close", Icon::Close, kCloseSize,
-                                      {{1.0f, 1.0f}, {-10.0f, -10.0f}}, theme::kSecondaryButton);
+  ButtonWidget close = MakeRoundButton(frame, "Button_Close", Icon::Close, kCloseSize,
+                                       {{1.0f, 1.0f}, {-10.0f, -10.0f}}, theme::kSecondaryButton);
   return {root.GetObject(), panel, titleText, body.GetObject(), close};
 }
 
@@ -464,10 +474,16 @@ TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::stri
   const float n = float(std::max<size_t>(labels.size(), 1));
   UiRect& root = Place(parent, std::move(name), {tabWidth * n + kTabGap * (n - 1.0f), theme::kMinTouch}, at);
   auto& row = root.GetObject().AddComponent<TabRow>();
+  // Every tab's label takes the size at which the longest one fits, so the row reads as one.
+  theme::ButtonStyle style = theme::kSecondaryButton;
+  const float room = tabWidth - 2.0f * kLabelInset;
+  for (const std::string& label : labels)
+    if (const float w = LabelWidth(label, style.fontSize); w > room)
+      style.fontSize = std::max(std::floor(style.fontSize * room / w), kMinLabelFont);
   for (size_t i = 0; i < labels.size(); ++i) {
-    ButtonParts tab = MakeButton(root.GetObject(), "Tab_" + labels[i],
-                                 {.label = labels[i], .style = &theme::kSecondaryButton, .width = tabWidth},
-                                 {{0.0f, 0.5f}, {float(i) * (tabWidth + kTabGap), 0.0f}});
+    ButtonWidget tab = MakeButton(root.GetObject(), "Tab_" + labels[i],
+                                  {.label = labels[i], .style = &style, .width = tabWidth},
+                                  {{0.0f, 0.5f}, {float(i) * (tabWidth + kTabGap), 0.0f}});
     row.tabs.push_back(&tab.look);
     tab.button.onClick.Subscribe(&row, [r = engine::Handle<TabRow>(&row), i] {
       if (TabRow* t = r.Get()) t->Select(int(i));
@@ -477,9 +493,9 @@ TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::stri
   return row;
 }
 
-CardParts MakeCard(Object& parent, std::string name, Icon icon, Color iconColour, std::string title,
-                   std::string detail, Vec2 size, Spot at) {
-  PanelParts panel = MakePanel(parent, std::move(name), size, at, theme::kCardStyle);
+CardWidget MakeCard(Object& parent, std::string name, Icon icon, Color iconColour, std::string title,
+                    std::string detail, Vec2 size, Spot at) {
+  PanelWidget panel = MakePanel(parent, std::move(name), size, at, theme::kCardStyle);
   Object& card = panel.root;
   const float disc = std::min(size.y - 2.0f * theme::space::kGap, 128.0f);
   UiRect& well = Place(card, "well", Vec2(disc), {{0.0f, 0.5f}, {theme::space::kGap, 0.0f}});
@@ -499,7 +515,7 @@ CardParts MakeCard(Object& parent, std::string name, Icon icon, Color iconColour
   return {panel, iconImage, titleText, detailText};
 }
 
-BadgeParts MakeBadge(Object& parent, std::string name, std::string text, Color colour, Spot at) {
+BadgeWidget MakeBadge(Object& parent, std::string name, std::string text, Color colour, Spot at) {
   const float width = std::max(kBadgeSize, LabelWidth(text, theme::font::kSmall) + 28.0f);
   UiRect& root = Place(parent, std::move(name), {width, kBadgeSize}, at);
   RoundedFill(root, int(kBadgeSize * 0.5f), colour);
@@ -510,22 +526,24 @@ BadgeParts MakeBadge(Object& parent, std::string name, std::string text, Color c
   return {root.GetObject(), label};
 }
 
-MagazineParts MakeMagazine(Object& parent, std::string name, Spot at) {
-  constexpr Vec2 kSize{230.0f, 110.0f};
+MagazineWidget MakeMagazine(Object& parent, std::string name, Spot at) {
+  // A round, the count beside it, and room after the count for the low-magazine warning.
+  constexpr Vec2 kSize{290.0f, 110.0f};
+  constexpr float kRound = 64.0f, kCountWidth = 120.0f, kWarn = 56.0f;
   UiRect& root = Place(parent, std::move(name), kSize, at);
   Picture(Stretched(root.GetObject(), "back"), engine::SpriteKit::RoundedRect(theme::radius::kCard),
           Color::Hex(0x101820, 0.55f), true);
-  MakeIcon(root.GetObject(), "rounds", Icon::Fire, 64.0f, colour::kText, {{0.0f, 0.5f}, {18.0f, 0.0f}});
-  Text& count = MakeLabel(root.GetObject(), "txt_mag", "12", 76.0f, colour::kText, {120.0f, kSize.y},
-                          {{0.0f, 0.5f}, {86.0f, 0.0f}}, TextAnchor::MiddleLeft, true);
+  MakeIcon(root.GetObject(), "rounds", Icon::Fire, kRound, colour::kText, {{0.0f, 0.5f}, {18.0f, 0.0f}});
+  Text& count = MakeLabel(root.GetObject(), "txt_mag", "12", 76.0f, colour::kText, {kCountWidth, kSize.y},
+                          {{0.0f, 0.5f}, {18.0f + kRound + 8.0f, 0.0f}}, TextAnchor::MiddleCenter, true);
   count.effect = engine::TextEffect::Shadow;
-  Image& low = MakeIcon(root.GetObject(), "iconLowMag", Icon::Reload, 52.0f, colour::kDanger,
-                        {{1.0f, 0.5f}, {-14.0f, 0.0f}});
+  Image& low = MakeIcon(root.GetObject(), "iconLowMag", Icon::Reload, kWarn, colour::kDanger,
+                        {{1.0f, 0.5f}, {-18.0f, 0.0f}});
   low.GetObject().SetActive(false);
   return {root.GetObject(), count, low.GetObject()};
 }
 
-TimerParts MakeTimer(Object& parent, std::string name, Spot at) {
+TimerWidget MakeTimer(Object& parent, std::string name, Spot at) {
   constexpr Vec2 kSize{280.0f, kPillHeight};
   UiRect& root = Place(parent, std::move(name), kSize, at);
   RoundedFill(root, int(kPillHeight * 0.5f), colour::kPanel);

@@ -47,6 +47,7 @@ enum class ButtonLook { Normal, Pressed, Disabled };
 class ThemedButton : public engine::Component {
  public:
   theme::ButtonStyle style;
+  engine::Handle<engine::Button> button;  // whose state it shows; the one on its object when null
   engine::Handle<engine::Image> face, lip, icon;
   engine::Handle<engine::Text> label;
   engine::Handle<engine::Object> sheen;
@@ -92,13 +93,13 @@ class TabRow : public engine::Component {
 };
 
 // A screen: a canvas scaled by the theme, and the safe frame inside it where anchored widgets go.
-struct ScreenParts {
+struct ScreenRoot {
   Object& canvas;
   Object& safe;
 };
 
 // What a button builder made.
-struct ButtonParts {
+struct ButtonWidget {
   engine::Button& button;
   ThemedButton& look;
   engine::Text* label;  // null without a label
@@ -106,7 +107,7 @@ struct ButtonParts {
 };
 
 // A button to build: a label, an icon or both, in a style; a zero width fits the label.
-struct ButtonSpec {
+struct ButtonDesign {
   std::string label;
   std::optional<Icon> icon;
   const theme::ButtonStyle* style = &theme::kPrimaryButton;
@@ -116,7 +117,7 @@ struct ButtonSpec {
 enum class Currency { Cash, Gold, Shards };
 
 // A currency pill: icon and amount, and with `add` a plus that makes the whole pill a button.
-struct CounterParts {
+struct CounterWidget {
   Object& root;
   engine::Text& amount;
   engine::Image& icon;
@@ -124,7 +125,7 @@ struct CounterParts {
 };
 
 // A statistic with its present value and, behind it, a preview of the value after an upgrade.
-struct StatBarParts {
+struct StatBarWidget {
   Object& root;
   engine::Text& title;
   engine::Text& value;
@@ -135,41 +136,41 @@ struct StatBarParts {
 };
 
 // A panel: its root rectangle, on which children lie, and the fill that gives its colour.
-struct PanelParts {
+struct PanelWidget {
   Object& root;
   engine::Image& fill;
 };
 
 // A popup over a dimmed screen: a panel with a title, a close button and a body to fill.
-struct DialogParts {
+struct DialogWidget {
   Object& root;
-  PanelParts panel;
+  PanelWidget panel;
   engine::Text& title;
   Object& body;
-  ButtonParts close;
+  ButtonWidget close;
 };
 
-struct CardParts {
-  PanelParts panel;
+struct CardWidget {
+  PanelWidget panel;
   engine::Image& icon;
   engine::Text& title;
   engine::Text& detail;
 };
 
-struct BadgeParts {
+struct BadgeWidget {
   Object& root;
   engine::Text& text;
 };
 
 // The stage's magazine: the rounds left and the icon that warns of a low magazine.
-struct MagazineParts {
+struct MagazineWidget {
   Object& root;
   engine::Text& count;
   Object& lowIcon;
 };
 
 // The stage clock: the normal text and the last seconds' text that replaces it.
-struct TimerParts {
+struct TimerWidget {
   Object& root;
   engine::Text& normal;
   engine::Text& low;
@@ -179,7 +180,7 @@ struct TimerParts {
 Color CurrencyColour(Currency currency);
 Icon CurrencyIcon(Currency currency);
 
-ScreenParts MakeScreen(std::string name, int sortOrder = 0);
+ScreenRoot MakeScreen(std::string name, int sortOrder = 0);
 // An empty rectangle of `size` at `at`, to group widgets.
 engine::UiRect& MakeRect(Object& parent, std::string name, Vec2 size, Spot at = {});
 engine::Text& MakeLabel(Object& parent, std::string name, std::string text, float fontSize, Color colour,
@@ -187,30 +188,30 @@ engine::Text& MakeLabel(Object& parent, std::string name, std::string text, floa
                         bool bold = false);
 engine::Image& MakeIcon(Object& parent, std::string name, Icon icon, float size, Color colour, Spot at = {});
 // A panel with its rim and soft shadow; its children lie on it.
-PanelParts MakePanel(Object& parent, std::string name, Vec2 size, Spot at = {},
-                     const theme::PanelStyle& style = theme::kPanelStyle);
+PanelWidget MakePanel(Object& parent, std::string name, Vec2 size, Spot at = {},
+                      const theme::PanelStyle& style = theme::kPanelStyle);
 // Dims the whole parent and takes the touches meant for what lies beneath.
 engine::Image& MakeBackdrop(Object& parent, std::string name);
 // A button whose touch area is never smaller than the least a finger can hit.
-ButtonParts MakeButton(Object& parent, std::string name, const ButtonSpec& spec, Spot at = {});
+ButtonWidget MakeButton(Object& parent, std::string name, const ButtonDesign& design, Spot at = {});
 // A round button with an icon: the stage's touch controls and the corner buttons of screens.
-ButtonParts MakeRoundButton(Object& parent, std::string name, Icon icon, float diameter, Spot at = {},
-                            const theme::ButtonStyle& style = theme::kHudButton);
-CounterParts MakeCounter(Object& parent, std::string name, Currency currency, std::string amount,
-                         Spot at = {}, bool add = false);
+ButtonWidget MakeRoundButton(Object& parent, std::string name, Icon icon, float diameter, Spot at = {},
+                             const theme::ButtonStyle& style = theme::kHudButton);
+CounterWidget MakeCounter(Object& parent, std::string name, Currency currency, std::string amount,
+                          Spot at = {}, bool add = false);
 // A bar that shows a value from 0 to 1 and takes no touches.
 engine::Slider& MakeProgressBar(Object& parent, std::string name, Vec2 size, Color fill, float value,
                                 Spot at = {});
-StatBarParts MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at = {});
+StatBarWidget MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at = {});
 StarRow& MakeStarRow(Object& parent, std::string name, int count, float starSize, Spot at = {});
-DialogParts MakeDialog(Object& parent, std::string name, std::string title, Vec2 size);
+DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec2 size);
 TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::string>& labels, float tabWidth,
                    Spot at = {});
-CardParts MakeCard(Object& parent, std::string name, Icon icon, Color iconColour, std::string title,
-                   std::string detail, Vec2 size, Spot at = {});
-BadgeParts MakeBadge(Object& parent, std::string name, std::string text, Color colour, Spot at = {});
-MagazineParts MakeMagazine(Object& parent, std::string name, Spot at = {});
-TimerParts MakeTimer(Object& parent, std::string name, Spot at = {});
+CardWidget MakeCard(Object& parent, std::string name, Icon icon, Color iconColour, std::string title,
+                    std::string detail, Vec2 size, Spot at = {});
+BadgeWidget MakeBadge(Object& parent, std::string name, std::string text, Color colour, Spot at = {});
+MagazineWidget MakeMagazine(Object& parent, std::string name, Spot at = {});
+TimerWidget MakeTimer(Object& parent, std::string name, Spot at = {});
 engine::Image& MakeCrosshair(Object& parent, std::string name, Color colour);
 
 }  // namespace content::widgets

@@ -9,7 +9,10 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
+#include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
 #include "game/services/music_manager.h"
@@ -53,6 +56,7 @@ void sceneManager::OnStart() {
   engine::Quality::SetShadowDistance(ShadowDistance);
   audioSrc = GetComponent<engine::AudioSource>();
   if (engine::Object* root = gui.Get()) {
+    if (engine::Object* o = root->FindDescendant(kHudChild)) hud = o->GetComponent<HUD>();
     if (engine::Object* o = root->FindDescendant(kPauseMenuChild)) pauseMenu = o;
   }
   hitMarker = engine::FindWithLabel(kHitMarkerLabel);
@@ -109,6 +113,8 @@ void sceneManager::stageBegin() {
   PlayOnce(sfx_shotTimer);
   if (TimeToWin > 0.0f) Invoke<&sceneManager::TimeToWinEnded>("TimeToWinEnded", TimeToWin);
   if (TimeToFail > 0.0f) Invoke<&sceneManager::TimeToFailEnded>("TimeToFailEnded", TimeToFail);
+  if (HUD* h = hud.Get()) h->setDraw();
+  if (Gun* g = gun.Get()) g->setDraw();
 }
 
 void sceneManager::TimeToWinEnded() {
@@ -121,19 +127,23 @@ void sceneManager::TimeToFailEnded() {
 
 void sceneManager::pauseGame() {
   if (gameIsPaused) return;
-  MusicManager::Instance()->PauseMusic();
+  if (MusicManager* music = Music()) music->PauseMusic();
   OnPauseEvent.Invoke();
   SetActive(pauseMenu, true);
+  if (engine::Object* menu = pauseMenu.Get())
+    if (PauseMenu* screen = menu->GetComponent<PauseMenu>()) screen->pauseGame();
   engine::Time::SetScale(0.0f);
   SetPaused(true);
+  if (HUD* h = hud.Get()) h->HideButtons();
 }
 
 void sceneManager::resumeGame() {
   if (!gameIsPaused) return;
-  MusicManager::Instance()->ResumeMusic();
+  if (MusicManager* music = Music()) music->ResumeMusic();
   SetActive(pauseMenu, false);
   engine::Time::SetScale(1.0f);
   SetPaused(false);
+  if (HUD* h = hud.Get()) h->ShowButtons();
   OnResumeEvent.Invoke();
 }
 
@@ -141,6 +151,8 @@ void sceneManager::SetPaused(bool paused) {
   gameIsPaused = paused;
   if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = paused;
 }
+
+MusicManager* sceneManager::Music() { return MusicManager::Instance().Get(); }
 
 void sceneManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

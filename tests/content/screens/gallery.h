@@ -65,7 +65,7 @@ inline void BuildTopBar(Object& safe, Gallery& g) {
   for (auto [currency, name, amount] :
        {std::tuple{w::Currency::Shards, "Shards", "27"}, std::tuple{w::Currency::Gold, "Gold", "380"},
         std::tuple{w::Currency::Cash, "Money", "1,234,567"}}) {
-    w::CounterParts counter =
+    w::CounterWidget counter =
         w::MakeCounter(safe, name, currency, amount, {at, {x, -theme::space::kEdge}}, true);
     g.normal.push_back(counter.add);
     g.anchored.push_back(&counter.root);
@@ -74,15 +74,15 @@ inline void BuildTopBar(Object& safe, Gallery& g) {
 }
 
 inline void BuildMenu(Object& safe, Gallery& g) {
-  w::ButtonParts back = w::MakeRoundButton(safe, "Button_Back", Icon::Back, theme::kMinTouch,
-                                           {{0.0f, 1.0f}, {theme::space::kEdge, -theme::space::kEdge}},
-                                           theme::kSecondaryButton);
+  w::ButtonWidget back = w::MakeRoundButton(safe, "Button_Back", Icon::Back, theme::kMinTouch,
+                                            {{0.0f, 1.0f}, {theme::space::kEdge, -theme::space::kEdge}},
+                                            theme::kSecondaryButton);
   g.normal.push_back(&back.button);
   g.anchored.push_back(&back.button.GetObject());
   BuildTopBar(safe, g);
 
   // The upgrade panel on the left: tabs, stat bars with a preview, the variant stars.
-  w::PanelParts panel =
+  w::PanelWidget panel =
       w::MakePanel(safe, "upgrade_gun", {720.0f, 690.0f}, {{0.0f, 0.0f}, {theme::space::kEdge, 170.0f}});
   g.anchored.push_back(&panel.root);
   w::TabRow& tabs = w::MakeTabRow(panel.root, "tabs", {"PARTS", "VARIANT", "SKINS"}, 216.0f,
@@ -101,7 +101,7 @@ inline void BuildMenu(Object& safe, Gallery& g) {
                              {"Reload", 0.61f, 0.61f, "1.45 sec", ""}};
   float y = -180.0f;
   for (const Stat& s : kStats) {
-    w::StatBarParts bar = w::MakeStatBar(panel.root, s.title, s.title, 640.0f, {{0.5f, 1.0f}, {0.0f, y}});
+    w::StatBarWidget bar = w::MakeStatBar(panel.root, s.title, s.title, 640.0f, {{0.5f, 1.0f}, {0.0f, y}});
     bar.bar.SetValueWithoutNotify(s.value);
     bar.preview.SetValueWithoutNotify(s.preview);
     bar.value.text = s.text;
@@ -129,8 +129,8 @@ inline void BuildMenu(Object& safe, Gallery& g) {
       {Icon::Gun, c::kText, "M4", "Unlocks in sector 5", "", c::kAccent}};
   y = -theme::space::kEdge - theme::kMinTouch - theme::space::kGap;
   for (const CardRow& row : kCards) {
-    w::CardParts card = w::MakeCard(safe, row.title, row.icon, row.tone, row.title, row.detail,
-                                    {540.0f, 170.0f}, {{1.0f, 1.0f}, {-theme::space::kEdge, y}});
+    w::CardWidget card = w::MakeCard(safe, row.title, row.icon, row.tone, row.title, row.detail,
+                                     {540.0f, 170.0f}, {{1.0f, 1.0f}, {-theme::space::kEdge, y}});
     g.anchored.push_back(&card.panel.root);
     if (row.badge[0])
       w::MakeBadge(card.panel.root, "badge", row.badge, row.badgeColour, {{1.0f, 1.0f}, {14.0f, 14.0f}});
@@ -141,17 +141,17 @@ inline void BuildMenu(Object& safe, Gallery& g) {
 
   // The button row along the bottom: the main styles, one held down and one disabled.
   const float e = theme::space::kEdge;
-  w::ButtonParts play = w::MakeButton(
+  w::ButtonWidget play = w::MakeButton(
       safe, "Button_Play", {.label = "PLAY", .icon = Icon::Play, .width = 320.0f}, {{1.0f, 0.0f}, {-e, e}});
-  w::ButtonParts upgrade = w::MakeButton(
+  w::ButtonWidget upgrade = w::MakeButton(
       safe, "Button_Upgrade",
       {.label = "UPGRADE", .icon = Icon::Gear, .style = &theme::kSecondaryButton, .width = 330.0f},
       {{1.0f, 0.0f}, {-(e + 320.0f + e), e}});
-  w::ButtonParts buy =
+  w::ButtonWidget buy =
       w::MakeButton(safe, "Button_Buy",
                     {.label = "25", .icon = Icon::GoldBar, .style = &theme::kGoldButton, .width = 200.0f},
                     {{0.0f, 0.0f}, {e, e}});
-  w::ButtonParts locked =
+  w::ButtonWidget locked =
       w::MakeButton(safe, "Button_Locked", {.label = "LOCKED", .icon = Icon::Lock, .width = 300.0f},
                     {{0.0f, 0.0f}, {e + 200.0f + e, e}});
   locked.button.interactable = false;
@@ -163,11 +163,11 @@ inline void BuildMenu(Object& safe, Gallery& g) {
 
 inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
   BuildTopBar(safe, g);
-  w::DialogParts dialog = w::MakeDialog(canvas, "ScoreMenu", "STAGE COMPLETE", {1180.0f, 700.0f});
+  w::DialogWidget dialog = w::MakeDialog(canvas, "ScoreMenu", "STAGE COMPLETE", {1180.0f, 700.0f});
   g.normal.push_back(&dialog.close.button);
   g.anchored.push_back(&dialog.panel.root);
   Object& body = dialog.body;
-  w::MakeStarRow(body, "stars", 3, 96.0f, {{0.5f, 1.0f}, {0.0f, 0.0f}}).SetStars(2);
+  w::MakeStarRow(body, "stars", 3, 88.0f, {{0.5f, 1.0f}, {0.0f, 0.0f}}).SetStars(2);
   struct Row {
     Icon icon;
     const char* title;
@@ -177,7 +177,7 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
   constexpr Row kRows[] = {{Icon::Boost, "Speed", "354", 0.18f},
                            {Icon::Crosshair, "Accuracy", "778", 0.55f},
                            {Icon::Star, "Points", "300", 0.7f}};
-  float y = -120.0f;
+  float y = -112.0f;
   for (const Row& r : kRows) {
     w::MakeIcon(body, r.title, r.icon, 52.0f, c::kTextDim, {{0.0f, 1.0f}, {20.0f, y - 6.0f}});
     w::MakeLabel(body, "title", r.title, theme::font::kBody, c::kTextDim, {220.0f, 64.0f},
@@ -185,22 +185,22 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
     w::MakeProgressBar(body, "bar", {560.0f, 24.0f}, c::kAccent, r.fill, {{0.0f, 1.0f}, {320.0f, y - 20.0f}});
     w::MakeLabel(body, "value", r.value, theme::font::kHeading, c::kText, {180.0f, 64.0f},
                  {{1.0f, 1.0f}, {-20.0f, y}}, engine::TextAnchor::MiddleRight, true);
-    y -= 72.0f;
+    y -= 60.0f;
   }
   w::MakeLabel(body, "total", "1,432", theme::font::kHuge, c::kGold, {500.0f, 100.0f},
                {{0.5f, 1.0f}, {0.0f, y}}, engine::TextAnchor::MiddleCenter, true);
-  w::CounterParts reward =
+  w::CounterWidget reward =
       w::MakeCounter(body, "Reward_Pass", w::Currency::Cash, "+1,200", {{0.0f, 1.0f}, {20.0f, y - 8.0f}});
   (void)reward;
   w::MakeCounter(body, "Reward_Master", w::Currency::Shards, "+1", {{1.0f, 1.0f}, {-20.0f, y - 8.0f}});
-  w::ButtonParts next =
+  w::ButtonWidget next =
       w::MakeButton(body, "continueButton", {.label = "NEXT", .icon = Icon::Arrow, .width = 360.0f},
                     {{1.0f, 0.0f}, {0.0f, 0.0f}});
-  w::ButtonParts retry = w::MakeButton(
+  w::ButtonWidget retry = w::MakeButton(
       body, "Button_Retry",
       {.label = "RETRY", .icon = Icon::Reload, .style = &theme::kSecondaryButton, .width = 330.0f},
       {{0.5f, 0.0f}, {-10.0f, 0.0f}});
-  w::ButtonParts video =
+  w::ButtonWidget video =
       w::MakeButton(body, "RewardVideoButton",
                     {.label = "x2", .icon = Icon::Video, .style = &theme::kCashButton, .width = 300.0f},
                     {{0.0f, 0.0f}, {0.0f, 0.0f}});
@@ -211,54 +211,49 @@ inline void BuildResult(Object& canvas, Object& safe, Gallery& g) {
 }
 
 inline void BuildHud(Object& canvas, Object& safe, Gallery& g, bool leftHanded) {
-  (void)canvas;
   const float side = leftHanded ? 0.0f : 1.0f;     // the thumb's side
   const float inward = leftHanded ? 1.0f : -1.0f;  // towards the middle from that side
   const float e = theme::space::kEdge;
   auto control = [&](const char* name, Icon icon, float size, Vec2 offset, const theme::ButtonStyle& style) {
-    w::ButtonParts b =
+    w::ButtonWidget b =
         w::MakeRoundButton(safe, name, icon, size, {{side, 0.0f}, {offset.x * inward, offset.y}}, style);
     g.anchored.push_back(&b.button.GetObject());
     g.normal.push_back(&b.button);
     return b;
   };
-  w::ButtonParts fire =
-      control("Button_Fire", Icon::Fire, theme::hud::kFire, {e + 20.0f, e + 40.0f}, theme::kFireButton);
-  w::ButtonParts reload =
-      control("Button_Reload", Icon::Reload, theme::hud::kAction, {e + 380.0f, e + 30.0f}, theme::kHudButton);
-  w::ButtonParts sight =
+  control("Button_Fire", Icon::Fire, theme::hud::kFire, {e + 20.0f, e + 40.0f}, theme::kFireButton);
+  control("Button_Reload", Icon::Reload, theme::hud::kAction, {e + 380.0f, e + 30.0f}, theme::kHudButton);
+  w::ButtonWidget sight =
       control("Button_Iron", Icon::Sight, theme::hud::kAction, {e + 330.0f, e + 250.0f}, theme::kHudButton);
-  w::ButtonParts boost =
+  w::ButtonWidget boost =
       control("Button_Boost", Icon::Boost, theme::hud::kAction, {e + 86.0f, e + 400.0f}, theme::kHudButton);
   boost.icon->color = c::kGold;
-  (void)fire;
-  (void)reload;
   g.pressed = &sight.button;
   g.normal.erase(std::find(g.normal.begin(), g.normal.end(), &sight.button));
 
   // Pause and reset in the far top corner, the counters beside them, the clock in the middle.
   const float corner = 1.0f - side;
   const float out = -inward;
-  w::ButtonParts pause = w::MakeRoundButton(safe, "Button_Pause", Icon::Pause, theme::hud::kCorner,
-                                            {{corner, 1.0f}, {e * out, -e}});
-  w::ButtonParts reset = w::MakeRoundButton(safe, "Button_Reset", Icon::Reload, theme::hud::kCorner,
-                                            {{corner, 1.0f}, {(e + theme::hud::kCorner + 16.0f) * out, -e}});
+  w::ButtonWidget pause = w::MakeRoundButton(safe, "Button_Pause", Icon::Pause, theme::hud::kCorner,
+                                             {{corner, 1.0f}, {e * out, -e}});
+  w::ButtonWidget reset = w::MakeRoundButton(safe, "Button_Reset", Icon::Reload, theme::hud::kCorner,
+                                             {{corner, 1.0f}, {(e + theme::hud::kCorner + 16.0f) * out, -e}});
   reset.button.interactable = false;
   g.disabled = &reset.button;
   g.normal.push_back(&pause.button);
   g.anchored.push_back(&pause.button.GetObject());
   g.anchored.push_back(&reset.button.GetObject());
-  w::TimerParts timer = w::MakeTimer(safe, "timerGO", {{0.5f, 1.0f}, {0.0f, -e}});
+  w::TimerWidget timer = w::MakeTimer(safe, "timerGO", {{0.5f, 1.0f}, {0.0f, -e}});
   timer.normal.text = "0:42.5";
   g.anchored.push_back(&timer.root);
-  w::CounterParts points =
+  w::CounterWidget points =
       w::MakeCounter(safe, "Points", w::Currency::Gold, "1,280", {{side, 1.0f}, {e * inward, -e}});
   points.icon.sprite = IconSprite(Icon::Star);
   g.anchored.push_back(&points.root);
-  w::CounterParts money = w::MakeCounter(safe, "Money", w::Currency::Cash, "$350",
-                                         {{side, 1.0f}, {e * inward, -e - 84.0f - theme::space::kTight}});
+  w::CounterWidget money = w::MakeCounter(safe, "Money", w::Currency::Cash, "$350",
+                                          {{side, 1.0f}, {e * inward, -e - 84.0f - theme::space::kTight}});
   g.anchored.push_back(&money.root);
-  w::MagazineParts mag =
+  w::MagazineWidget mag =
       w::MakeMagazine(safe, "magazine", {{side, 0.0f}, {(e + 600.0f) * inward, e + 30.0f}});
   mag.count.text = "04";
   mag.lowIcon.SetActive(true);
@@ -276,7 +271,7 @@ inline void BuildIcons(Object& safe) {
   constexpr int kColumns = 7;
   constexpr float kCell = 250.0f, kRowHeight = 240.0f, kIcon = 128.0f;
   const Color tones[] = {c::kText, c::kAccent, c::kCash, c::kGold, c::kShards, c::kDanger};
-  w::PanelParts sheet = w::MakePanel(safe, "sheet", {kCell * kColumns + 60.0f, kRowHeight * 4 + 40.0f});
+  w::PanelWidget sheet = w::MakePanel(safe, "sheet", {kCell * kColumns + 60.0f, kRowHeight * 4 + 40.0f});
   for (int i = 0; i < int(Icon::Count); ++i) {
     const Icon icon = Icon(i);
     const Vec2 at{30.0f + kCell * float(i % kColumns) + kCell * 0.5f,
@@ -290,7 +285,7 @@ inline void BuildIcons(Object& safe) {
 
 inline Gallery BuildGallery(Page page) {
   Gallery g;
-  w::ScreenParts screen = w::MakeScreen("GUI");
+  w::ScreenRoot screen = w::MakeScreen("GUI");
   g.canvas = &screen.canvas;
   PaintWorld(screen.canvas);
   screen.safe.GetTransform().SetAsLastSibling();

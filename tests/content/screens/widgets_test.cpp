@@ -32,8 +32,8 @@ class WidgetsTest : public engine::testing::UiTest {
 };
 
 TEST_F(WidgetsTest, ButtonStatesLookDifferentAndOnlyEnabledButtonsClick) {
-  w::ScreenParts screen = w::MakeScreen("GUI");
-  w::ButtonParts b = w::MakeButton(screen.safe, "Button_Retry", {.label = "RETRY", .icon = Icon::Reload});
+  w::ScreenRoot screen = w::MakeScreen("GUI");
+  w::ButtonWidget b = w::MakeButton(screen.safe, "Button_Retry", {.label = "RETRY", .icon = Icon::Reload});
   int clicks = 0;
   b.button.onClick.Subscribe([&] { ++clicks; });
   Run(1);
@@ -76,7 +76,7 @@ TEST_F(WidgetsTest, ButtonStatesLookDifferentAndOnlyEnabledButtonsClick) {
 }
 
 TEST_F(WidgetsTest, TabsChooseOneAndStarsFillInOrder) {
-  w::ScreenParts screen = w::MakeScreen("GUI");
+  w::ScreenRoot screen = w::MakeScreen("GUI");
   w::TabRow& tabs = w::MakeTabRow(screen.safe, "tabs", {"GOLD", "CASH", "SKINS"}, 260.0f);
   std::vector<int> chosen;
   tabs.onSelect.Subscribe([&](int i) { chosen.push_back(i); });
@@ -102,16 +102,18 @@ TEST_F(WidgetsTest, TabsChooseOneAndStarsFillInOrder) {
   }
 }
 
-// Every button of every sample page, at every aspect, is at least 44 points each way.
+// Every control of every sample page, at every aspect, is at least 44 points each way.
 TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
   for (const PageInfo& info : kPages) {
     Gallery g = BuildGallery(info.page);
     for (const Aspect& a : kAspects) {
       SetSize(a);
-      std::vector<Button*> buttons;
-      g.canvas->GetComponentsInChildren(buttons, true);
-      ASSERT_FALSE(info.page != Page::Icons && buttons.empty()) << info.name;
-      for (Button* b : buttons) {
+      std::vector<engine::Selectable*> controls;
+      g.canvas->GetComponentsInChildren(controls, true);
+      ASSERT_FALSE(info.page != Page::Icons && controls.empty()) << info.name;
+      for (engine::Selectable* b : controls) {
+        // Bars that only show a value take no touch; disabled buttons count, as they come back.
+        if (dynamic_cast<engine::Slider*>(b) && !b->interactable) continue;
         const Rect r = b->GetComponent<engine::UiRect>()->ScreenRect();
         EXPECT_GE(theme::PixelsToPoints(r.width, float(a.height)), theme::kMinTouchPoints - 0.01f)
             << info.name << " " << a.name << " " << b->GetObject().Name();
@@ -122,6 +124,32 @@ TEST_F(WidgetsTest, TouchTargetsAreAtLeast44PointsAtEveryAspect) {
     engine::Destroy(*g.canvas);
     Run(1);
   }
+}
+
+// A dialog asked to be wider or taller than the narrowest screen is made to fit it, and while it is open
+// the screen beneath takes no touches.
+TEST_F(WidgetsTest, AnOversizedDialogFitsTheNarrowestScreenAndCoversWhatIsBeneath) {
+  w::ScreenRoot screen = w::MakeScreen("GUI");
+  w::ButtonWidget beneath =
+      w::MakeButton(screen.safe, "Button_Play", {.label = "PLAY"}, {{0.0f, 0.0f}, {0.0f, 0.0f}});
+  int clicks = 0;
+  beneath.button.onClick.Subscribe([&] { ++clicks; });
+  w::DialogWidget dialog = w::MakeDialog(screen.canvas, "Popup", "NOT ENOUGH GOLD", {2400.0f, 1400.0f});
+  for (const Aspect& a : kAspects) {
+    SetSize(a);
+    const Rect r = dialog.panel.root.GetComponent<engine::UiRect>()->ScreenRect();
+    const Rect safe = screen.safe.GetComponent<engine::UiRect>()->ScreenRect();
+    EXPECT_EQ(r.Intersect(safe), r) << a.name;
+    EXPECT_GE(theme::PixelsToPoints(dialog.close.button.GetComponent<engine::UiRect>()->ScreenRect().height,
+                                    float(a.height)),
+              theme::kMinTouchPoints)
+        << a.name;
+  }
+  Tap(CentreOf(beneath.button));
+  EXPECT_EQ(clicks, 0);
+  dialog.root.SetActive(false);
+  Tap(CentreOf(beneath.button));
+  EXPECT_EQ(clicks, 1);
 }
 
 // Anchored widgets stay inside the safe frame and clear of each other at 4:3 and 21:9, and those anchored
