@@ -3,6 +3,7 @@
 #include "content/screens/menu_main_scene.h"
 #include "content/screens/root_scene.h"
 #include "content/screens/message_centre.h"
+#include "content/screens/stage_gui.h"
 #include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
 
@@ -15,6 +16,7 @@ void RegisterAll() {
   RegisterMessageCentre();
   RegisterRootScene();
   RegisterMenuMainScene();
+  screens::RegisterStageScreens();
 }
 
 }  // namespace content
