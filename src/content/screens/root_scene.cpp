@@ -1,7 +1,9 @@
 // "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
 // full-screen fade of scene switches.
 #include "content/screens/root_scene.h"
+#include "content/screens/message_centre.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
@@ -16,6 +18,7 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/economy/top_bar.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
 #include "game/services/localization_manager.h"
@@ -80,6 +83,8 @@ void BuildRoot(engine::Scene& scene) {
   listener.AddComponent<engine::AudioListener>();
 
   engine::Spawn(kMusicManagerPrefab);
+  engine::Spawn(kTopBarPrefab);
+  engine::Spawn(kMessageCenterPrefab);
   scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
 
   Object& services = scene.CreateObject("ServicesInitialization");
@@ -90,6 +95,9 @@ void BuildRoot(engine::Scene& scene) {
   Object& managerObject = scene.CreateObject("GlobalGameManager");
   auto& manager = managerObject.AddComponent<game::GlobalGameManager>();
   servicesInit.globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
+  manager.updateTopBar = [] {
+    if (game::TopBar* bar = game::TopBar::Instance().Get()) bar->UpdateAfterLoading();
+  };
   manager.servicesInitializer = engine::Handle<game::ServicesInitialization>(servicesInit);
   scene.CreateObject("AndroidNotificationManager")
       .AddComponent<game::AndroidNotificationManager>()
