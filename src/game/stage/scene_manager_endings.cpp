@@ -54,9 +54,12 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
 }
 
 engine::Routine sceneManager::delayedFailIfLive() {
+  // The gun runs this routine, so the controller may be gone by the time the wait ends.
+  const engine::Handle<sceneManager> self(this);
   if (Gun* g = gun.Get()) g->gunState = "ending";
   co_await engine::WaitSeconds{kBulletLimitWait};
-  if (live) stageEnd(false);
+  sceneManager* controller = self.Get();
+  if (controller && controller->live) controller->stageEnd(false);
 }
 
 sceneManager::WinEnding sceneManager::WinningEnding() const {
