@@ -5,15 +5,23 @@
 #include "game/core/save_fields.h"
 #include "game/core/stage_merge.h"
 #include "game/core/time_helpers.h"
+#include "game/economy/message_center.h"
+#include "game/services/analytics_manager.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kFileStep = "saveFile";
 
+// Tells the player, marks the error with the failing step and leaves the file as it is.
 bool FailLoad(GlobalVar& state, std::string_view step, std::string_view reason) {
   state.customErrorCorruptSaveFileDescription = std::string(step);
-  engine::LogError("{} (step {}: {})", CorruptSaveMessage(), step, reason);
+  const std::string message = CorruptSaveMessage();
+  engine::LogError("{} (step {}: {})", message, step, reason);
+  // A boot scene without a message centre still logs the message above; the player sees it only here.
+  if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->MessageSimple(message);
+  AnalyticsManager::CustomError(AnalyticsManager::CUSTOM_ERROR_CORRUPT_SAVE_FILE,
+                                state.customErrorCorruptSaveFileDescription);
   return false;
 }
 
