@@ -68,12 +68,11 @@ bool GlobalVar::LoadGame() {
   std::string error;
   if (!engine::SaveFile::Open(path, image, error)) return FailLoad(*this, kFileStep, error);
 
-  for (const SaveField& field : SaveFields()) {
-    if (!field.read) continue;
-    Step(*this, field.key);
-    const engine::SaveValue* saved = image.Find(field.key);
-    if (saved && !field.read(*this, *saved))
-      return FailLoad(*this, field.key, "a value the field cannot hold");
+  for (const SaveField* field : LoadSteps()) {
+    Step(*this, field->key);
+    const engine::SaveValue* saved = image.Find(field->key);
+    if (saved && !field->read(*this, *saved))
+      return FailLoad(*this, field->key, "a value the field cannot hold");
   }
   // The working levels start as the owned ones, with every part kind and gun.
   partUpgradeLevelsUnsaved = partUpgradeLevels;

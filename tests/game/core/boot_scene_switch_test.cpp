@@ -18,7 +18,6 @@
 #include "engine/ui/text.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
-#include "game/core/save_fields.h"
 #include "game/core/scene_names.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
@@ -150,7 +149,7 @@ void BootTest::ExpectBootToTheMenu(bool succeed) {
   EXPECT_FALSE(manager.loadingText->GetObject().ActiveSelf());
   ASSERT_TRUE(manager.temporaryListener);
   EXPECT_FALSE(manager.temporaryListener->ActiveSelf()) << "the menu brought its own listener";
-  EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, SaveFields().back().key);
+  EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, "lastChallengePlayedTimestamp");
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
   EXPECT_TRUE(MusicManager::Instance()->isMenuMusicPlaying);
   EXPECT_EQ(Logged("FAILED TO INITIALIZE NORVEL SERVICES"), !succeed);
