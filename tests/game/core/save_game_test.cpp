@@ -429,6 +429,27 @@ TEST_F(SaveGameTest, SaveNeverReplacesAFileThisRunHasNotLoaded) {
   EXPECT_EQ(FileBytes(), damaged);
 }
 
+// A store that storage refuses is a logged failure the game outlives; the last good file stays.
+TEST_F(SaveGameTest, ARefusedStoreKeepsTheLastSaveAndTheNextOneGoesThrough) {
+  ASSERT_TRUE(globalVar.LoadGame());
+  globalVar.money = 300;
+  ASSERT_TRUE(globalVar.SaveGameAll());
+  const std::string kept = FileBytes();
+  std::filesystem::path blocker = SavePath();
+  blocker += ".tmp";
+  std::filesystem::create_directory(blocker);  // the new file cannot be written beside the old one
+  globalVar.money = 400;
+  EXPECT_FALSE(globalVar.SaveGameAll());
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(FileBytes(), kept);
+  std::filesystem::remove(blocker);
+  errors.clear();
+  ASSERT_TRUE(globalVar.SaveGameAll());
+  globalVar.SetDefaults();
+  ASSERT_TRUE(globalVar.LoadGame());
+  EXPECT_EQ(globalVar.money, 400);
+}
+
 TEST_F(SaveGameTest, DeveloperEraseHoldsUntilTheNextStart) {
   ASSERT_TRUE(globalVar.LoadGame());
   ASSERT_TRUE(globalVar.SaveGameAll());
