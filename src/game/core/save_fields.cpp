@@ -1,5 +1,6 @@
 #include "game/core/save_fields.h"
 
+#include <algorithm>
 #include <array>
 
 #include "game/core/global_var.h"
@@ -30,6 +31,14 @@ bool Read(GlobalVar& state, const engine::SaveValue& saved) {
 template <auto Member, int64_t Min = kNoMin, int64_t Max = kNoMax>
 constexpr SaveField Field(std::string_view key) {
   return {key, &Write<Member>, &Read<Member, Min, Max>};
+}
+
+// The sensitivity keeps to the range that the pause screen's buttons move it in, whatever the file held.
+bool ReadSensitivity(GlobalVar& state, const engine::SaveValue& saved) {
+  float value = state.sensitivityModifier;
+  if (!save::ReadOver(saved, value)) return false;
+  state.sensitivityModifier = std::clamp(value, state.sensitivityModifierMin, state.sensitivityModifierMax);
+  return true;
 }
 
 template <auto Member>
@@ -67,7 +76,7 @@ constexpr SaveField kSaveFields[] = {
     SAVED(isMusicCanBePlayed),
     SAVED(isAudioCanBePlayed),
     SAVED(isLeftHanded),
-    SAVED(sensitivityModifier),
+    {"sensitivityModifier", &Write<&GlobalVar::sensitivityModifier>, &ReadSensitivity},
     SAVED(invertXAxis),
     SAVED(invertYAxis),
     SAVED(isDailyRewardsActive),

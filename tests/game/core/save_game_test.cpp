@@ -561,6 +561,16 @@ TEST_F(SaveGameTest, MigrationOwnsGunsWhoseFirstStageIsOpen) {
   EXPECT_EQ(globalVar.gunsOwned[0], 0) << "the usp is left alone";
 }
 
+TEST_F(SaveGameTest, ASavedSensitivityKeepsToItsRange) {
+  for (const auto& [saved, loaded] : {std::pair{3.0e38f, 30.0f}, {-5.0f, 0.1f}, {2.5f, 2.5f}}) {
+    SCOPED_TRACE(saved);
+    globalVar.SetDefaults();
+    StoreDefaultsWith({{"sensitivityModifier", SaveValue::Float(saved)}});
+    ASSERT_TRUE(globalVar.LoadGame());
+    EXPECT_FLOAT_EQ(globalVar.sensitivityModifier, loaded);
+  }
+}
+
 TEST_F(SaveGameTest, UnreadableValuesStopTheLoadAtTheirStep) {
   struct Case {
     const char* key;
