@@ -43,12 +43,6 @@ engine::Object& AddPart(engine::Object& parent, std::string name, MeshData mesh,
                  position, eulerDegrees, scale);
 }
 
-void AddMesh(engine::Object& object, MeshData mesh, std::shared_ptr<engine::Material> material) {
-  auto& r = object.AddComponent<engine::MeshRenderer>();
-  r.mesh = engine::Mesh::Create(std::move(mesh));
-  r.SetMaterial(std::move(material));
-}
-
 engine::Object& AddPoint(engine::Object& parent, std::string name, Vec3 position, Vec3 eulerDegrees) {
   engine::Object& o = parent.CreateChild(std::move(name));
   o.GetTransform().SetLocalPosition(position);
@@ -95,18 +89,15 @@ void AddBoxCollider(engine::Object& object, Vec3 size, Vec3 center) {
   c.center = center;
 }
 
-void AddCapsuleCollider(engine::Object& object, float radius, float height, Vec3 center, int direction) {
-  auto& c = object.AddComponent<engine::CapsuleCollider>();
-  c.radius = radius;
-  c.height = height;
-  c.center = center;
-  c.direction = direction;
-}
-
 void AddHullCollider(engine::Object& object, const MeshData& mesh) {
+  // A mesh collider takes its shape when it is enabled; on an object that is already live that would be
+  // before the mesh is given, so the object waits switched off until the collider has its mesh.
+  const bool wasActive = object.ActiveSelf();
+  object.SetActive(false);
   auto& c = object.AddComponent<engine::MeshCollider>();
   c.mesh = std::make_shared<const MeshData>(mesh);
   c.convex = true;
+  object.SetActive(wasActive);
 }
 
 std::vector<MeshData> Shards(const MeshData& shell, int sectors, int bands, float turnDegrees,

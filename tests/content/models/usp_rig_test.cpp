@@ -2,12 +2,14 @@
 // from the draw and the last shot on by itself, and the views from the gun camera's places show the gun.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/models/usp_rig.h"
 #include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
+#include "game/guns/gun.h"
 #include "model_sheet.h"
 
 namespace content::models::testing {
@@ -96,13 +98,26 @@ TEST_F(UspRigTest, HasEveryStateTheGunPlaysAndItsCameraPlaces) {
   anim->SetTrigger("upgradeOn");
   EXPECT_TRUE(errors.empty()) << errors.front();
 
-  // Each sight place looks along the bore from behind the pistol, close enough for the sights to fill it.
-  const Vec3 muzzle = gun->FindChild("Rig/Holder/usp/Muzzle")->GetTransform().Position();
+  // Each sight place looks along the bore from behind the pistol, close enough for the sights to fill it,
+  // with the sight picture in the middle of the view: the front blade's top under the rear notch's, or the
+  // red dot, on the line of sight.
+  const auto& usp = gun->FindChild("Rig/Holder/usp")->GetTransform();
+  const Vec3 muzzle = usp.TransformPoint(kUspMuzzle);
+  const Vec3 frontSight = usp.TransformPoint({0, 0.0343f, 0.086f});
+  const Vec3 rearNotch = usp.TransformPoint({0, kUspRearSight.y, kUspRearSight.z});
   for (int s = 0; s < 3; ++s) {
     const auto& eye = gun->FindChild("SightPosition" + std::to_string(s))->GetTransform();
-    const Vec3 toMuzzle = glm::normalize(muzzle - eye.Position());
-    EXPECT_GT(glm::dot(toMuzzle, eye.Forward()), 0.998f) << s;
+    EXPECT_GT(glm::dot(glm::normalize(muzzle - eye.Position()), eye.Forward()), 0.998f) << s;
     EXPECT_LT(glm::distance(eye.Position(), muzzle), 1.2f) << s;
+    auto offLine = [&](Vec3 p) {  // degrees between the view's axis and a point
+      return engine::AngleBetween(eye.Forward(), p - eye.Position());
+    };
+    if (s == 1) {
+      EXPECT_LT(offLine(gun->FindDescendant("RedDot")->GetTransform().Position()), 0.05f);
+    } else {
+      EXPECT_LT(offLine(frontSight), 0.15f) << s;
+      EXPECT_LT(offLine(rearNotch), 0.25f) << s;
+    }
   }
 }
 
@@ -174,6 +189,21 @@ TEST_F(UspRigTest, TheLastShotGoesOnIntoTheReloadAndAStageEndShowsTheGunAfterIt)
   Play(kUspPumpSeconds + 0.1f);
   EXPECT_EQ(Names(), (std::vector<std::string>{"SFX_slide", "Anim_slideRelease", "Anim_reloadComplete"}));
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(UspRigTest, TheClipsBindToTheStageGunsOwnHandlers) {
+  const auto controller = UspController<game::Gun>();
+  std::map<std::string, std::vector<std::string>> events;  // by state
+  for (const auto& state : controller->Layers()[0].states)
+    if (state.clip)
+      for (const auto& e : state.clip->Events()) events[state.name].push_back(e.name);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(events["anim_draw"], (Names{"Anim_DrawStart", "drawComplete"}));
+  EXPECT_EQ(events["anim_reload"], (Names{"Anim_ReloadStart", "Gesture_MagOut", "SFX_magout", "Gesture_MagIn",
+                                          "SFX_magin", "Anim_magIn", "SFX_slide", "Gesture_SlideRelease",
+                                          "Anim_slideRelease", "Anim_reloadComplete"}));
+  EXPECT_EQ(events["anim_pump2"], (Names{"SFX_slide", "Anim_slideRelease", "Anim_reloadComplete"}));
+  EXPECT_EQ(events.size(), 3u) << "shots, holster and the upgrade view carry no events";
 }
 
 class UspRigSheet : public ModelSheetTest {};
