@@ -18,7 +18,7 @@ bool FailLoad(GlobalVar& state, std::string_view step, std::string_view reason) 
   state.customErrorCorruptSaveFileDescription = std::string(step);
   const std::string message = CorruptSaveMessage();
   engine::LogError("{} (step {}: {})", message, step, reason);
-  // A boot scene without a message centre still logs the message above; the player sees it only here.
+  // The player reads the message in the message centre; a boot scene without one only logs it.
   if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->MessageSimple(message);
   AnalyticsManager::CustomError(AnalyticsManager::CUSTOM_ERROR_CORRUPT_SAVE_FILE,
                                 state.customErrorCorruptSaveFileDescription);
