@@ -27,6 +27,7 @@ class UiRect;
 
 namespace game {
 
+class FailMenu;
 class sceneManager;
 struct StageData;
 
@@ -120,14 +121,15 @@ class ScoreMenu final : public engine::Component {
   engine::Handle<engine::Object> buttons_Pass;
   engine::Handle<engine::Object> buttons_No_Pass;
   engine::Handle<engine::Object> navigationButtons;
-  engine::Vec3 pos_navigationButtons{0.0f};
+  engine::Vec3 pos_navigationButtons{0.0f};  // its resting place (screen_place.h), recorded at wake
   engine::Handle<engine::Object> button_Close;
   engine::Handle<engine::Object> button_TapToCollect;
   engine::Handle<engine::Object> RewardVideoButton;  // the doubling offer
-  engine::Vec3 pos_rewardVideoButton{0.0f};
+  engine::Vec3 pos_rewardVideoButton{0.0f};          // its resting place, recorded at wake
   engine::Handle<engine::Object> Panel_Score;
-  engine::Handle<engine::Object> HUD;  // the HUD's object, hidden by the close button
-  engine::Handle<engine::Object> Prompt_Abort;
+  engine::Handle<engine::Object> HUD;             // the HUD's object, hidden by the close button
+  engine::Handle<engine::Object> Prompt_Abort;    // carries the abort prompt
+  engine::Handle<FailMenu> failMenu;              // the fail screen
   engine::Handle<engine::Object> bonus_progress;  // the bonus meter panel
   engine::Handle<engine::Slider> bonus_Slider;    // 0 to 100
   engine::Handle<engine::Text> txt_bonusstage;
@@ -186,6 +188,8 @@ class ScoreMenu final : public engine::Component {
   void setStageComplete();
   // Marks the gauntlet passed; the version is not used.
   void setGauntletComplete(const std::string& version);
+  void showFail();   // the fail screen, for scene bindings
+  void showRetry();  // the fail screen's retry button alone, for scene bindings
 
   // ---- delayed calls by name ----
   void activateMenu();
