@@ -18,7 +18,6 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
-#include "game/economy/top_bar.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
 #include "game/services/localization_manager.h"
@@ -95,9 +94,6 @@ void BuildRoot(engine::Scene& scene) {
   Object& managerObject = scene.CreateObject("GlobalGameManager");
   auto& manager = managerObject.AddComponent<game::GlobalGameManager>();
   servicesInit.globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
-  manager.updateTopBar = [] {
-    if (game::TopBar* bar = game::TopBar::Instance().Get()) bar->UpdateAfterLoading();
-  };
   manager.servicesInitializer = engine::Handle<game::ServicesInitialization>(servicesInit);
   scene.CreateObject("AndroidNotificationManager")
       .AddComponent<game::AndroidNotificationManager>()
