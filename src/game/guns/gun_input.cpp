@@ -1,0 +1,20 @@
+// The stage gun's own keys. Kept apart from the animation side: the input and animation headers of the
+// engine both name a Key.
+#include "engine/input/input.h"
+#include "game/guns/gun.h"
+
+namespace game {
+
+void Gun::ReadKeys() {
+  using engine::Input;
+  using engine::Key;
+  if (Input::GetKeyDown(Key::Space)) fireButtonDown = true;
+  if (Input::GetKeyUp(Key::Space)) {
+    firing = false;
+    fireButtonDown = false;
+  }
+  if (Input::GetKeyDown(Key::W)) checkIron();
+  if (Input::GetKeyDown(Key::R)) checkReload();
+}
+
+}  // namespace game

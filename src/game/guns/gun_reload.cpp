@@ -1,0 +1,292 @@
+// The stage gun's magazine display, reloads, sight, drawing and holstering, the stage's hooks and the
+// handlers its animation set calls.
+#include <string>
+
+#include "engine/animation/animator.h"
+#include "engine/base/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/image.h"
+#include "game/guns/gun.h"
+#include "game/guns/touch_move.h"
+#include "game/presentation/visual_effects.h"
+#include "game/stage/scene_manager.h"
+
+namespace game {
+namespace {
+
+constexpr float kLowMagShare = 0.2f;         // the low icon shows under a fifth of the magazine
+constexpr float kSightTime = 0.15f;          // into and out of the sight
+constexpr float kSightGunFovWiden = 2.0f;    // the gun camera widens a little in the sight
+constexpr float kSightLeaveMoveTime = 0.2f;  // the gun slides home after the sight
+constexpr float kDrawFovTime = 0.2f;
+constexpr float kSniperReadyDelay = 0.5f;  // a sniper rifle is ready this long after its draw
+constexpr float kReloadFovWiden = 5.0f;    // the view widens during a reload
+constexpr float kReloadFovTime = 0.25f;
+constexpr float kEndingFovWiden = 5.0f;
+constexpr float kEndingFovTime = 1.5f;
+constexpr float kShellFullJump = 0.9f;      // a full shell-by-shell reload jumps to its pump
+constexpr float kVikingFullJump = 0.875f;   // ... or, for the lever guns, to their close
+constexpr float kVikingNextShell = 0.125f;  // ... or back to the next insertion
+
+}  // namespace
+
+// ---- magazine ----
+
+void Gun::ChangeTextMag() {
+  const std::string text = (mag < 10 && mag >= 0 ? "0" : "") + std::to_string(mag);
+  const bool low = mag < static_cast<int>(static_cast<float>(magCap) * kLowMagShare);
+  (void)text;
+  (void)low;
+}
+
+void Gun::SetFullMagCap() {
+  mag = magCap;
+  ChangeTextMag();
+}
+
+void Gun::checkReload() {
+  if (gunState != "idle") return;
+  if (gunAction && mag >= magCap) return;
+  gunState = "reload";
+  SetAnimatorSpeed(reloadSpeed);
+  PlayState("anim_reload");
+}
+
+// ---- sight ----
+
+void Gun::checkIron() {
+  if (gunState == "reload" || gunState == "low") return;
+  if (ironSightOn)
+    ironOff();
+  else
+    ironOn();
+}
+
+void Gun::ironOn() {
+  if (isSniperRifle) {
+    PlaySound(sfx_ironon);
+  } else {
+    SetCrosshairImage(false);
+    PlaySound(sfx_ironon);
+    PlayerFov(camPlayerFov - static_cast<float>(zoom), kSightTime, true);
+    GunFov(static_cast<float>(camGunFov) + kSightGunFovWiden, kSightTime, true)
+        .OnComplete([gun = engine::Handle<Gun>(this)] {
+          if (gun) gun->RestoreGunSway();
+        });
+    if (camGunHolder) camGunHolder->GetTransform().SetPositionAndRotation({0, 0, 0}, engine::IdentityQuat());
+  }
+  ironSightOn = true;
+  if (touchMove) touchMove->ironSight(true);
+  if (!isSniperRifle) ShowReticle();
+}
+
+void Gun::ironOff() {
+  if (isSniperRifle) {
+    PlaySound(sfx_ironoff);
+  } else {
+    SetCrosshairImage(true);
+    HideReticle();
+    engine::Tween::Move(GetTransform(), {0, 0, 0}, kSightLeaveMoveTime).SetEase(engine::Ease::OutQuad);
+    PlaySound(sfx_ironoff);
+    PlayerFov(camPlayerFov, kSightTime, true);
+    GunFov(static_cast<float>(camGunFov), kSightTime, true).OnComplete([gun = engine::Handle<Gun>(this)] {
+      if (gun) gun->RestoreGunSway();
+    });
+  }
+  ironSightOn = false;
+  if (touchMove) touchMove->ironSight(false);
+}
+
+void Gun::RestoreGunSway() {
+  if (touchMove) touchMove->SetGunCamMovement();
+}
+
+// Without a sight of its own that asks for one, the gun shows no reticle.
+void Gun::ShowReticle() {}
+
+void Gun::HideReticle() {
+  if (reticle) reticle->SetEnabled(false);
+}
+
+void Gun::ShowCrosshair() { SetCrosshairImage(true); }
+
+// ---- drawing and holstering ----
+
+void Gun::setDraw() {
+  if (!isSniperRifle) PlayerFov(camPlayerFov, kDrawFovTime, false);
+  SetAnimatorSpeed(1.0f);
+  PlaySound(sfx_draw);
+  if (isSniperRifle)
+    Invoke<&Gun::gunStateIdle>("gunStateIdle", kSniperReadyDelay);
+  else
+    gunState = "idle";
+  SetCrosshairImage(true);
+}
+
+void Gun::drawComplete() { gunState = "idle"; }
+
+void Gun::gunStateIdle() { gunState = "idle"; }
+
+void Gun::HolsterGun() {
+  if (gunState == "holster") return;
+  SetAnimatorSpeed(1.0f);
+  PlaySound(sfx_draw);
+  PlayState("anim_holster");
+  gunState = "holster";
+}
+
+// ---- the stage's hooks ----
+
+void Gun::GoToUpgrade() {
+  GunFov(static_cast<float>(camGunFov), kSightTime, false);
+  PlayState("anim_upgradeon");
+}
+
+void Gun::CloseUpgrade() { PlayState("anim_lower"); }
+
+void Gun::UpgradeOnAnimation() {
+  if (anim) anim->SetBool("stageEnd", true);
+  SetAnimatorSpeed(1.0f);
+  PlayState("anim_upgradeon");
+  if (anim) anim->SetTrigger("upgradeOn");
+}
+
+void Gun::GunEnding() {
+  engine::Log("GUN - GUN ENDING");
+  if (crosshair) crosshair->SetActive(false);
+  HideReticle();
+  if (anim) anim->SetBool("stageEnd", true);
+  SetAnimatorSpeed(1.0f);
+  // A reload or an action in progress finishes first; its handlers see "stageEnd".
+  if (gunState != "reload" && gunState != "boltAction" && gunState != "action_start")
+    PlayState("anim_upgradeon");
+  gunState = "ending";
+  firing = false;
+  if (!isSniperRifle) PlayerFov(camPlayerFov + kEndingFovWiden, kEndingFovTime, false);
+}
+
+void Gun::DeathCamShot() {
+  gunState = "ending";
+  if (sceneManager && sceneManager->usePips && camGun) camGun->GetObject().SetActive(false);
+  if (fx_muzzleFlash_Instantiated)
+    if (auto* fx = fx_muzzleFlash_Instantiated->GetComponent<game::fx_muzzleFlash>()) fx->HideFlash();
+}
+
+void Gun::StopShooting() {
+  firing = false;
+  fireButtonDown = false;
+}
+
+void Gun::RemoveGun() {
+  if (crosshair) crosshair->SetActive(false);
+  firing = false;
+  engine::Destroy(GetObject());
+}
+
+// ---- animation events ----
+
+void Gun::SFX_magout() { PlaySound(sfx_magout); }
+void Gun::SFX_magin() { PlaySound(sfx_magin); }
+void Gun::SFX_slide() { PlaySound(sfx_slide); }
+void Gun::SFX_slideLock() { PlaySound(sfx_slidelock); }
+void Gun::SFX_pump1() { PlaySound(sfx_pump1); }
+void Gun::SFX_pump2() { PlaySound(sfx_pump2); }
+
+// The draw is held at its start until the stage begins (setDraw).
+void Gun::Anim_DrawStart() { SetAnimatorSpeed(0.0f); }
+
+void Gun::Anim_ReloadStart() {
+  gunState = "reload";
+  if (anim) anim->SetBool("reloading", false);
+  SetAnimatorSpeed(reloadSpeed);
+  if (!isSniperRifle) PlayerFov(camPlayerFov + kReloadFovWiden, kReloadFovTime, true);
+}
+
+void Gun::Anim_magIn() {
+  shake();
+  mag = magCap;  // the text follows at the end of the reload
+}
+
+void Gun::Anim_slideRelease() { shake(); }
+
+void Gun::Anim_reloadComplete() {
+  if (gunState == "ending") return;
+  ChangeTextMag();
+  gunState = "idle";
+  SetAnimatorSpeed(1.0f);
+  SightReturn();
+}
+
+void Gun::Anim_actionReloadComplete() {
+  mag = magCap;
+  ChangeTextMag();
+  SetAnimatorSpeed(1.0f);
+  if (gunState != "ending") gunState = "idle";
+  SightReturn();
+}
+
+void Gun::SightReturn() {
+  if (ironSightOn) {
+    ShowReticle();
+    if (anim) anim->SetBool("reloading", false);
+    if (!isSniperRifle) PlayerFov(camPlayerFov - static_cast<float>(zoom), kReloadFovTime, true);
+  } else if (!isSniperRifle) {
+    PlayerFov(camPlayerFov, kReloadFovTime, true);
+  }
+}
+
+void Gun::ShellInserted() {
+  PauseAnimator();
+  mag += 1;
+  ChangeTextMag();
+}
+
+void Gun::Anim_checkMagCount() {
+  ShellInserted();
+  if (mag >= magCap) {
+    gunState = "pump2";
+    PlayState("anim_reload", kShellFullJump);
+  }
+}
+
+void Gun::Anim_CheckMagCount_Viking() {
+  ShellInserted();
+  if (mag >= magCap) {
+    engine::Log("MAG: {},  MAGCAP: {}", mag, magCap);
+    PlayState("anim_reload", kVikingFullJump);
+  }
+}
+
+void Gun::Anim_CheckMagCount_Viking_LastInsert() {
+  ShellInserted();
+  PlayState("anim_reload", mag < magCap ? kVikingNextShell : kVikingFullJump);
+}
+
+void Gun::Anim_checkAction() {
+  PauseAnimator();
+  if (mag <= 0) PlayState("anim_reload");
+}
+
+void Gun::Anim_actionStart() {
+  // A spent bullet limit or an ended stage keeps "ending": the action still plays, but makes no shot ready.
+  if (gunState != "ending") gunState = "boltAction";
+  SetAnimatorSpeed(reloadSpeed);
+}
+
+void Gun::Anim_actionOpen() {
+  if (!isSniperRifle && particleCasing) particleCasing->Emit(1);
+}
+
+void Gun::Anim_actionClose() {
+  SetAnimatorSpeed(1.0f);
+  if (gunState != "ending") gunState = "idle";
+}
+
+void Gun::Anim_SniperReloadStageEnd() {
+  if (anim && anim->GetBool("stageEnd")) PlayState("anim_upgradeAfterReload");
+}
+
+void Gun::Anim_Sniper_Idle_Fire() { PlayState("anim_idle_fire"); }
+
+}  // namespace game

@@ -1,0 +1,188 @@
+// The stage controller: one ending per stage, the clock and its limits, the win on points, pause and
+// resume, and the bonus cash floor.
+#include "game/stage/scene_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/engine.h"
+#include "game/core/global_var.h"
+#include "stage_fixture.h"
+
+namespace game {
+namespace {
+
+class SceneManagerTest : public testing::StageTest {};
+
+TEST_F(SceneManagerTest, TheFirstEndWhileLiveDecidesAndRaisesTheOnlyEvent) {
+  MakeStage(false);
+  sm->stageEnd(true);  // before stageBegin: not live, so nothing is decided
+  EXPECT_FALSE(sm->stageWon);
+  EXPECT_EQ(stageEndEvents, 0);
+
+  sm->stageBegin();
+  ASSERT_TRUE(sm->live);
+  sm->stageEnd(true);
+  sm->stageEnd(false);
+  EXPECT_FALSE(sm->live);
+  EXPECT_TRUE(sm->stageEnded);
+  EXPECT_TRUE(sm->stageWon);
+  EXPECT_FALSE(sm->isStageFailed);
+  EXPECT_EQ(stageEndEvents, 1);
+  EXPECT_TRUE(globalVar.MenuReturnToUpgrade);
+}
+
+TEST_F(SceneManagerTest, AStageThatCannotFailRefusesFailuresButWins) {
+  MakeStage(false, [](sceneManager& s, stage_base*) { s.isCannotFail = true; });
+  sm->stageBegin();
+  sm->stageEnd(false);
+  EXPECT_TRUE(sm->live);
+  EXPECT_FALSE(sm->stageEnded);
+  EXPECT_FALSE(sm->isStageFailed);
+  EXPECT_EQ(stageEndEvents, 0);
+  sm->stageEnd(true);
+  EXPECT_TRUE(sm->stageWon);
+  EXPECT_EQ(stageEndEvents, 1);
+}
+
+TEST_F(SceneManagerTest, PointsReachingTheMasterScoreWinAtTheNextFrameOnly) {
+  MakeStage(false);
+  sm->stat_points = 5000;
+  Step();
+  EXPECT_FALSE(sm->stageEnded) << "points end nothing before the stage is live";
+
+  sm->stageBegin();
+  sm->stat_points = sm->scoreStar3 - 1;
+  Step();
+  EXPECT_TRUE(sm->live);
+  sm->stat_points = sm->scoreStar3;
+  EXPECT_TRUE(sm->live) << "the win waits for the controller's frame";
+  Step();
+  EXPECT_TRUE(sm->stageWon);
+  sm->stat_points += 1000;
+  Step(3);
+  EXPECT_EQ(stageEndEvents, 1);
+}
+
+TEST_F(SceneManagerTest, TheClockRunsOnlyWhileLive) {
+  MakeStage(false);
+  Step(30);
+  EXPECT_EQ(sm->timer, 0.0f);
+  sm->stageBegin();
+  StepSeconds(1.0f);
+  EXPECT_NEAR(sm->timer, 1.0f, 0.02f);
+  sm->stageEnd(true);
+  const float atEnd = sm->timer;
+  StepSeconds(1.0f);
+  EXPECT_EQ(sm->timer, atEnd);
+}
+
+TEST_F(SceneManagerTest, WithBothLimitsTheCountdownFollowsTheFailLimitAndTheFirstLimitDecides) {
+  struct Case {
+    float toWin, toFail;
+    bool won;
+  };
+  for (const Case c : {Case{2.0f, 3.0f, true}, Case{3.0f, 2.0f, false}}) {
+    SCOPED_TRACE(::testing::Message() << "win " << c.toWin << " fail " << c.toFail);
+    MakeStage(false, [c](sceneManager& s, stage_base*) {
+      s.TimeToWin = c.toWin;
+      s.TimeToFail = c.toFail;
+      s.showTimerCountdown = true;
+    });
+    std::vector<float> reported;
+    sm->OnSecondsLeftChanged.Subscribe([&](float left) { reported.push_back(left); });
+    sm->stageBegin();
+    StepSeconds(1.0f);
+    ASSERT_FALSE(reported.empty());
+    EXPECT_NEAR(reported.back(), c.toFail - 1.0f, 0.02f);
+    StepSeconds(1.1f);
+    EXPECT_TRUE(sm->stageEnded);
+    EXPECT_EQ(sm->stageWon, c.won);
+    EXPECT_EQ(sm->isStageFailed, !c.won);
+    engine::Scenes::UnloadAsync("sc_test_stage");
+    Step(2);
+    stageEndEvents = 0;
+  }
+}
+
+TEST_F(SceneManagerTest, WithoutLimitsTheCountdownStaysZeroAndIsNeverReported) {
+  MakeStage(false, [](sceneManager& s, stage_base*) { s.showTimerCountdown = true; });
+  int reports = 0;
+  sm->OnSecondsLeftChanged.Subscribe([&](float) { ++reports; });
+  sm->stageBegin();
+  StepSeconds(2.0f);
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(sm->secondsLeft, 0.0f);
+  EXPECT_TRUE(sm->live);
+}
+
+TEST_F(SceneManagerTest, PauseIsRaisedBeforeTimeStopsAndResumeAfterItRuns) {
+  MakeStage(false);
+  std::vector<std::string> seen;
+  sm->OnPauseEvent.Subscribe([&] { seen.push_back("pause at " + std::to_string(engine::Time::Scale())); });
+  sm->OnResumeEvent.Subscribe([&] { seen.push_back("resume at " + std::to_string(engine::Time::Scale())); });
+  sm->pauseGame();
+  sm->pauseGame();  // ignored: already paused
+  EXPECT_TRUE(sm->gameIsPaused);
+  EXPECT_EQ(engine::Time::Scale(), 0.0f);
+  sm->resumeGame();
+  sm->resumeGame();  // ignored: already running
+  EXPECT_FALSE(sm->gameIsPaused);
+  EXPECT_EQ(engine::Time::Scale(), 1.0f);
+  EXPECT_EQ(seen, (std::vector<std::string>{"pause at " + std::to_string(1.0f),
+                                            "resume at " + std::to_string(1.0f)}));
+}
+
+TEST_F(SceneManagerTest, BonusCashNeverGoesBelowZero) {
+  MakeStage(false);
+  struct Case {
+    int32_t before, amount, after;
+  };
+  for (const Case c : {Case{200, -500, 0}, Case{200, -200, 0}, Case{200, 50, 250}, Case{0, -1, 0}}) {
+    sm->stat_bonus_money = c.before;
+    sm->IncreaseStatBonusMoney(c.amount);
+    EXPECT_EQ(sm->stat_bonus_money, c.after) << c.before << " + " << c.amount;
+  }
+}
+
+TEST_F(SceneManagerTest, EachStartOfTheSameStageCountsARepeatedAttempt) {
+  globalVar.gunNum = 0;
+  globalVar.stageIndex = 3;
+  globalVar.lastPlayedLevel = "m590_3";
+  globalVar.repeatLevelAttempts = 5;
+  MakeStage(false);
+  EXPECT_EQ(globalVar.lastPlayedLevel, "usp_3");
+  EXPECT_EQ(globalVar.repeatLevelAttempts, 0);
+  EXPECT_EQ((*globalVar.analyticsStageAttemptCount.Find("usp"))[3], 1);
+  engine::Scenes::UnloadAsync("sc_test_stage");
+  Step(2);
+  MakeStage(false);
+  EXPECT_EQ(globalVar.repeatLevelAttempts, 1);
+  EXPECT_EQ((*globalVar.analyticsStageAttemptCount.Find("usp"))[3], 2);
+}
+
+TEST_F(SceneManagerTest, AFailureReachesTheFailScreenTwoSecondsLaterWithTimeRunning) {
+  MakeStage(false);
+  sm->stageBegin();
+  sm->stageEnd(false);
+  EXPECT_TRUE(sm->isStageFailed);
+  EXPECT_EQ(stageEndEvents, 1);
+  StepSeconds(0.9f);
+  EXPECT_FALSE(Logged("show fail screen"));
+  StepSeconds(0.2f);
+  EXPECT_TRUE(Logged("show fail screen"));
+  EXPECT_EQ(engine::Time::Scale(), 1.0f);
+}
+
+TEST_F(SceneManagerTest, TheDeveloperSkipResumesAndWinsWithFiveThousandPoints) {
+  MakeStage(false);
+  sm->stageBegin();
+  sm->pauseGame();
+  sm->skipLevel();
+  EXPECT_FALSE(sm->gameIsPaused);
+  EXPECT_TRUE(sm->stageWon);
+  EXPECT_EQ(sm->stat_points, 5000);
+  EXPECT_EQ(sm->lengthSeconds, 100.0f);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,78 @@
+#pragma once
+// A stage scene in miniature: the game state at its defaults, the music manager of the boot scene, one
+// stage controller labelled "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game
+// time.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/animation_subsystem.h"
+#include "engine/audio/audio_source.h"
+#include "engine/audio/audio_subsystem.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween_subsystem.h"
+#include "game/core/state_fixture.h"
+#include "game/services/music_manager.h"
+#include "game/stage/scene_manager.h"
+#include "game/stage/stage_base.h"
+
+namespace game::testing {
+
+class StageTest : public StateTest {
+ protected:
+  static constexpr float kFrame = 1.0f / 60.0f;
+
+  void SetUp() override {
+    StateTest::SetUp();
+    engine->AddSubsystem<engine::AnimationSubsystem>();
+    engine->AddSubsystem<engine::TweenSubsystem>();
+    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    // The long-lived managers that a stage reaches, as the boot scene holds them.
+    engine::Object& boot = engine::Object::Create("MusicManager");
+    boot.AddComponent<engine::AudioSource>();
+    boot.AddComponent<MusicManager>().audioSrc = boot.GetComponent<engine::AudioSource>();
+    engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
+      if (level == engine::LogLevel::Error) errors.emplace_back(line);
+      lines.emplace_back(line);
+    });
+  }
+  // A stage that runs as it should logs no error; a test that provokes one clears it once checked.
+  void TearDown() override {
+    for (const std::string& e : errors) ADD_FAILURE() << "logged error: " << e;
+    StateTest::TearDown();
+  }
+  bool Logged(const std::string& line) const {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+
+  // Builds the stage scene; `withChecker` adds a quota checker. `setUp` may set the controller's fields
+  // before its creation step, as a scene recipe would.
+  void MakeStage(bool withChecker, const std::function<void(sceneManager&, stage_base*)>& setUp = {}) {
+    engine::Scenes::Register("sc_test_stage", [withChecker, setUp](engine::Scene& s) {
+      engine::Object& o = s.CreateObject("sceneManager");
+      o.SetLabel("sceneManager");
+      sceneManager& sm = o.AddComponent<sceneManager>();
+      stage_base* checker = nullptr;
+      if (withChecker) checker = &s.CreateObject("stage").AddComponent<stage_base>();
+      if (setUp) setUp(sm, checker);
+    });
+    engine::Scenes::LoadNow("sc_test_stage");
+    sm = engine::FindFirstOfType<sceneManager>();
+    checker = engine::FindFirstOfType<stage_base>();
+    sm->OnStageEndEvent.Subscribe([this] { ++stageEndEvents; });
+    Step();  // start steps
+  }
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
+  }
+  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+
+  sceneManager* sm = nullptr;
+  stage_base* checker = nullptr;
+  int stageEndEvents = 0;
+  std::vector<std::string> lines;  // every log line
+};
+
+}  // namespace game::testing
