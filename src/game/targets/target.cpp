@@ -8,6 +8,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "game/core/global_var.h"
+#include "game/presentation/hud_damage_display.h"
+#include "game/stage/scene_manager.h"
 
 namespace game {
 
@@ -31,10 +33,24 @@ engine::ObjectHandle FindLabelled(const char* label) { return engine::FindWithLa
 
 void Target::OnStart() {
   audioSrc = GetComponent<engine::AudioSource>();
+  if (engine::Object* o = engine::FindWithLabel("sceneManager"))
+    sceneManager = o->GetComponent<game::sceneManager>();
   gui = FindLabelled("GUI");
+  if (engine::Object* o = engine::FindWithLabel("HUD"))
+    hudDamageDisplay = o->GetComponentInChildren<HUDDamageDisplay>();
   Invoke<&Target::DelayedGetHitMarkerReference>("DelayedGetHitMarkerReference", kHitMarkerDelay);
   camTarget = FindLabelled("camTarget");
   rb = GetComponent<engine::Rigidbody>();
+  // A target counts into the stage; without the stage's objects its hits would count nowhere.
+  if (!sceneManager)
+    engine::LogError(
+        "Target '{}' found no stage controller: a stage scene needs an object labelled \"sceneManager\".",
+        GetObject().Name());
+  if (!hudDamageDisplay)
+    engine::LogError(
+        "Target '{}' found no HUD: a stage scene needs a \"GUI\" object with a child \"HUD\" labelled "
+        "\"HUD\" that carries the HUD and its damage display.",
+        GetObject().Name());
 }
 
 void Target::TakeDamage(engine::Vec3 pos, engine::Vec3 norm, float power, float damage) {
@@ -64,7 +80,7 @@ void Target::PlayRandomRicochetSoundEffect() {
 }
 
 void Target::DelayedGetHitMarkerReference() {
-  // The marker is the stage controller's; a stage without one leaves it null.
+  if (sceneManager) hitMarker = sceneManager->hitMarker;
   if (GetObject().ActiveInHierarchy()) StartRoutine(HideHitMarkerLater());
 }
 
@@ -98,6 +114,49 @@ engine::Routine Target::playDelayedCashSound(float pitch) {
   PlayOnce(cashSound, pitch);
 }
 
+// ---- reporting steps ----
+
+void Target::CountOperation() {
+  // The daily operations' hit counter belongs to the economy, which is not part of the stage yet.
+}
+
+void Target::CountShotHit() {
+  if (sceneManager) sceneManager->stat_shotHit += 1;
+}
+
+void Target::CountKill(HitCounter counter) {
+  if (!sceneManager) return;
+  (*sceneManager).*counter += 1;
+  sceneManager->IncrementUniversalHitAndCheckCompletion();
+}
+
+void Target::CountInnocent(HitCounter counter) {
+  if (!sceneManager) return;
+  (*sceneManager).*counter += 1;
+  sceneManager->CallIsStageComplete();
+}
+
+void Target::CountKnockDown(HitCounter counter) { CountInnocent(counter); }
+
+void Target::PayEnduranceCash() {
+  if (!sceneManager || !sceneManager->isEndurance) return;
+  const int cash = RandomWhole(kEnduranceCashMin, kEnduranceCashMax);
+  sceneManager->IncreaseStatBonusMoney(cash);
+  StartRoutine(playDelayedCashSound(1.0f));
+}
+
+void Target::AwardPoints() {
+  if (!sceneManager || !sceneManager->usePoints) return;
+  sceneManager->stat_points += kPointsPerKill;
+  if (hudDamageDisplay) hudDamageDisplay->ScoreText(std::to_string(kPointsPerKill), false);
+}
+
+void Target::PayBonusCash(int amount, bool isBig) {
+  if (!sceneManager || !sceneManager->useBonus) return;
+  sceneManager->IncreaseStatBonusMoney(amount);
+  (void)isBig;
+}
+
 void Target::Vibrate() {
   if (globalVar.isVibrateOn) engine::Engine::Get().Services().Vibrate();
 }
@@ -129,6 +188,15 @@ void Target::PlaceImpactEffect(engine::Vec3 pos, engine::Vec3 norm) {
 
 void Target::PlaceReversedEffect(const std::string& prefab, engine::Vec3 pos, engine::Vec3 norm) {
   if (!prefab.empty()) engine::Spawn(prefab, pos, engine::LookRotation(-norm));
+}
+
+void Target::PlayFromStart(const engine::Handle<engine::Animator>& animator, const char* state) {
+  if (!animator) {
+    engine::LogError("Target '{}' has no animator to play \"{}\"; set its animator field.",
+                     GetObject().Name(), state);
+    return;
+  }
+  animator->Play(state, 0, 0.0f);
 }
 
 void Target::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip, float pitch) {

@@ -30,10 +30,6 @@ class HUDDamageDisplay;
 // A counter of the stage controller that a kind raises (&sceneManager::targetHit_pin, ...).
 using HitCounter = int sceneManager::*;
 
-// Cash gains flashed on the HUD.
-inline constexpr engine::Color kCashGainColor{0.5649698f, 0.9056604f, 0.2862228f, 1.0f};
-// A bonus amount of 0 or less.
-inline constexpr engine::Color kCashLossColor{0.9058824f, 0.2862746f, 0.2941097f, 1.0f};
 // Points of one kill.
 inline constexpr int kPointsPerKill = 100;
 // Endurance cash of one kill: a whole number from kEnduranceCashMin to kEnduranceCashMax.
@@ -118,6 +114,8 @@ class Target : public engine::Component {
   // A copy of `prefab` at pos facing along -norm, in the scene root.
   void PlaceReversedEffect(const std::string& prefab, engine::Vec3 pos, engine::Vec3 norm);
 
+  // Plays an animator state from its first frame; a missing animator is a logged error naming the state.
+  void PlayFromStart(const engine::Handle<engine::Animator>& animator, const char* state);
   // Plays a clip once on audioSrc at `pitch` times the global pitch modifier.
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip, float pitch = 1.0f);
   // A whole number uniform in min..max, both ends included.

@@ -1,0 +1,131 @@
+// Pop-up plates count only while raised, toggle buttons count up and down and tell their listeners, and
+// the activator switches objects on at exact universal counts.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/animation/animator.h"
+#include "engine/physics/joint.h"
+#include "game/targets/popups_gongs_buttons.h"
+#include "targets_fixture.h"
+
+namespace game {
+namespace {
+
+class PopupsButtonsTest : public testing::TargetsTest {
+ protected:
+  struct Popup {
+    PopupTarget* plate;
+    PopupTargetBase* base;
+    engine::HingeJoint* hinge;
+  };
+  Popup MakePopup() {
+    auto& plate = MakeTarget<PopupTarget>("plate");
+    auto& hinge = plate.GetObject().AddComponent<engine::HingeJoint>();
+    hinge.useSpring = true;
+    engine::Object& carrier = engine::Object::Create("carrier");
+    auto& base = carrier.AddComponent<PopupTargetBase>();
+    base.hj = hinge;
+    base.target = plate;
+    plate.ptb = base;
+    return {&plate, &base, &hinge};
+  }
+  target_Button& MakeButton() {
+    auto& b = MakeTarget<target_Button>("button");
+    auto& a = b.GetObject().AddComponent<engine::Animator>();
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("TargetButton", nullptr);
+    a.controller = c;
+    b.animator = a;
+    b.dark = engine::Object::Create("dark");
+    b.green = engine::Object::Create("green");
+    return b;
+  }
+};
+
+TEST_F(PopupsButtonsTest, PlateCountsOnlyWhileRaisedAndMayBeRaisedAgain) {
+  stage->usePoints = true;
+  Popup p = MakePopup();
+  Run(1);
+  EXPECT_FALSE(p.plate->alive) << "lowered after start-up";
+  Shoot(*p.plate);
+  EXPECT_EQ(stage->targetHit_popup, 0);
+  EXPECT_EQ(stage->stat_shotHit, 1);
+  EXPECT_TRUE(p.plate->hitTarget) << "a lowered plate still registers";
+
+  for (int round = 1; round <= 2; ++round) {
+    p.base->popUpTarget();
+    p.base->popUpTarget();  // again: it stays raised
+    EXPECT_TRUE(p.plate->alive);
+    EXPECT_FLOAT_EQ(p.hinge->spring.targetPosition, -86.0f);
+    Shoot(*p.plate);
+    EXPECT_FALSE(p.plate->alive);
+    EXPECT_FLOAT_EQ(p.hinge->spring.targetPosition, -5.0f);
+    EXPECT_EQ(stage->targetHit_popup, round);
+    EXPECT_EQ(stage->stat_points, 100 * round);
+  }
+  EXPECT_EQ(p.plate->GetObject().Label(), "target") << "a plate is never retired";
+}
+
+TEST_F(PopupsButtonsTest, ButtonTogglesItsCounterAndTellsItsListeners) {
+  stage->usePoints = true;
+  target_Button& b = MakeButton();
+  b.isWorthPoints = false;
+  std::vector<bool> heard;
+  b.OnButtonTriggered.Subscribe([&](bool on) { heard.push_back(on); });
+  Run(1);
+  for (int i = 0; i < 3; ++i) Shoot(b);
+  EXPECT_TRUE(b.isButtonActivated);
+  EXPECT_EQ(stage->targetHit_button, 1);
+  EXPECT_EQ(stage->targetHit_universal, 2);
+  EXPECT_EQ(heard, (std::vector<bool>{true, false, true}));
+  EXPECT_TRUE(b.dark->ActiveSelf());
+  EXPECT_FALSE(b.green->ActiveSelf());
+  EXPECT_EQ(stage->stat_points, 0) << "a button not worth points scores none";
+  EXPECT_EQ(stage->stat_shotHit, 0) << "a button counts no shot hit";
+}
+
+TEST_F(PopupsButtonsTest, ActivatorStepsOnlyOnExactCountsAndInOrder) {
+  struct Case {
+    int after1, after2;
+    std::vector<int> counts;  // the universal counter in successive frames
+    bool on1, on2;
+  };
+  const Case cases[] = {
+      {3, 3, {1, 3}, true, true},       // both steps in the frame the counter first stands at 3
+      {3, 5, {2, 4, 5}, false, false},  // 3 passed between frames: neither step, and step 2 waits for it
+      {1, 2, {1, 2}, true, true},
+  };
+  for (const Case& c : cases) {
+    engine::Object& holder = engine::Object::Create("activator");
+    auto& act = holder.AddComponent<Target_Activate>();
+    act.sceneManager = stage;
+    act.TargetActivate1 = engine::Object::Create("one");
+    act.TargetActivate2 = engine::Object::Create("two");
+    act.TargetActivate1->SetActive(false);
+    act.TargetActivate2->SetActive(false);
+    act.TargetActivateAfterHits1 = c.after1;
+    act.TargetActivateAfterHits2 = c.after2;
+    for (int count : c.counts) {
+      stage->targetHit_universal = count;
+      Run(1);
+    }
+    EXPECT_EQ(act.TargetActivate1->ActiveSelf(), c.on1) << c.after1 << "/" << c.after2;
+    EXPECT_EQ(act.TargetActivate2->ActiveSelf(), c.on2) << c.after1 << "/" << c.after2;
+    engine::Destroy(holder);
+  }
+}
+
+TEST_F(PopupsButtonsTest, GongHangsStillUntilItsFirstHit) {
+  Gong& gong = MakeTarget<Gong>("gong", {0, 2, 0});
+  Run(1);
+  RunSeconds(0.5f);
+  EXPECT_NEAR(gong.GetTransform().Position().y, 2.0f, 1e-4f);
+  Shoot(gong);
+  RunSeconds(0.5f);
+  EXPECT_LT(gong.GetTransform().Position().y, 1.5f) << "free under gravity after the hit";
+  EXPECT_GT(gong.GetTransform().Position().z, 0.0f) << "pushed along the aim";
+}
+
+}  // namespace
+}  // namespace game
