@@ -18,6 +18,7 @@
 #include "game/core/services_initialization.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
+#include "game/services/localization_manager.h"
 
 namespace content {
 
@@ -78,6 +79,7 @@ void BuildRoot(engine::Scene& scene) {
   listener.AddComponent<engine::AudioListener>();
 
   engine::Spawn(kMusicManagerPrefab);
+  scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
 
   Object& services = scene.CreateObject("ServicesInitialization");
   auto& servicesInit = services.AddComponent<game::ServicesInitialization>();

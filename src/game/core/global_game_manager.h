@@ -38,6 +38,8 @@ class GlobalGameManager final : public GenericSingletonPersistent<GlobalGameMana
 
   // ---- set in the boot scene ----
   engine::Handle<ServicesInitialization> servicesInitializer;
+  // The store screen and the currency bar of the boot scene hook their refreshes here; the boot calls each
+  // once, after the save has loaded. An unset hook is skipped.
   std::function<void()> setIapReady;   // the store screen is ready with the loaded state
   std::function<void()> updateTopBar;  // the currency bar refreshes from the loaded state
   engine::Handle<engine::Object> splashTransitionGO;

@@ -11,6 +11,7 @@
 #include "content/register.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
+#include "engine/platform/paths.h"
 #include "engine/platform/screen.h"
 #include "engine/platform/standard_subsystems.h"
 #include "engine/render/gl_context.h"
@@ -25,6 +26,8 @@
 #include "game/core/global_var.h"
 #include "game/core/screen_transition.h"
 #include "game/services/ads_rewarded_video.h"
+#include "game/services/localization_manager.h"
+#include "game/services/music_manager.h"
 
 namespace content {
 namespace {
@@ -49,6 +52,7 @@ class RootSceneTest : public ::testing::Test {
     engine::EngineConfig config;
     config.headless = true;
     config.dataDir = dataDir;
+    config.assetsDir = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
     engine = std::make_unique<engine::Engine>(config);
     engine::AddStandardSubsystems(*engine, /*headless=*/true);
     RegisterAll();
@@ -96,6 +100,8 @@ TEST_F(RootSceneTest, BootsThroughTheLoadingScreenToTheMenu) {
   EXPECT_EQ(Active(), "sc_menuMain");
   EXPECT_FALSE(manager->isLoadingFromRoot);
   EXPECT_TRUE(game::globalVar.gameSuccessfullyLoaded);
+  EXPECT_TRUE(game::LocalizationManager::Instance()->ready) << "the language table loaded on the way";
+  EXPECT_TRUE(game::MusicManager::Instance()->isMenuMusicPlaying);
   // The splash has faded all the way and lets touches through to the menu.
   auto* splash = manager->splashTransitionGO->GetComponent<engine::CanvasGroup>();
   EXPECT_EQ(splash->alpha, 0.0f);

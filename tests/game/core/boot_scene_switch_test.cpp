@@ -9,6 +9,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_subsystem.h"
 #include "engine/platform/screen.h"
+#include "engine/render/quality.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/services/online_services.h"
@@ -207,6 +208,33 @@ TEST_F(BootTest, PlayTimeAddsGameTimeToTheSavedTotalAndMarksOneMilestoneOfEachKi
   engine::Time::SetScale(0.0f);
   RunFrames(600);
   EXPECT_EQ(globalVar.totalPlayTime, before) << "time in pause does not count";
+}
+
+TEST_F(BootTest, ASavedQualityLevelIsAppliedOnlyWhenItDiffers) {
+  const int before = engine::Quality::Level();
+  const int saved = before == 0 ? 1 : 0;
+  WriteFile(R"({"qualitySetting": )" + std::to_string(saved) + "}");
+  Boot();
+  EXPECT_EQ(engine::Quality::Level(), saved);
+  engine::Quality::SetLevel(before);
+}
+
+// A developer start: the manager of a stage scene boots, and the boot scene comes in beside it.
+TEST_F(BootTest, AManagerOutsideTheBootSceneLoadsItBesideItsOwnScene) {
+  engine::Scenes::Register("sc_usp_s34", [](engine::Scene& s) {
+    s.CreateObject("GlobalGameManager").AddComponent<GlobalGameManager>();
+  });
+  engine::Scenes::LoadAsync("sc_usp_s34");
+  RunFrames(30);
+  GlobalGameManager* manager = GlobalGameManager::Instance().Get();
+  ASSERT_TRUE(manager);
+  EXPECT_EQ(manager->GetObject().Name(), "GlobalGameManager");
+  EXPECT_TRUE(engine::Scenes::Find("sc_root"));
+  EXPECT_EQ(Active(), "sc_usp_s34") << "the starting scene stays active";
+  EXPECT_EQ(globalVar.stageIndex, StageIndexOf("usp", "s34"));
+  EXPECT_FALSE(manager->isLoadingFromRoot);
+  EXPECT_EQ(Heard(), 0) << "no save load, so no OnLoadDataCompleted";
+  EXPECT_FALSE(globalVar.gameSuccessfullyLoaded);
 }
 
 // ---- scene switches ----
