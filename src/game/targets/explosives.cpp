@@ -82,8 +82,9 @@ void Dynamite::targetHit(engine::Vec3, engine::Vec3, float, float) {
   if (auto* spring = GetComponent<engine::SpringJoint>()) engine::Destroy(*spring);
   alive = false;
   Register();
+  // The sticks, tape and fuse are children of the body: all of them go.
   std::vector<engine::MeshRenderer*> meshes;
-  GetObject().GetComponents(meshes);
+  GetObject().GetComponentsInChildren(meshes);
   for (auto* m : meshes) m->SetEnabled(false);
   if (rb) rb->detectCollisions = false;
 }

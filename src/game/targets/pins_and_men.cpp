@@ -4,6 +4,7 @@
 #include "engine/base/log.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "game/presentation/hud.h"
 #include "game/stage/scene_manager.h"
 
 namespace game {
@@ -56,6 +57,7 @@ void Pin::targetHit(engine::Vec3 pos, engine::Vec3 norm, float, float) {
     if (sceneManager && sceneManager->isEndurance) {
       if (isEnduranceGold) {
         sceneManager->stat_bonus_gold += 1;
+        if (hud) hud->ChangeBonusGold(false);
         StartRoutine(playDelayedCashSound(1.0f));
       } else {
         PayEnduranceCash();

@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "game/core/global_var.h"
+#include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
 #include "game/stage/scene_manager.h"
 
@@ -38,6 +39,8 @@ void Target::OnStart() {
   gui = FindLabelled("GUI");
   if (engine::Object* o = engine::FindWithLabel("HUD"))
     hudDamageDisplay = o->GetComponentInChildren<HUDDamageDisplay>();
+  if (gui)
+    if (engine::Object* child = gui->FindChild("HUD")) hud = child->GetComponent<HUD>();
   Invoke<&Target::DelayedGetHitMarkerReference>("DelayedGetHitMarkerReference", kHitMarkerDelay);
   camTarget = FindLabelled("camTarget");
   rb = GetComponent<engine::Rigidbody>();
@@ -46,7 +49,7 @@ void Target::OnStart() {
     engine::LogError(
         "Target '{}' found no stage controller: a stage scene needs an object labelled \"sceneManager\".",
         GetObject().Name());
-  if (!hudDamageDisplay)
+  if (!hud || !hudDamageDisplay)
     engine::LogError(
         "Target '{}' found no HUD: a stage scene needs a \"GUI\" object with a child \"HUD\" labelled "
         "\"HUD\" that carries the HUD and its damage display.",
@@ -142,6 +145,10 @@ void Target::PayEnduranceCash() {
   if (!sceneManager || !sceneManager->isEndurance) return;
   const int cash = RandomWhole(kEnduranceCashMin, kEnduranceCashMax);
   sceneManager->IncreaseStatBonusMoney(cash);
+  if (hud) {
+    hud->FlashMoneyMessage(std::to_string(cash), kMoneyGainColour);
+    hud->ChangeBonusMoney(false);
+  }
   StartRoutine(playDelayedCashSound(1.0f));
 }
 
@@ -149,12 +156,16 @@ void Target::AwardPoints() {
   if (!sceneManager || !sceneManager->usePoints) return;
   sceneManager->stat_points += kPointsPerKill;
   if (hudDamageDisplay) hudDamageDisplay->ScoreText(std::to_string(kPointsPerKill), false);
+  if (hud) hud->ChangeScore();
 }
 
 void Target::PayBonusCash(int amount, bool isBig) {
   if (!sceneManager || !sceneManager->useBonus) return;
   sceneManager->IncreaseStatBonusMoney(amount);
-  (void)isBig;
+  if (hud) {
+    hud->FlashMoneyMessage(std::to_string(amount), amount > 0 ? kMoneyGainColour : kMoneyLossColour);
+    hud->ChangeBonusMoney(isBig);
+  }
 }
 
 void Target::Vibrate() {

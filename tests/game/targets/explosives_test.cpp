@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/render/mesh_renderer.h"
 #include "game/targets/explosives.h"
 #include "targets_fixture.h"
 
@@ -79,6 +80,7 @@ TEST_F(ExplosivesTest, ExplodedDynamiteIgnoresShotsAndPlainDynamiteDoesNotChain)
   Dynamite& first = MakeDynamite("first", {0, 1, 0});
   Dynamite& plain = MakeDynamite("plain", {3, 1, 0});
   first.isCountedAsUniversalTarget = false;
+  auto& stick = first.GetObject().CreateChild("stick").AddComponent<engine::MeshRenderer>();
   Run(1);
   Shoot(first);
   EXPECT_EQ(stage->targetHit_universal, 0) << "not counted as universal";
@@ -91,6 +93,7 @@ TEST_F(ExplosivesTest, ExplodedDynamiteIgnoresShotsAndPlainDynamiteDoesNotChain)
   EXPECT_GT(Speed(plain), 0.0f) << "pushed by the first blast";
   EXPECT_FALSE(plain.isExploded);
   EXPECT_FALSE(first.GetObject().GetComponent<engine::Rigidbody>()->detectCollisions);
+  EXPECT_FALSE(stick.Enabled()) << "its look is gone";
 }
 
 TEST_F(ExplosivesTest, ExplosionReleasesWhatHangsByItsSpring) {

@@ -130,6 +130,7 @@ TEST_F(PinsAndMenTest, ManLeavesItsPoleAtItsLastHitAndIsThrownBack) {
   RunSeconds(0.5f);
   EXPECT_NEAR(man.GetTransform().Position().y, 1.5f, 0.05f) << "one hit left: it stays on its pole";
   EXPECT_EQ(stage->targetHit_man, 0);
+  EXPECT_EQ(stage->targetHit_man_knockdown, 0) << "nothing counts as down while it stands";
   Shoot(man);
   EXPECT_EQ(stage->targetHit_man, 1);
   EXPECT_EQ(stage->stat_points, 100);

@@ -129,3 +129,38 @@ TEST_F(PopupsButtonsTest, GongHangsStillUntilItsFirstHit) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The carrier's spring really swings a plate: up to stand when raised, back down when shot.
+TEST_F(PopupsButtonsTest, HingeSpringSwingsThePlateUpAndDown) {
+  Ground();
+  engine::Object& plateObject = engine::Object::Create("plate");
+  plateObject.SetLabel("target");
+  plateObject.GetTransform().SetPosition({0, 0.05f, 0.3f});  // lying flat, its front edge at z 0
+  plateObject.AddComponent<engine::BoxCollider>().size = {0.5f, 0.05f, 0.6f};
+  plateObject.AddComponent<engine::Rigidbody>().mass = 1.5f;
+  auto& hinge = plateObject.AddComponent<engine::HingeJoint>();
+  hinge.anchor = {0, 0, -0.3f};
+  hinge.axis = engine::kRight;
+  hinge.useSpring = true;
+  hinge.spring = {80.0f, 2.0f, -5.0f};
+  auto& plate = plateObject.AddComponent<PopupTarget>();
+  auto& base = engine::Object::Create("carrier").AddComponent<PopupTargetBase>();
+  base.hj = hinge;
+  base.target = plate;
+  plate.ptb = base;
+  Run(1);
+  base.popUpTarget();
+  RunSeconds(2.0f);
+  EXPECT_NEAR(hinge.Angle(), -86.0f, 6.0f) << "raised, it stands";
+  EXPECT_GT(plateObject.GetTransform().Position().y, 0.2f);
+  Shoot(plate);
+  RunSeconds(2.0f);
+  EXPECT_GT(hinge.Angle(), -15.0f) << "shot, it lies down again";
+  EXPECT_LT(plateObject.GetTransform().Position().y, 0.1f);
+}
+
+}  // namespace
+}  // namespace game

@@ -10,6 +10,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/presentation/flasher.h"
+#include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
 #include "game/stage/scene_manager.h"
 #include "physics/physics_fixture.h"
@@ -32,6 +33,7 @@ class TargetsTest : public engine::testing::PhysicsTest {
     gui.SetLabel("GUI");
     engine::Object& hudObject = gui.CreateChild("HUD");
     hudObject.SetLabel("HUD");
+    hudObject.AddComponent<HUD>();
     hudObject.AddComponent<HUDDamageDisplay>().go_scoreText = hudObject.CreateChild("scoreText");
     engine::Object::Create("camTarget").SetLabel("camTarget");
     engine::Object& flash = engine::Object::Create("Flasher");
