@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +22,8 @@ constexpr Color kPad{0.45f, 0.45f, 0.47f};
 constexpr Color kCuff{0.72f, 0.72f, 0.72f};
 constexpr Color kCloth{1.0f, 1.0f, 1.0f};
 constexpr Color kSleeveBand{0.78f, 0.78f, 0.78f};
+// Gloved fingers are drawn a little slimmer than the grip lines they follow, so each reads on its own.
+constexpr float kFingerSlimming = 0.86f;
 
 // A finger as its four joints (knuckle to tip) and its thickness.
 struct Finger {
@@ -100,14 +103,21 @@ void AddChain(MeshData& out, std::span<const Vec3> joints, float radius, float t
   }
 }
 
-void AddFinger(MeshData& out, const Finger& f, Vec3 backOfHand) {
+void AddFinger(MeshData& out, const Finger& f, float taper) {
   MeshData finger;
-  AddChain(finger, f.joints, f.radius, 0.25f);
+  AddChain(finger, f.joints, f.radius * kFingerSlimming, taper);
   out.Append(Painted(std::move(finger), kLeather));
-  // A padded knuckle on the back of the first bone.
-  const Vec3 bone = f.joints[1] - f.joints[0];
-  const Vec3 pad = f.joints[0] + bone * 0.35f + glm::normalize(backOfHand) * f.radius * 0.75f;
-  out.Append(Painted(mk::Capsule(f.radius * 0.62f, f.radius * 2.6f, 8, 2), kPad), Along(pad, bone));
+}
+
+// The moulded knuckle guard across the back of a hand: a dark bar through the fingers' first bones.
+void AddKnuckleGuard(MeshData& out, std::span<const Finger> fingers, Vec3 backOfHand) {
+  const Vec3 out_ = glm::normalize(backOfHand);
+  std::vector<Vec3> line;
+  for (const Finger& f : fingers) line.push_back(glm::mix(f.joints[0], f.joints[1], 0.3f) + out_ * f.radius * 0.7f);
+  MeshData guard;
+  AddChain(guard, line, fingers[0].radius * 0.62f, 0.0f);
+  for (const Vec3& p : line) guard.Append(mk::Sphere(fingers[0].radius * 0.78f, 10, 6), mk::Pose(p));
+  out.Append(Painted(std::move(guard), kPad));
 }
 
 // The palm as a rounded block between knuckles and heel, turned to lie along the grip.
@@ -145,8 +155,9 @@ Object& BuildHands(Object& parent, const HandMaterials& materials) {
   Object& hands = parent.CreateChild("Hands");
 
   MeshData rightGlove, rightSleeve;
-  for (const Finger& f : kRightFingers) AddFinger(rightGlove, f, {1.0f, 0.15f, -0.4f});
-  AddFinger(rightGlove, kRightThumb, {-0.3f, 1.0f, 0.0f});
+  for (const Finger& f : kRightFingers) AddFinger(rightGlove, f, 0.3f);
+  AddFinger(rightGlove, kRightThumb, 0.2f);
+  AddKnuckleGuard(rightGlove, kRightFingers, {1.0f, 0.15f, -0.4f});
   AddPalm(rightGlove, {0.027f, -0.076f, -0.086f}, {0.024f, 0.092f, 0.064f}, {0.0f, 0.0f, 0.0f});
   AddPalm(rightGlove, {0.004f, -0.078f, -0.110f}, {0.044f, 0.090f, 0.026f},
           {0.0f, 0.0f, 0.0f});  // heel, back strap
@@ -155,8 +166,9 @@ Object& BuildHands(Object& parent, const HandMaterials& materials) {
   Hand(hands, "HandRight", "Gloves", "Clothes", kRightWrist, rightGlove, rightSleeve, materials);
 
   MeshData leftGlove, leftSleeve;
-  for (const Finger& f : kLeftFingers) AddFinger(leftGlove, f, {0.15f, 0.0f, 1.0f});
-  AddFinger(leftGlove, kLeftThumb, {-1.0f, 0.6f, 0.0f});
+  for (const Finger& f : kLeftFingers) AddFinger(leftGlove, f, 0.3f);
+  AddFinger(leftGlove, kLeftThumb, 0.2f);
+  AddKnuckleGuard(leftGlove, kLeftFingers, {-1.0f, 0.0f, 0.25f});
   AddPalm(leftGlove, {-0.048f, -0.094f, -0.052f}, {0.024f, 0.078f, 0.068f}, {0.0f, 0.0f, 0.0f});
   AddPalm(leftGlove, {-0.050f, -0.070f, -0.082f}, {0.030f, 0.040f, 0.036f},
           {0.0f, 0.0f, 0.0f});  // thumb base
