@@ -1,5 +1,6 @@
 #include "content/models/hands.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <vector>
@@ -113,22 +114,30 @@ void AddFinger(MeshData& out, const Finger& f, float taper) {
 void AddKnuckleGuard(MeshData& out, std::span<const Finger> fingers, Vec3 backOfHand) {
   const Vec3 out_ = glm::normalize(backOfHand);
   std::vector<Vec3> line;
-  for (const Finger& f : fingers) line.push_back(glm::mix(f.joints[0], f.joints[1], 0.3f) + out_ * f.radius * 0.7f);
+  for (const Finger& f : fingers)
+    line.push_back(glm::mix(f.joints[0], f.joints[1], 0.25f) + out_ * f.radius * 1.25f);
   MeshData guard;
   AddChain(guard, line, fingers[0].radius * 0.62f, 0.0f);
   for (const Vec3& p : line) guard.Append(mk::Sphere(fingers[0].radius * 0.78f, 10, 6), mk::Pose(p));
   out.Append(Painted(std::move(guard), kPad));
 }
 
-// The palm as a rounded block between knuckles and heel, turned to lie along the grip.
+// The palm as a padded, rounded block between knuckles and heel: a box with deep bevels, so it reads as
+// stuffed leather rather than a brick.
 void AddPalm(MeshData& out, Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
-  out.Append(Painted(mk::BevelBox(size, 0.012f, 2), kLeather), mk::Pose(centre, eulerDegrees));
+  const float bevel = std::min({size.x, size.y, size.z}) * 0.45f;
+  out.Append(Painted(mk::BevelBox(size, bevel, 3), kLeather), mk::Pose(centre, eulerDegrees));
 }
 
 // A cuff at the wrist and the sleeve that runs back to the elbow, out of view.
 void AddSleeve(MeshData& glove, MeshData& sleeve, Vec3 wrist, Vec3 elbow) {
   const Vec3 dir = glm::normalize(elbow - wrist);
   glove.Append(Painted(mk::Cylinder(0.034f, 0.03f, 16), kCuff), Along(wrist + dir * 0.01f, dir));
+  // The wrist strap and its tab, darker, across the top of the cuff.
+  glove.Append(Painted(mk::Torus(0.0345f, 0.004f, 18, 5), kPad), Along(wrist + dir * 0.004f, dir));
+  const Vec3 side = glm::normalize(glm::cross(dir, engine::kUp));
+  glove.Append(Painted(mk::BevelBox({0.02f, 0.012f, 0.03f}, 0.004f), kPad),
+               Along(wrist + dir * 0.006f + glm::normalize(glm::cross(side, dir)) * 0.035f, dir));
   const Vec2 arm[] = {{0.0f, 0.0f},   {0.036f, 0.0f},  {0.039f, 0.012f}, {0.041f, 0.05f},
                       {0.05f, 0.30f}, {0.055f, 0.42f}, {0.0f, 0.42f}};
   sleeve.Append(Painted(mk::Lathe(arm, 16), kCloth), Along(wrist + dir * 0.022f, dir));

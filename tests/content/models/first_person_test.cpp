@@ -35,7 +35,8 @@ class DrawnGun : public engine::Component {
 
 class FirstPerson : public ModelSheetTest {
  protected:
-  void Look(const char* place) {
+  // `sight` -1 is the hip; 0 to 2 the sight places.
+  void Look(const char* place, int sight = -1) {
     Object& stage = Object::Create("stage");
     Object& world = BuildPlace(stage, place);
     auto put = [&](std::function<Object&(Object&)> build, Vec3 at, float yaw = 0.0f) {
@@ -43,7 +44,8 @@ class FirstPerson : public ModelSheetTest {
       t.GetTransform().SetPosition(at);
       t.GetTransform().SetEulerAngles({0, yaw, 0});
     };
-    for (float x : {-3.0f, -1.5f, 1.5f, 3.0f}) put([](Object& p) -> Object& { return BuildPin(p); }, {x, 0, kTargetsNear});
+    for (float x : {-3.0f, -1.5f, 1.5f, 3.0f})
+      put([](Object& p) -> Object& { return BuildPin(p); }, {x, 0, kTargetsNear});
     put([](Object& p) -> Object& { return BuildPin(p, Side::Innocent); }, {0, 0, kTargetsNear});
     put([](Object& p) -> Object& { return BuildPopper(p); }, {-3.0f, 0, kTargetsMid});
     put([](Object& p) -> Object& { return BuildMan(p); }, {0.0f, 0, kTargetsMid});
@@ -60,7 +62,7 @@ class FirstPerson : public ModelSheetTest {
     eye.GetTransform().SetPosition({0, 1.6f, 0});
     eye.GetTransform().LookAt({0, 1.25f, 20.0f});
     auto& cam = eye.AddComponent<engine::Camera>();
-    cam.fieldOfView = 60.0f;
+    cam.fieldOfView = sight < 0 ? 60.0f : 45.0f;  // the sight narrows the view
     cam.cullingMask = ~(1u << kGunLayer);
 
     // The gun lives at the world's origin on a layer of its own, drawn by its camera over the world.
@@ -69,12 +71,12 @@ class FirstPerson : public ModelSheetTest {
     rig.AddComponent<DrawnGun>();
     rig.SetLayerRecursive(kGunLayer);
     rig.GetComponent<engine::Animator>()->Play("anim_idle");
-    const CameraPlace hip = UspHipPlace();
+    const CameraPlace hip = sight < 0 ? UspHipPlace() : UspSightPlace(sight);
     Object& gunEye = Object::Create("camGun");
     gunEye.GetTransform().SetPosition(hip.position);
     gunEye.GetTransform().SetEulerAngles(hip.eulerDegrees);
     auto& gunCam = gunEye.AddComponent<engine::Camera>();
-    gunCam.fieldOfView = kUspGunCameraFov;
+    gunCam.fieldOfView = kUspGunCameraFov + (sight < 0 ? 0.0f : 2.0f);
     gunCam.depth = 1.0f;
     gunCam.nearClip = 0.05f;
     gunCam.clear = engine::CameraClear::DepthOnly;
@@ -83,8 +85,9 @@ class FirstPerson : public ModelSheetTest {
     Run(3);
     const auto shown = gl->ReadPixels();
     std::filesystem::create_directories("/tmp/polvar_models");
-    ASSERT_TRUE(engine::WritePng(std::string("/tmp/polvar_models/first_person_") + place + ".png", kWidth, kHeight,
-                                 shown));
+    const std::string file =
+        std::string("/tmp/polvar_models/first_person_") + place + (sight < 0 ? "" : "_sight") + ".png";
+    ASSERT_TRUE(engine::WritePng(file, kWidth, kHeight, shown));
     rig.SetActive(false);
     Run(1);
     const auto bare = gl->ReadPixels();
@@ -94,19 +97,27 @@ class FirstPerson : public ModelSheetTest {
       for (int y = int(y0 * kHeight); y < int(y1 * kHeight); ++y)
         for (int x = int(x0 * kWidth); x < int(x1 * kWidth); ++x, ++all) {
           const size_t p = (size_t(y) * kWidth + size_t(x)) * 4;
-          n += std::abs(shown[p] - bare[p]) + std::abs(shown[p + 1] - bare[p + 1]) + std::abs(shown[p + 2] - bare[p + 2]) > 30;
+          n += std::abs(shown[p] - bare[p]) + std::abs(shown[p + 1] - bare[p + 1]) +
+                   std::abs(shown[p + 2] - bare[p + 2]) >
+               30;
         }
       return float(n) / float(all);
     };
-    EXPECT_GT(changed(0.5f, 0.5f, 1.0f, 1.0f), 0.12f) << "the gun fills the lower right";
-    EXPECT_LT(changed(0.3f, 0.2f, 0.6f, 0.55f), 0.02f) << "the middle of the view stays clear";
-    EXPECT_LT(changed(0.0f, 0.0f, 0.4f, 1.0f), 0.01f) << "nothing on the left";
+    if (sight < 0) {
+      EXPECT_GT(changed(0.5f, 0.5f, 1.0f, 1.0f), 0.12f) << "the gun fills the lower right";
+      EXPECT_LT(changed(0.3f, 0.2f, 0.6f, 0.55f), 0.02f) << "the middle of the view stays clear";
+      EXPECT_LT(changed(0.0f, 0.0f, 0.4f, 1.0f), 0.01f) << "nothing on the left";
+    } else {
+      EXPECT_GT(changed(0.4f, 0.5f, 0.6f, 1.0f), 0.3f) << "the gun stands in the lower middle";
+      EXPECT_LT(changed(0.3f, 0.0f, 0.7f, 0.46f), 0.02f) << "above the sights the view is clear";
+    }
     EXPECT_TRUE(errors.empty()) << errors.front();
   }
 };
 
 TEST_F(FirstPerson, OnTheRange) { Look("range"); }
 TEST_F(FirstPerson, OnTheFarm) { Look("farm"); }
+TEST_F(FirstPerson, InTheSightOnTheRange) { Look("range", 0); }
 
 }  // namespace
 }  // namespace content::models::testing
