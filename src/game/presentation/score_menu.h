@@ -27,6 +27,7 @@ class UiRect;
 
 namespace game {
 
+class FailMenu;
 class sceneManager;
 struct StageData;
 
@@ -126,8 +127,9 @@ class ScoreMenu final : public engine::Component {
   engine::Handle<engine::Object> RewardVideoButton;  // the doubling offer
   engine::Vec3 pos_rewardVideoButton{0.0f};
   engine::Handle<engine::Object> Panel_Score;
-  engine::Handle<engine::Object> HUD;  // the HUD's object, hidden by the close button
-  engine::Handle<engine::Object> Prompt_Abort;
+  engine::Handle<engine::Object> HUD;             // the HUD's object, hidden by the close button
+  engine::Handle<engine::Object> Prompt_Abort;    // carries the abort prompt
+  engine::Handle<FailMenu> failMenu;              // the fail screen
   engine::Handle<engine::Object> bonus_progress;  // the bonus meter panel
   engine::Handle<engine::Slider> bonus_Slider;    // 0 to 100
   engine::Handle<engine::Text> txt_bonusstage;
@@ -186,6 +188,8 @@ class ScoreMenu final : public engine::Component {
   void setStageComplete();
   // Marks the gauntlet passed; the version is not used.
   void setGauntletComplete(const std::string& version);
+  void showFail();   // the fail screen, for scene bindings
+  void showRetry();  // the fail screen's retry button alone, for scene bindings
 
   // ---- delayed calls by name ----
   void activateMenu();

@@ -15,6 +15,7 @@
 #include "game/economy/message_center.h"
 #include "game/economy/top_bar.h"
 #include "game/presentation/score_menu.h"
+#include "game/presentation/stage_menus.h"
 #include "game/services/ads_rewarded_video.h"
 
 namespace game {
@@ -283,6 +284,23 @@ void ScoreMenu::ShowBonusStageButton() {
   button->SetActive(true);
   Tween::Move(t, home, 0.75f).SetEase(Ease::OutBack);
 }
+
+void ScoreMenu::Button_PromptAbort() {
+  engine::Object* prompt = Prompt_Abort.Get();
+  if (!prompt) return;
+  prompt->SetActive(true);
+  if (PromptAbort* abort = prompt->GetComponent<PromptAbort>()) abort->SetPromptAbort();
+}
+
+void ScoreMenu::Button_CloseScore() {
+  SetActive(Panel_Score, false);
+  SetActive(button_Close, false);
+  SetActive(HUD, false);
+  TopBar::Instance()->Hide();
+}
+
+void ScoreMenu::showFail() { failMenu->ShowFail(); }
+void ScoreMenu::showRetry() { failMenu->ShowRetry(); }
 
 void ScoreMenu::getMoney() {
   Shake();
