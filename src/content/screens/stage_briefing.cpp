@@ -120,7 +120,7 @@ game::MenuBriefing& BuildStageBriefing(Object& canvas) {
   Object& content = w::MakeRect(root, "briefingMenu_content", {0.0f, 0.0f}).GetObject();
   content.GetComponent<engine::UiRect>()->Stretch();
   w::MakeBackdrop(content, "backdrop");
-  w::PanelParts card = w::MakePanel(content, "card", kCardSize);
+  w::PanelWidget card = w::MakePanel(content, "card", kCardSize);
   b.briefingMenu_content = &content;
   b.txt_stage = &w::MakeLabel(card.root, "txt_stage", "", theme::font::kTitle, c::kAccent,
                               {kCardSize.x - 2.0f * kPad, 80.0f}, {{0.5f, 1.0f}, {0.0f, -kPad}},
@@ -152,10 +152,10 @@ game::MenuBriefing& BuildStageBriefing(Object& canvas) {
   b.icon_Pips = &Badge(boss, "icon_Pips", content::Icon::MapPin, c::kGold, "FIND THE MARKED ONES");
   b.icon_Challenge = &Badge(boss, "icon_Challenge", content::Icon::Star, c::kGold, "DAILY CHALLENGE");
 
-  w::ButtonParts ready = w::MakeButton(card.root, "Button_Ready",
-                                       {.label = "READY", .icon = content::Icon::Play, .width = 420.0f},
-                                       {{1.0f, 0.0f}, {-kPad, kPad}});
-  w::ButtonParts abort = w::MakeButton(
+  w::ButtonWidget ready = w::MakeButton(card.root, "Button_Ready",
+                                        {.label = "READY", .icon = content::Icon::Play, .width = 420.0f},
+                                        {{1.0f, 0.0f}, {-kPad, kPad}});
+  w::ButtonWidget abort = w::MakeButton(
       card.root, "Button_Abort",
       {.label = "ABORT", .icon = content::Icon::Back, .style = &theme::kSecondaryButton, .width = 340.0f},
       {{0.0f, 0.0f}, {kPad, kPad}});
@@ -174,7 +174,7 @@ game::MenuBriefing& BuildStageBriefing(Object& canvas) {
   b.countdown1 = &Number(countdown, "countdown1", U'1');
 
   // The boss intro: a banner that grows, then squashes flat as the stage begins.
-  w::PanelParts intro =
+  w::PanelWidget intro =
       w::MakePanel(root, "briefingMenu_bossIntro", {1100.0f, 260.0f}, {{0.5f, 0.5f}, {0.0f, 80.0f}});
   intro.fill.color = c::kDanger.WithAlpha(0.92f);
   w::MakeIcon(intro.root, "icon", content::Icon::Gun, 150.0f, c::kText, {{0.0f, 0.5f}, {kPad, 0.0f}});

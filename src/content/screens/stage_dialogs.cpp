@@ -41,17 +41,17 @@ Object& Holder(Object& canvas, const char* name) {
   return o;
 }
 
-w::PanelParts Dialog(Object& holder, const char* title, Vec2 size) {
+w::PanelWidget Dialog(Object& holder, const char* title, Vec2 size) {
   w::MakeBackdrop(holder, "backdrop");
-  w::PanelParts panel = w::MakePanel(holder, "panel", size);
+  w::PanelWidget panel = w::MakePanel(holder, "panel", size);
   w::MakeLabel(panel.root, "title", title, theme::font::kTitle, c::kText, {size.x - 2.0f * kPad, 80.0f},
                {{0.5f, 1.0f}, {0.0f, -kPad}}, engine::TextAnchor::MiddleCenter, true);
   return panel;
 }
 
 template <auto Method, class T>
-w::ButtonParts Wired(Object& parent, const char* name, const w::ButtonSpec& spec, w::Spot at, T* target) {
-  w::ButtonParts b = w::MakeButton(parent, name, spec, at);
+w::ButtonWidget Wired(Object& parent, const char* name, const w::ButtonDesign& spec, w::Spot at, T* target) {
+  w::ButtonWidget b = w::MakeButton(parent, name, spec, at);
   b.button.onClick.Subscribe<Method>(target);
   return b;
 }
@@ -63,7 +63,7 @@ game::PromptAbort& BuildAbortPrompt(Object& canvas) {
   auto& prompt = holder.AddComponent<game::PromptAbort>();
   prompt.sfx_tap = Sound("sfx_ui_tap");
   prompt.sfx_close = Sound("sfx_ui_close");
-  w::PanelParts panel = Dialog(holder, "LEAVE THE STAGE?", {980.0f, 460.0f});
+  w::PanelWidget panel = Dialog(holder, "LEAVE THE STAGE?", {980.0f, 460.0f});
   w::MakeLabel(panel.root, "detail", "This attempt will not count.", theme::font::kBody, c::kTextDim,
                {900.0f, 60.0f}, {{0.5f, 1.0f}, {0.0f, -kPad - 110.0f}});
   Wired<&game::PromptAbort::Button_Yes>(
@@ -85,7 +85,7 @@ game::FailMenu& BuildFailScreen(Object& canvas, game::PromptAbort& prompt) {
   Object& content = w::MakeRect(holder, "content", {0.0f, 0.0f}).GetObject();
   content.GetComponent<engine::UiRect>()->Stretch();
   fail.content = &content;
-  w::PanelParts panel = Dialog(content, "STAGE FAILED", {1100.0f, 560.0f});
+  w::PanelWidget panel = Dialog(content, "STAGE FAILED", {1100.0f, 560.0f});
   panel.root.GetComponent<engine::UiRect>()->SetAnchoredPosition({0.0f, 60.0f});
   w::MakeIcon(panel.root, "icon", content::Icon::Close, 110.0f, c::kDanger,
               {{0.5f, 1.0f}, {0.0f, -kPad - 100.0f}});
@@ -102,7 +102,7 @@ game::FailMenu& BuildFailScreen(Object& canvas, game::PromptAbort& prompt) {
       panel.root, "Button_Home",
       {.label = "HOME", .icon = content::Icon::Back, .style = &theme::kSecondaryButton, .width = 340.0f},
       {{0.5f, 0.0f}, {0.0f, kPad}}, &fail);
-  w::ButtonParts retry = Wired<&game::FailMenu::resetGame>(
+  w::ButtonWidget retry = Wired<&game::FailMenu::resetGame>(
       holder, "button_RETRY", {.label = "RETRY", .icon = content::Icon::Reload, .width = 420.0f},
       {{0.5f, 0.5f}, {0.0f, -320.0f}}, &fail);
   retry.button.GetComponent<engine::UiRect>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
@@ -114,7 +114,7 @@ game::PauseMenu& BuildPauseScreen(Object& canvas) {
   Object& holder = Holder(canvas, "---MenuPause");
   auto& pause = holder.AddComponent<game::PauseMenu>();
   const Vec2 size{1280.0f, 800.0f};
-  w::PanelParts panel = Dialog(holder, "PAUSED", size);
+  w::PanelWidget panel = Dialog(holder, "PAUSED", size);
   Object& p = panel.root;
 
   // Settings: quality and the aiming sensitivity, a row each: name, then the controls from left to right.
@@ -127,13 +127,13 @@ game::PauseMenu& BuildPauseScreen(Object& canvas) {
                  engine::TextAnchor::MiddleLeft);
   };
   rowName("quality", "QUALITY", qualityY);
-  w::ButtonParts quality = Wired<&game::PauseMenu::Button_Quality>(
+  w::ButtonWidget quality = Wired<&game::PauseMenu::Button_Quality>(
       p, "Button_Quality", {.label = "MEDIUM", .style = &theme::kSecondaryButton, .width = 320.0f},
       {{0.0f, 1.0f}, {controlsX, qualityY}}, &pause);
   pause.txt_quality = quality.label;
 
   rowName("sensitivity", "AIM SPEED", sensitivityY);
-  w::ButtonParts down =
+  w::ButtonWidget down =
       w::MakeRoundButton(p, "Button_Decrease", content::Icon::Back, t,
                          {{0.0f, 1.0f}, {controlsX, sensitivityY}}, theme::kSecondaryButton);
   down.button.onClick.Subscribe<&game::PauseMenu::Button_Decrease_Sensitivity>(&pause);
@@ -148,26 +148,26 @@ game::PauseMenu& BuildPauseScreen(Object& canvas) {
   pause.txt_sensitivity =
       &w::MakeLabel(p, "txt_sensitivity", "7", theme::font::kHeading, c::kText, {110.0f, t},
                     {{0.0f, 1.0f}, {valueX, sensitivityY}}, engine::TextAnchor::MiddleCenter, true);
-  w::ButtonParts up = w::MakeRoundButton(p, "Button_Increase", content::Icon::Plus, t,
-                                         {{0.0f, 1.0f}, {valueX + 110.0f + kGap * 0.5f, sensitivityY}},
-                                         theme::kSecondaryButton);
+  w::ButtonWidget up = w::MakeRoundButton(p, "Button_Increase", content::Icon::Plus, t,
+                                          {{0.0f, 1.0f}, {valueX + 110.0f + kGap * 0.5f, sensitivityY}},
+                                          theme::kSecondaryButton);
   up.button.onClick.Subscribe<&game::PauseMenu::Button_Increase_Sensitivity>(&pause);
-  w::ButtonParts reset = w::MakeRoundButton(p, "Button_Reset_Sensitivity", content::Icon::Reload, t,
-                                            {{1.0f, 1.0f}, {-kPad, sensitivityY}}, theme::kSecondaryButton);
+  w::ButtonWidget reset = w::MakeRoundButton(p, "Button_Reset_Sensitivity", content::Icon::Reload, t,
+                                             {{1.0f, 1.0f}, {-kPad, sensitivityY}}, theme::kSecondaryButton);
   reset.button.onClick.Subscribe<&game::PauseMenu::Button_Reset_Sensitivity>(&pause);
 
   // Resume, restart and home along the bottom.
   Wired<&game::PauseMenu::resumeGame>(p, "Button_Resume",
                                       {.label = "RESUME", .icon = content::Icon::Play, .width = 400.0f},
                                       {{1.0f, 0.0f}, {-kPad, kPad}}, &pause);
-  w::ButtonParts restart = Wired<&game::PauseMenu::resetGame>(
+  w::ButtonWidget restart = Wired<&game::PauseMenu::resetGame>(
       p, "resetButton",
       {.label = "RESTART", .icon = content::Icon::Reload, .style = &theme::kSecondaryButton, .width = 380.0f},
       {{0.5f, 0.0f}, {0.0f, kPad}}, &pause);
   pause.resetButton = &restart.button.GetObject();
   Object& home =
       w::MakeRect(p, "homeButton", {340.0f, theme::kMinTouch}, {{0.0f, 0.0f}, {kPad, kPad}}).GetObject();
-  w::ButtonParts menu = Wired<&game::PauseMenu::returnToMenu>(
+  w::ButtonWidget menu = Wired<&game::PauseMenu::returnToMenu>(
       home, "Button_ReturnToMenu",
       {.label = "HOME", .icon = content::Icon::Back, .style = &theme::kSecondaryButton, .width = 340.0f}, {},
       &pause);
@@ -183,7 +183,7 @@ game::PauseMenu& BuildPauseScreen(Object& canvas) {
       {.label = "GUN TOOLS", .icon = content::Icon::Gear, .style = &theme::kSecondaryButton, .width = 420.0f},
       {}, &pause);
   pause.DEV_GUN_BUILDER_CONTENT = &builder;
-  w::DialogParts tools = w::MakeDialog(holder, "DEV_gunBuilder", "GUN TOOLS", {900.0f, 480.0f});
+  w::DialogWidget tools = w::MakeDialog(holder, "DEV_gunBuilder", "GUN TOOLS", {900.0f, 480.0f});
   tools.close.button.onClick.Subscribe<&game::PauseMenu::DEV_hideGunBuilder>(&pause);
   Wired<&game::PauseMenu::ultraGun>(
       tools.body, "ultraGun",

@@ -21,7 +21,7 @@ constexpr const char* kCrosshairs[] = {"circledot"};
 }  // namespace
 
 StageGui BuildStageGui(game::sceneManager* controller, const std::string& information) {
-  widgets::ScreenParts screen = widgets::MakeScreen("GUI");
+  widgets::ScreenRoot screen = widgets::MakeScreen("GUI");
   engine::Object& canvas = screen.canvas;
   canvas.SetLabel("GUI");
   // Everything wakes together once it is wired.

@@ -100,10 +100,10 @@ HandParts BuildHand(Object& buttons, const char* name, bool leftHanded, game::HU
   Object& prompts = w::MakeRect(root, std::string("Button_Prompts") + suffix, {0.0f, 0.0f}).GetObject();
   prompts.GetComponent<engine::UiRect>()->Stretch();
 
-  auto control = [&](const ControlSpot& spot) -> w::ButtonParts {
+  auto control = [&](const ControlSpot& spot) -> w::ButtonWidget {
     const Vec2 at{spot.offset.x * inward, spot.offset.y};
-    w::ButtonParts b = w::MakeRoundButton(root, std::string(spot.name) + suffix, spot.icon, spot.size,
-                                          {{side, 0.0f}, at}, theme::kHudButton);
+    w::ButtonWidget b = w::MakeRoundButton(root, std::string(spot.name) + suffix, spot.icon, spot.size,
+                                           {{side, 0.0f}, at}, theme::kHudButton);
     w::MakeLabel(prompts, std::string(spot.prompt), spot.prompt, theme::font::kSmall, c::kText,
                  {spot.size + 60.0f, 40.0f},
                  {{side, 0.0f}, {at.x - 30.0f * inward, at.y + spot.size + kPromptGap}},
@@ -111,15 +111,15 @@ HandParts BuildHand(Object& buttons, const char* name, bool leftHanded, game::HU
         .effect = engine::TextEffect::Shadow;
     return b;
   };
-  w::ButtonParts reload = control(kReload);
-  w::ButtonParts iron = control(kIron);
-  w::ButtonParts boost = control(kBoost);
+  w::ButtonWidget reload = control(kReload);
+  w::ButtonWidget iron = control(kIron);
+  w::ButtonWidget boost = control(kBoost);
   boost.icon->color = c::kGold;
   reload.button.onClick.Subscribe<&game::HUD::ButtonReload>(&hud);
   iron.button.onClick.Subscribe<&game::HUD::ButtonIron>(&hud);
 
-  w::MagazineParts mag = w::MakeMagazine(root, std::string("magazine") + suffix,
-                                         {{side, 0.0f}, {kMagazineOffset.x * inward, kMagazineOffset.y}});
+  w::MagazineWidget mag = w::MakeMagazine(root, std::string("magazine") + suffix,
+                                          {{side, 0.0f}, {kMagazineOffset.x * inward, kMagazineOffset.y}});
   mag.count.text = "--";
   mag.count.fontSize = kMagazineFontSize;  // two digits clear of the low-magazine mark
   return {&root,
@@ -178,7 +178,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   Object& buttons = w::MakeRect(root, "Buttons", {0.0f, 0.0f}).GetObject();
   buttons.GetComponent<engine::UiRect>()->Stretch();
   hud.Buttons = &buttons;
-  w::ButtonParts fire =
+  w::ButtonWidget fire =
       w::MakeRoundButton(buttons, "Button_Fire", content::Icon::Fire, theme::hud::kFire,
                          {{side, 0.0f}, {kFireOffset.x * inward, kFireOffset.y}}, theme::kFireButton);
   fire.button.onPressed.Subscribe<&game::HUD::FireButtonPressed>(&hud);
@@ -215,16 +215,16 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   // Pause and restart in the far top corner, away from the thumb.
   const float corner = 1.0f - side;
   const float out = -inward;
-  w::ButtonParts pause = w::MakeRoundButton(buttons, "Button_Pause", content::Icon::Pause,
-                                            theme::hud::kCorner, {{corner, 1.0f}, {kEdge * out, -kEdge}});
-  w::ButtonParts reset =
+  w::ButtonWidget pause = w::MakeRoundButton(buttons, "Button_Pause", content::Icon::Pause,
+                                             theme::hud::kCorner, {{corner, 1.0f}, {kEdge * out, -kEdge}});
+  w::ButtonWidget reset =
       w::MakeRoundButton(buttons, "Button_Reset", content::Icon::Reload, theme::hud::kCorner,
                          {{corner, 1.0f}, {(kEdge + theme::hud::kCorner + 16.0f) * out, -kEdge}});
   pause.button.onClick.Subscribe<&game::HUD::ButtonPause>(&hud);
   reset.button.onClick.Subscribe<&game::HUD::Button_ResetGame>(&hud);
   hud.Button_Pause = &pause.button.GetObject();
   hud.Button_Reset = &reset.button.GetObject();
-  w::ButtonParts hide =
+  w::ButtonWidget hide =
       w::MakeRoundButton(buttons, "Button_HideHud", content::Icon::Close, theme::hud::kCorner,
                          {{corner, 1.0f}, {(kEdge + 2.0f * (theme::hud::kCorner + 16.0f)) * out, -kEdge}},
                          theme::kSecondaryButton);
@@ -249,14 +249,14 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   for (const CounterRow& row : counters) {
     Object& holder =
         w::MakeRect(root, row.name, {320.0f, 84.0f}, {{side, 1.0f}, {kEdge * inward, y}}).GetObject();
-    w::CounterParts pill = w::MakeCounter(holder, "mover", row.currency, "0");
+    w::CounterWidget pill = w::MakeCounter(holder, "mover", row.currency, "0");
     pill.icon.sprite = content::IconSprite(row.icon);
     *row.counter = &holder;
     *row.mover = &pill.root;
     *row.text = &pill.amount;
     y -= kCounterStep;
   }
-  w::TimerParts timer = w::MakeTimer(root, "timerGO", {{0.5f, 1.0f}, {0.0f, -kEdge}});
+  w::TimerWidget timer = w::MakeTimer(root, "timerGO", {{0.5f, 1.0f}, {0.0f, -kEdge}});
   hud.timerGO = &timer.root;
   hud.txt_Timer = &timer.normal;
   hud.txt_Timer_Low = &timer.low;
