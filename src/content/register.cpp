@@ -4,6 +4,7 @@
 #include "content/screens/root_scene.h"
 #include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
+#include "content/stages/register_stages.h"
 
 namespace content {
 
@@ -13,6 +14,7 @@ void RegisterAll() {
   RegisterRootScene();
   RegisterMenuMainScene();
   screens::RegisterStageScreens();
+  stages::RegisterStages();
 }
 
 }  // namespace content

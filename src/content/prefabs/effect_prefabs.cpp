@@ -225,7 +225,6 @@ Object& BuildHitMarker(Object& canvas) {
     image.color = Color::Hex(0xffffff, 0.95f);
     image.raycastTarget = false;
   }
-  marker.SetActive(false);
   return marker;
 }
 

@@ -25,8 +25,8 @@ inline constexpr std::string_view kExplosion = "FX/fx_explosion";
 // Registers every effect template.
 void RegisterEffectPrefabs();
 
-// The hit marker under a stage's interface canvas: four short strokes around the centre, hidden until a
-// registered hit flashes it. It carries the label "hitmarker" that the controller finds.
+// The hit marker under a stage's interface canvas: four short strokes around the centre that a registered
+// hit flashes. It carries the label "hitmarker"; the controller finds it, switched on, and hides it.
 engine::Object& BuildHitMarker(engine::Object& canvas);
 
 }  // namespace content::prefabs

@@ -24,6 +24,8 @@ namespace {
 // The usp's own values on the gun object: a light pistol that narrows the view a little in its sight.
 constexpr int kUspZoom = 12;
 constexpr float kUspSwayWeight = 0.25f;
+// A little wider than the rig is framed at, so the hands keep to the corner of a phone's screen.
+constexpr int kUspGunCameraFov = 21;
 
 // Brass thrown out of the ejection port, to the right and up, drawn as small lit meshes.
 void AddCasings(Object& port, game::Gun& gun) {
@@ -35,7 +37,7 @@ void AddCasings(Object& port, game::Gun& gun) {
   casings.worldSpace = true;
   casings.coneAngle = 15.0f;
   casings.startSpeed = {1.2f, 1.8f};
-  casings.startSize = {1.0f, 1.0f};
+  casings.startSize = {0.7f, 0.7f};
   casings.startRotation = {0.0f, 360.0f};
   casings.angularVelocity = {600.0f, 1200.0f};
   casings.lifetime = {0.5f, 0.6f};
@@ -77,7 +79,7 @@ void BuildUspGun(Object& root) {
   gun.sfx_draw = StageSound("sfx_handling_pistolDraw");
   gun.sfx_ironon = StageSound("sfx_magout2");
   gun.sfx_ironoff = StageSound("sfx_magin2");
-  gun.camGunFov = static_cast<int>(models::kUspGunCameraFov);
+  gun.camGunFov = kUspGunCameraFov;
   gun.zoom = kUspZoom;
   gun.weight = kUspSwayWeight;
   root.SetLayerRecursive(kViewModelLayer);

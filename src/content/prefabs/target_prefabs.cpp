@@ -67,13 +67,15 @@ void BuildPinPrefab(Object& root, Side side) {
   models::BuildPin(root, side);
   const char* path = side == Side::Innocent ? "innocent_pin/Pin" : "pin/Pin";
   Object& pin = Part(root, path);
+  // A pin counts down its health before it falls; an innocent pin falls at its first hit.
   game::Target* t = nullptr;
-  if (side == Side::Innocent)
+  if (side == Side::Innocent) {
     t = &MakeTarget<game::InnocentPin>(pin, kSteel);
-  else
+  } else {
     t = &MakeTarget<game::Pin>(pin, kSteel);
+    t->health = kPlainHealth;
+  }
   t->anim = pin.GetComponent<engine::Animator>();
-  t->health = kPlainHealth;
   t->isPenetrable = false;
 }
 
