@@ -29,8 +29,7 @@ using engine::Vec3;
 
 namespace {
 
-constexpr float kImpactLifetime = 1.2f;     // seconds an impact effect lives
-constexpr float kExplosionLifetime = 3.0f;  // the fireball and its smoke
+constexpr float kImpactLifetime = 1.2f;  // seconds an impact effect lives
 constexpr float kSprayLifetime = 1.5f;
 
 // An unlit, see-through look that glows by itself: flashes, tracers and sparks.
@@ -183,7 +182,8 @@ void BuildExplosion(Object& root) {
   debris.startSize = {0.04f, 0.1f};
   debris.lifetime = {0.8f, 1.5f};
   debris.gravity = 1.0f;
-  Expire(root, kExplosionLifetime);
+  // Each stick keeps its own copy switched off from the stage's start until it blows, so the copy
+  // cannot time itself out from its creation; it stays, spent, once its particles are gone.
 }
 
 }  // namespace

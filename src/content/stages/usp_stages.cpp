@@ -52,13 +52,13 @@ constexpr Placement kJ16Targets[] = {
 // ---- j10: two sticks of dynamite that set each other off, and cans well away from the blast ----
 constexpr Quota kJ10Quotas[] = {{&stage_base::targetHit_dynamite, 2}, {&stage_base::targetHit_can, 3}};
 constexpr Placement kJ10Targets[] = {
-    {pf::kStand, -1.4f, 15.0f},
-    {pf::kDynamite, -2.1f, 15.0f, kOnStand, 80.0f},
-    {pf::kDynamite, -0.7f, 15.0f, kOnStand, 100.0f},
-    {pf::kStand, 3.0f, 8.0f},
-    {pf::kCan, 2.3f, 8.0f, kOnStand},
-    {pf::kCan, 3.0f, 8.0f, kOnStand},
-    {pf::kCan, 3.7f, 8.0f, kOnStand},
+    {pf::kStand, -1.6f, 11.0f},
+    {pf::kDynamite, -2.2f, 11.0f, kOnStand, 80.0f},
+    {pf::kDynamite, -1.0f, 11.0f, kOnStand, 100.0f},
+    {pf::kStand, 4.2f, 8.0f},
+    {pf::kCan, 3.5f, 8.0f, kOnStand},
+    {pf::kCan, 4.2f, 8.0f, kOnStand},
+    {pf::kCan, 4.9f, 8.0f, kOnStand},
 };
 
 // ---- j20: gongs far down the range, against the clock ----

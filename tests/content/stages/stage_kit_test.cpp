@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kIdleWaitFrames = 60 * 4;
 constexpr float kEndingSeconds = 3.0f;
+constexpr int kDynamiteTries = 8;
 
 std::string SceneOf(std::string_view key) { return "sc_usp_" + std::string(key); }
 
@@ -116,6 +117,28 @@ TEST_F(KitStageTest, HittingTheBluePinFailsTheStage) {
   EXPECT_EQ(sm.targetHit_innocentPin, 1);
   EXPECT_TRUE(sm.isStageFailed);
   EXPECT_FALSE(sm.stageWon);
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+TEST_F(KitStageTest, OneStickOfDynamiteSetsOffTheOther) {
+  game::sceneManager& sm = Load("sc_usp_j10");
+  Begin(sm);
+  engine::Object* stick = Named(Targets(), "dynamite");
+  ASSERT_NE(stick, nullptr);
+  const engine::Vec3 at = models::WorldBounds(*stick).Center();
+  // A small mark at the gun's spread: a player takes the sight, and may need another try.
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  Tap("Button_Iron");
+  ASSERT_TRUE(sm.gun->ironSightOn);
+  for (int tries = 0; tries < kDynamiteTries && sm.targetHit_dynamite == 0; ++tries) {
+    ShootAt(sm, at);
+    Step(6);
+  }
+  ASSERT_GE(sm.targetHit_dynamite, 1);
+  Shot("j10_blast.png");
+  StepSeconds(1.0f);
+  EXPECT_EQ(sm.targetHit_dynamite, 2) << "the blast reaches the second stick";
+  EXPECT_TRUE(sm.live) << "the cans are still to come";
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
