@@ -33,6 +33,7 @@ constexpr float kWorldFov = 60.0f;
 constexpr float kWorldNear = 0.05f, kWorldFar = 900.0f;
 constexpr float kGunNear = 0.01f, kGunFar = 6.0f;
 constexpr float kGunCameraDepth = 1.0f;  // the gun draws over the world
+constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};
 constexpr float kStageShadowDistance = 60.0f;
 constexpr uint32_t kViewModelBit = 1u << prefabs::kViewModelLayer;
 
@@ -86,9 +87,10 @@ game::touchMove& BuildPlayer(engine::Scene& scene, game::sceneManager& controlle
   Object& gunHolder = Labelled(scene, "camGunHolder");
   Object& gunView = gunHolder.CreateChild("camGun");
   gunView.SetLabel("camGun");
-  // The gun stands at world zero; its camera looks at it from where the hands hold it at the hip.
+  // The gun stands at world zero; its camera looks at it from where the hands hold it at the hip, a
+  // little higher and further back, so the gun sits low in the corner and leaves the middle to the aim.
   const models::CameraPlace hip = models::UspHipPlace();
-  gunView.GetTransform().SetLocalPosition(hip.position);
+  gunView.GetTransform().SetLocalPosition(hip.position + kGunCameraStepBack);
   gunView.GetTransform().SetLocalEulerAngles(hip.eulerDegrees);
   auto& gunCamera = gunView.AddComponent<engine::Camera>();
   gunCamera.nearClip = kGunNear;
