@@ -24,11 +24,8 @@ namespace {
 
 // Children of the stage's interface root, found by name at start.
 constexpr std::string_view kHudChild = "HUD";
-constexpr std::string_view kScoreMenuChild = "--SCORE_MENU--";
-constexpr std::string_view kBonusScoreMenuChild = "--BONUS_SCORE_MENU--";
 constexpr std::string_view kPauseMenuChild = "---MenuPause";
 constexpr std::string_view kHitMarkerLabel = "hitmarker";
-constexpr std::string_view kDeathCamLabel = "deathCam";
 
 // The attempt key of the current stage: gun key, "_", stage index.
 std::string AttemptKey() { return CurrentGunKey() + "_" + std::to_string(globalVar.stageIndex); }

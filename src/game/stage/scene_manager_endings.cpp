@@ -6,7 +6,9 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
+#include "game/core/scene_names.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
@@ -52,9 +54,12 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
 }
 
 engine::Routine sceneManager::delayedFailIfLive() {
+  // The gun runs this routine, so the controller may be gone by the time the wait ends.
+  const engine::Handle<sceneManager> self(this);
   if (Gun* g = gun.Get()) g->gunState = "ending";
   co_await engine::WaitSeconds{kBulletLimitWait};
-  if (live) stageEnd(false);
+  sceneManager* controller = self.Get();
+  if (controller && controller->live) controller->stageEnd(false);
 }
 
 sceneManager::WinEnding sceneManager::WinningEnding() const {
@@ -192,10 +197,107 @@ void sceneManager::CloseUpgrade() {
   if (Gun* g = gun.Get()) g->CloseUpgrade();
 }
 
+void sceneManager::returnToMenu() {
+  globalVar.SaveGameAll();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  std::string left;
+  if (useBonus) {
+    left = BonusSceneName();
+  } else if (useWaves) {
+    left = WavesSceneName();
+  } else if (isGauntlet) {
+    globalVar.gunNum = kGauntletMenuGun;
+    left = GauntletSceneName();
+    engine::Log("stageString: {}", left);
+  } else if (isEndurance) {
+    globalVar.isEnduranceFirstPlay = false;
+    Invoke<&sceneManager::AddTopBarRewards>("AddTopBarRewards", kEndurancePayDelay);
+    Invoke<&sceneManager::UnloadEnduranceStage>("UnloadEnduranceStage", kEnduranceExitDelay);
+    return;
+  } else if (isChallenge) {
+    globalVar.gunNum = globalVar.gunNumResetForMenu;
+    left = ChallengeSceneName();
+  } else {
+    left = OrdinarySceneName();
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+  }
+  SwitchScenes(left, std::string(kMenuScene));
+}
+
+void sceneManager::AddTopBarRewards() { PlayOnce(sfx_money); }
+
+void sceneManager::UnloadEnduranceStage() { SwitchScenes(kEnduranceScene, std::string(kMenuScene)); }
+
+void sceneManager::playNextStage() {
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  const std::string next = OrdinarySceneName();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, next);
+}
+
+void sceneManager::goToBonusStage() {
+  const int gun = globalVar.gunNum;
+  const int count = gun >= 0 && gun < kPerGun12 ? GlobalVar::bonusStageCount[gun] : 0;
+  if (count <= 0) {  // the bonus index cycles modulo the count
+    engine::LogError("goToBonusStage: gun {} has no bonus stages; its result screen must not offer one", gun);
+    return;
+  }
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  globalVar.bonusStageIndex = (globalVar.bonusStageIndex + 1) % count;
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, BonusSceneName());
+}
+
+void sceneManager::resetGame() {
+  globalVar.SaveGameAll();
+  engine::Time::SetScale(1.0f);
+  gameIsPaused = false;
+  std::string scene;
+  if (useWaves) {
+    scene = WavesSceneName();
+  } else if (isGauntlet) {
+    scene = GauntletSceneName();
+  } else if (isChallenge) {
+    scene = ChallengeSceneName();
+  } else {
+    scene = OrdinarySceneName();
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("currentStageString: {}", scene);
+    if (!GlobalGameManager::Instance()) {
+      LoadAsOnlyScene(scene);
+      return;
+    }
+  }
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->ResetCurrent(scene));
+}
+
 void sceneManager::replayGame() {
   engine::Time::SetScale(1.0f);
   SetPaused(false);
   LoadAsOnlyScene(OrdinarySceneName());
+}
+
+GlobalGameManager* sceneManager::Switcher() const {
+  GlobalGameManager* manager = GlobalGameManager::Instance().Get();
+  if (!manager)
+    engine::LogError(
+        "sceneManager on \"{}\" cannot switch scenes without the boot scene's GlobalGameManager; "
+        "start the game from sc_root",
+        GetObject().Name());
+  return manager;
+}
+
+void sceneManager::SwitchScenes(const std::string& current, const std::string& next) {
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->UnloadAndLoadNext(current, next));
 }
 
 void sceneManager::LoadAsOnlyScene(const std::string& scene) {
