@@ -62,7 +62,7 @@ class TopBar final : public GenericSingletonPersistent<TopBar> {
 
   // ---- kept by the bar ----
   engine::Vec2 pos_top{0.0f};          // the shown anchored position of rect_top
-  engine::Vec3 pos_boostRefill{0.0f};  // the refill panel's world position
+  engine::Vec3 pos_boostRefill{0.0f};  // the refill panel's resting place (screen_place.h)
   bool isHidden = false;               // after Hide or InstantHide; false after Show
   bool isBoostRefillShowing = false;   // the refill panel is open
   int32_t moneyText = 0;               // what the counters show while they count

@@ -19,6 +19,7 @@
 #include "game/data/stage_orders.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/message_center.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
 #include "game/services/analytics_manager.h"
 #include "game/stage/scene_manager.h"
@@ -100,9 +101,9 @@ void ScoreMenu::Wake() {
   }
   if (engine::Object* offer = RewardVideoButton.Get()) {
     offer->SetActive(false);
-    pos_rewardVideoButton = offer->GetTransform().Position();
+    pos_rewardVideoButton = PlaceOf(*offer);
   }
-  if (engine::Object* nav = navigationButtons.Get()) pos_navigationButtons = nav->GetTransform().Position();
+  if (engine::Object* nav = navigationButtons.Get()) pos_navigationButtons = PlaceOf(*nav);
 }
 
 StageData* ScoreMenu::Record() {

@@ -137,6 +137,11 @@ TEST_F(TopBarTest, TheBoostRefillTakesOneGoldAndSavesTheFilledBoostWithIt) {
   Bar().ShowBoostRefill();
   EXPECT_TRUE(Bar().isBoostRefillShowing);
   EXPECT_TRUE(Bar().BoostRefill->ActiveSelf());
+  Bar().ShowBoostRefill();  // a second press closes it
+  EXPECT_FALSE(Bar().isBoostRefillShowing);
+  Run(0.2f);
+  EXPECT_FALSE(Bar().BoostRefill->ActiveSelf());
+  Bar().ShowBoostRefill();
 
   // No gold: the shortage popup, and nothing else.
   Bar().Button_BoostRefillGold();
