@@ -6,6 +6,7 @@
 #include "content/models/usp_rig.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
+#include "content/screens/result_screen.h"
 #include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_clip.h"
@@ -19,6 +20,8 @@
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_base.h"
 
@@ -136,6 +139,13 @@ void KeepHudWhereTargetsFindIt(screens::StageGui& gui) {
   if (!damage.IsChildOf(hud.GetTransform())) damage.SetParent(&hud.GetTransform(), false);
 }
 
+// The result screens under the canvas by the names the controller knows, unless the interface brought
+// its own; the controller is handed them as a scene hands it its references.
+void AddResultScreens(Object& canvas, game::sceneManager& controller) {
+  if (!canvas.FindChild(kScoreMenuName)) controller.scoreMenu = &BuildScoreMenu(canvas);
+  if (!canvas.FindChild(kBonusScoreMenuName)) controller.bonusScoreMenuScript = &BuildBonusScoreMenu(canvas);
+}
+
 }  // namespace
 
 StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) {
@@ -152,6 +162,7 @@ StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) 
 
   screens::StageGui gui = screens::BuildStageGui(&controller);
   KeepHudWhereTargetsFindIt(gui);
+  AddResultScreens(gui.canvas, controller);
   prefabs::BuildHitMarker(gui.canvas);
   return {controller, quotas, place, aim, spawner};
 }

@@ -102,6 +102,8 @@ TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   EXPECT_EQ(sm.targetHit_gong, 2);
   EXPECT_TRUE(sm.stageEnded);
   EXPECT_TRUE(sm.stageWon);
+  EXPECT_TRUE(sm.scoreMenu) << "the won stage has its result screen";
+  Shot("j21_won.png");
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
