@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
@@ -90,7 +91,11 @@ void BuildManPrefab(Object& root, Side side) {
   Object& man = Part(root, (std::string(base) + "/Man").c_str());
   auto* joint = Part(root, (std::string(base) + "/Pole").c_str()).GetComponent<engine::FixedJoint>();
   if (side == Side::Innocent) {
+    // Every hit throws an innocent man back, so no joint holds it: it floats where it stands, without
+    // gravity, until its first hit gives it gravity and the push.
     MakeTarget<game::InnocentMan>(man, kManSteel).isPenetrable = false;
+    if (joint) joint->SetEnabled(false);
+    if (auto* body = man.GetComponent<engine::Rigidbody>()) body->useGravity = false;
     return;
   }
   auto& m = MakeTarget<game::Man>(man, kManSteel);
