@@ -1,12 +1,11 @@
 #include "content/register.h"
 
 #include "content/screens/menu_main_scene.h"
-#include "content/screens/root_scene.h"
 #include "content/screens/message_centre.h"
+#include "content/screens/root_scene.h"
 #include "content/screens/stage_gui.h"
 #include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
-#include "content/stages/register_stages.h"
 
 namespace content {
 
@@ -18,7 +17,6 @@ void RegisterAll() {
   RegisterRootScene();
   RegisterMenuMainScene();
   screens::RegisterStageScreens();
-  stages::RegisterStages();
 }
 
 }  // namespace content

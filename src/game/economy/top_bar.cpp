@@ -150,7 +150,7 @@ void TopBar::Add(const Currency& currency, int amount) {
   }
   const int32_t before = balance;
   balance = static_cast<int32_t>(end);
-  globalVar.SaveGameAll();
+  Save();
 
   int32_t& shown = this->*currency.shown;
   shown = before;
@@ -168,6 +168,20 @@ void TopBar::Add(const Currency& currency, int amount) {
       .SetId(currency.tweenId)
       .SetRealTime()
       .SetOwner(*this);
+}
+
+void TopBar::Save() {
+  if (holds_ > 0) {
+    heldSave_ = true;
+    return;
+  }
+  globalVar.SaveGameAll();
+}
+
+TopBar::OneSave::~OneSave() {
+  if (--holds_ > 0 || !heldSave_) return;
+  heldSave_ = false;
+  globalVar.SaveGameAll();
 }
 
 void TopBar::UpdateAfterLoading() {

@@ -53,7 +53,7 @@ void ScoreMenuBonus::calculateBonusScore() {
     engine::LogError("The bonus result needs the stage controller, an object labelled \"sceneManager\"");
     return;
   }
-  TopBar::Instance()->Show();
+  if (engine::Handle<TopBar> bar = TopBar::Instance()) bar->Show();
   if (engine::Object* amount = reward_amount_content.Get()) {
     amount->SetActive(true);
     MovePlace(*amount, PlaceOf(*amount) - Vec3(0.0f, kPanelShift, 0.0f), kSlideSeconds)

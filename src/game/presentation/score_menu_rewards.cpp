@@ -106,6 +106,7 @@ void ScoreMenu::Button_Collect() {
     PlayOnce(sfx_collect_money);
     PlayOnce(sfx_shards);
     Shake();
+    const TopBar::OneSave save;  // the cash and the shard of a mastery are stored together
     if (secondMoneyReward > 0) wallet.AddMoney(secondMoneyReward);
     if (shardReward > 0) wallet.AddShards(shardReward);
     SetActive(Reward_Master, false);
@@ -160,7 +161,8 @@ void ScoreMenu::TapToCollectRewardsFinished() {
 
 void ScoreMenu::showRewardAd() {
   if (isDoubleRewardClaimed) {
-    MessageCenter::Instance()->MessageSimple("Reward is already doubled!");
+    if (engine::Handle<MessageCenter> centre = MessageCenter::Instance())
+      centre->MessageSimple("Reward is already doubled!");
     return;
   }
   ++globalVar.rewardedAdsViewed;
@@ -274,7 +276,7 @@ void ScoreMenu::finishBonusProgressFullBar() {
 }
 
 void ScoreMenu::ShowBonusStageButton() {
-  MessageCenter::Instance()->Juice_NewSkin();
+  if (engine::Handle<MessageCenter> centre = MessageCenter::Instance()) centre->Juice_NewSkin();
   PlayOnce(sfx_bonus_activated);
   PlayOnce(sfx_bonus_activated2);
   engine::Object* button = BonusStageButton.Get();
@@ -317,7 +319,7 @@ void ScoreMenu::Button_CloseScore() {
   SetActive(Panel_Score, false);
   SetActive(button_Close, false);
   SetActive(HUD, false);
-  TopBar::Instance()->Hide();
+  if (engine::Handle<TopBar> bar = TopBar::Instance()) bar->Hide();
 }
 
 void ScoreMenu::showFail() { failMenu->ShowFail(); }

@@ -88,6 +88,19 @@ TEST_F(TopBarTest, ASpendBelowZeroChangesNothingAndExactlyZeroIsCarriedOut) {
   EXPECT_EQ(globalVar.money, 2'147'483'000);
 }
 
+TEST_F(TopBarTest, ARewardOfTwoCurrenciesIsSavedOnce) {
+  int saves = 0;
+  engine::SetLogSink([&](engine::LogLevel, std::string_view line) { saves += line == "SAVED GAME ALL"; });
+  {
+    const TopBar::OneSave save;
+    Bar().AddMoney(50);
+    Bar().AddShards(1);
+    EXPECT_EQ(saves, 0) << "nothing stored before the scope ends";
+  }
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Saved(), (std::array<int32_t, 3>{250, 0, 1}));
+}
+
 TEST_F(TopBarTest, ZeroGoldCountsAsAGainAndZeroCashDoesNot) {
   GlobalOperationManager::IncrementGold(60);  // "Shiny Goods" reaches its first tier only
   Bar().AddGold(0);
