@@ -45,14 +45,15 @@ constexpr Dress kTin{"sfx_hit_can", false, {}, kCanSpray};
 constexpr Dress kGlass{{}, false, {}, {}};
 constexpr Dress kBlast{{}, false, {}, {}};
 
-constexpr int kPlainHealth = 1;  // one hit fells a pin or a man
+constexpr int kPlainHealth = 1;              // one hit fells a pin or a man
+constexpr float kTargetSpatialBlend = 0.6f;  // near targets sound nearer, far ones still carry
 
 // The kind T on the shot object `o`, labelled as a counting target, with its own sound source.
 template <class T>
 T& MakeTarget(Object& o, const Dress& dress) {
   o.SetLabel(game::kTargetLabel);
   auto& source = o.AddComponent<engine::AudioSource>();
-  source.spatialBlend = 0.6f;  // near targets sound nearer
+  source.spatialBlend = kTargetSpatialBlend;
   auto& t = o.AddComponent<T>();
   t.audioSrc = &source;
   if (!dress.hitSound.empty()) t.hitSound = StageSound(dress.hitSound);
