@@ -3,6 +3,8 @@
 // every stage at its start and in play go to /tmp/polvar_stages/ to be judged by eye.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,15 @@ TEST_F(KitStageTest, EveryKitStageLoadsWithItsPartsAndPlaysWithoutError) {
     auto op = engine::Scenes::UnloadAsync(SceneOf(key));
     while (!op->IsDone()) Step();
   }
+}
+
+TEST(KitStageBriefing, EveryKitStageHasABriefingInTheLanguageFile) {
+  const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
+  std::ifstream in(assets / "Locale" / "locale_en.json");
+  ASSERT_TRUE(in) << "no English language file under " << assets;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (std::string_view key : UspStageKeys())
+    EXPECT_NE(text.find("\"key\": \"" + SceneOf(key) + "\""), std::string::npos) << key << " has no briefing";
 }
 
 TEST_F(KitStageTest, ATouchShotAtAPinCountsOnTheController) {
