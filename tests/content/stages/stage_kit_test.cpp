@@ -100,6 +100,20 @@ TEST_F(KitStageTest, ATouchShotAtAPinCountsOnTheController) {
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
+TEST_F(KitStageTest, TheReloadButtonRefillsTheUspThroughItsClip) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  ShootAt(sm, models::WorldBounds(*Targets().front().object).Center());
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  ASSERT_EQ(sm.gun->mag, sm.gun->magCap - 1);
+  Tap("Button_Reload");
+  EXPECT_EQ(sm.gun->gunState, "reload");
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  EXPECT_EQ(sm.gun->gunState, "idle") << "the reload clip ends the reload";
+  EXPECT_EQ(sm.gun->mag, sm.gun->magCap) << "the clip's magazine event refills it";
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
 TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   game::sceneManager& sm = Load("sc_usp_j21");
   Begin(sm);
