@@ -132,6 +132,17 @@ TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
+TEST_F(KitStageTest, ATimedStageFailsWhenItsClockRunsOut) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  StepSeconds(sm.TimeToFail - 1.0f);
+  EXPECT_TRUE(sm.live) << "the clock has not run out yet";
+  StepSeconds(1.0f + kEndingSeconds);
+  EXPECT_TRUE(sm.isStageFailed);
+  EXPECT_FALSE(sm.stageWon);
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
 TEST_F(KitStageTest, HittingTheBluePinFailsTheStage) {
   game::sceneManager& sm = Load("sc_usp_j16");
   Begin(sm);
