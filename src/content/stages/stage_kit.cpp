@@ -20,8 +20,6 @@
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
-#include "game/presentation/score_menu.h"
-#include "game/presentation/score_menu_bonus.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_base.h"
 
@@ -142,11 +140,11 @@ void KeepHudWhereTargetsFindIt(screens::StageGui& gui) {
   if (!damage.IsChildOf(hud.GetTransform())) damage.SetParent(&hud.GetTransform(), false);
 }
 
-// The result screens under the canvas by the names the controller knows, unless the interface brought
-// its own; the controller is handed them as a scene hands it its references.
-void AddResultScreens(Object& canvas, game::sceneManager& controller) {
-  if (!canvas.FindChild(kScoreMenuName)) controller.scoreMenu = &BuildScoreMenu(canvas);
-  if (!canvas.FindChild(kBonusScoreMenuName)) controller.bonusScoreMenuScript = &BuildBonusScoreMenu(canvas);
+// The result screens under the canvas by the names the controller finds them by, unless the interface
+// brought its own.
+void AddResultScreens(Object& canvas) {
+  if (!canvas.FindChild(kScoreMenuName)) BuildScoreMenu(canvas);
+  if (!canvas.FindChild(kBonusScoreMenuName)) BuildBonusScoreMenu(canvas);
 }
 
 }  // namespace
@@ -165,7 +163,7 @@ StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) 
 
   screens::StageGui gui = screens::BuildStageGui(&controller);
   KeepHudWhereTargetsFindIt(gui);
-  AddResultScreens(gui.canvas, controller);
+  AddResultScreens(gui.canvas);
   prefabs::BuildHitMarker(gui.canvas);
   return {controller, quotas, place, aim, spawner};
 }

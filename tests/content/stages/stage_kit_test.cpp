@@ -127,7 +127,7 @@ TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   EXPECT_EQ(sm.targetHit_gong, 2);
   EXPECT_TRUE(sm.stageEnded);
   EXPECT_TRUE(sm.stageWon);
-  EXPECT_TRUE(sm.scoreMenu) << "the won stage has its result screen";
+  EXPECT_NE(engine::FindByName("--SCORE_MENU--"), nullptr) << "the won stage shows its result";
   Shot("j21_won.png");
   EXPECT_TRUE(NoErrors()) << Errors();
 }
