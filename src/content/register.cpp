@@ -2,6 +2,7 @@
 
 #include "content/screens/menu_main_scene.h"
 #include "content/screens/root_scene.h"
+#include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void RegisterAll() {
   RegisterSounds();
   RegisterRootScene();
   RegisterMenuMainScene();
+  screens::RegisterStageScreens();
 }
 
 }  // namespace content

@@ -25,6 +25,8 @@ class Object;
 namespace game {
 
 class DeathCam;
+class FailMenu;
+class GlobalGameManager;
 class Gun;
 class HUD;
 class LootBox;
@@ -244,13 +246,25 @@ class sceneManager final : public engine::Component {
   void ChangeBonusMoney();
 
  private:
+  // How a won stage of this kind ends.
+  enum class WinEnding { KillCam, Endurance, Bonus, LootBox, Result };
+  WinEnding WinningEnding() const;
   engine::Routine endGun();      // the winning ending of the stage kind
   engine::Routine endGunFail();  // the failing ending
   engine::Routine showFail();    // the fail menu or the gauntlet's continue offer
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
   void SetPaused(bool paused);  // the controller's and the aiming's pause flags
   void PauseAiming();
-  void EndGun();  // the gun's ending animation
+  void EndGun();          // the gun's ending animation
+  void HideHudButtons();  // the endings take the HUD's buttons away
+  // The fail screen: the stage's interface holds one (the result screen's fail menu).
+  FailMenu* FailScreen() const;
+  // The boot scene's scene switcher; a logged error when the game was not started from the boot scene.
+  GlobalGameManager* Switcher() const;
+  // Leaves `current` for `next` behind the fade, on this controller.
+  void SwitchScenes(const std::string& current, const std::string& next);
+  // Loads a scene in place of every loaded one, without a fade (a direct restart).
+  static void LoadAsOnlyScene(const std::string& scene);
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.
   static MusicManager* Music();  // the endings that take the view away stop the aiming
 };

@@ -6,9 +6,13 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
+#include "game/core/scene_names.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
+#include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
@@ -50,43 +54,67 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
 }
 
 engine::Routine sceneManager::delayedFailIfLive() {
+  // The gun runs this routine, so the controller may be gone by the time the wait ends.
+  const engine::Handle<sceneManager> self(this);
   if (Gun* g = gun.Get()) g->gunState = "ending";
   co_await engine::WaitSeconds{kBulletLimitWait};
-  if (live) stageEnd(false);
+  sceneManager* controller = self.Get();
+  if (controller && controller->live) controller->stageEnd(false);
+}
+
+sceneManager::WinEnding sceneManager::WinningEnding() const {
+  if (isBoss || isGauntlet) return WinEnding::KillCam;
+  if (isEndurance) return WinEnding::Endurance;
+  if (useBonus) return WinEnding::Bonus;
+  if (useWaves) return WinEnding::KillCam;
+  if (usePips) return WinEnding::LootBox;
+  return WinEnding::Result;
 }
 
 engine::Routine sceneManager::endGun() {
-  if (isBoss || isGauntlet || useWaves) {
+  const WinEnding ending = WinningEnding();
+  if (ending == WinEnding::KillCam) {
     if (MusicManager* music = Music()) music->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
     PauseAiming();
     if (Gun* g = gun.Get()) g->DeathCamShot();
+    HideHudButtons();
+    // Without a kill cam to replay the last hit, the result screen follows at once.
+    FinishScene();
     co_return;
   }
   if (MusicManager* music = Music()) music->FadeMusic();
-  if (isEndurance || useBonus) {
-    co_await engine::WaitSeconds{kSlowEndingWait};
-    PlayOnce(sfx_ui_clicker);
-    EndGun();
-    co_return;
+  switch (ending) {
+    case WinEnding::Endurance:
+    case WinEnding::Bonus:
+      co_await engine::WaitSeconds{kSlowEndingWait};
+      PlayOnce(sfx_ui_clicker);
+      EndGun();
+      HideHudButtons();  // the endurance panel or the bonus result takes over
+      break;
+    case WinEnding::LootBox:
+      co_await engine::WaitSeconds{kQuickEndingWait};
+      PauseAiming();
+      PlayOnce(sfx_ui_clicker);
+      if (Gun* g = gun.Get()) g->DeathCamShot();
+      engine::Log("SETTING COMPLETE");
+      HideHudButtons();
+      Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
+      break;
+    default:
+      co_await engine::WaitSeconds{kQuickEndingWait};
+      HideHudButtons();
+      PlayOnce(sfx_ui_clicker);
+      EndGun();
+      co_await engine::WaitSeconds{kResultScreenWait};
+      FinishScene();
+      break;
   }
-  if (usePips) {
-    co_await engine::WaitSeconds{kQuickEndingWait};
-    PauseAiming();
-    PlayOnce(sfx_ui_clicker);
-    if (Gun* g = gun.Get()) g->DeathCamShot();
-    engine::Log("SETTING COMPLETE");
-    Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
-    co_return;
-  }
-  co_await engine::WaitSeconds{kQuickEndingWait};
-  PlayOnce(sfx_ui_clicker);
-  EndGun();
-  co_await engine::WaitSeconds{kResultScreenWait};
 }
 
 engine::Routine sceneManager::endGunFail() {
   EndGun();
+  HideHudButtons();
   co_await engine::WaitSeconds{kFailGunWait};
   StartRoutine(showFail());
 }
@@ -96,6 +124,10 @@ engine::Routine sceneManager::showFail() {
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
   ShowFailMenus();
+}
+
+void sceneManager::HideHudButtons() {
+  if (HUD* h = hud.Get()) h->HideButtons();
 }
 
 void sceneManager::EndGun() {
@@ -112,17 +144,39 @@ void sceneManager::BeginLootBox() {}
 
 void sceneManager::FinishScene() {}
 
+FailMenu* sceneManager::FailScreen() const {
+  engine::Object* root = gui.Get();
+  if (!root) return nullptr;  // a stage without an interface (a bare test scene) has nothing to show
+  FailMenu* screen = root->GetComponentInChildren<FailMenu>(/*includeInactive=*/true);
+  if (!screen)
+    engine::LogError(
+        "sceneManager on \"{}\" finds no FailMenu under its gui \"{}\": give the stage's interface "
+        "a fail screen",
+        GetObject().Name(), root->Name());
+  return screen;
+}
+
 void sceneManager::ShowFailMenus() {
   if (!isBoss && !isGauntlet) {
-    ForceShowFailMenus();
+    if (FailMenu* screen = FailScreen()) screen->ShowFail();
   } else if (isForceShowFail) {
     ForceShowFailMenus();
   }
 }
 
-void sceneManager::ForceShowFailMenus() { engine::Log("ForceShowFailMenus"); }
+void sceneManager::ForceShowFailMenus() {
+  engine::Log("ForceShowFailMenus");
+  if (FailMenu* screen = FailScreen()) screen->ShowFail();
+}
 
-void sceneManager::ForceShowRetryEarly() { engine::Log("ForceShowRetryEarly"); }
+void sceneManager::ForceShowRetryEarly() {
+  engine::Log("ForceShowRetryEarly");
+  if (FailMenu* screen = FailScreen()) screen->ShowRetry();
+}
+
+void sceneManager::ChangeBonusMoney() {
+  if (HUD* h = hud.Get()) h->ChangeBonusMoney(false);
+}
 
 void sceneManager::HolsterGun() {
   engine::Log("SCENE MANAGER ---- HOLSTER");
@@ -141,6 +195,119 @@ void sceneManager::GoToUpgrade() {
 void sceneManager::CloseUpgrade() {
   if (engine::Object* view = MenuUpgrade.Get()) view->SetActive(false);
   if (Gun* g = gun.Get()) g->CloseUpgrade();
+}
+
+void sceneManager::returnToMenu() {
+  globalVar.SaveGameAll();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  std::string left;
+  if (useBonus) {
+    left = BonusSceneName();
+  } else if (useWaves) {
+    left = WavesSceneName();
+  } else if (isGauntlet) {
+    globalVar.gunNum = kGauntletMenuGun;
+    left = GauntletSceneName();
+    engine::Log("stageString: {}", left);
+  } else if (isEndurance) {
+    globalVar.isEnduranceFirstPlay = false;
+    Invoke<&sceneManager::AddTopBarRewards>("AddTopBarRewards", kEndurancePayDelay);
+    Invoke<&sceneManager::UnloadEnduranceStage>("UnloadEnduranceStage", kEnduranceExitDelay);
+    return;
+  } else if (isChallenge) {
+    globalVar.gunNum = globalVar.gunNumResetForMenu;
+    left = ChallengeSceneName();
+  } else {
+    left = OrdinarySceneName();
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+  }
+  SwitchScenes(left, std::string(kMenuScene));
+}
+
+void sceneManager::AddTopBarRewards() { PlayOnce(sfx_money); }
+
+void sceneManager::UnloadEnduranceStage() { SwitchScenes(kEnduranceScene, std::string(kMenuScene)); }
+
+void sceneManager::playNextStage() {
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  const std::string next = OrdinarySceneName();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, next);
+}
+
+void sceneManager::goToBonusStage() {
+  const int gun = globalVar.gunNum;
+  const int count = gun >= 0 && gun < kPerGun12 ? GlobalVar::bonusStageCount[gun] : 0;
+  if (count <= 0) {  // the bonus index cycles modulo the count
+    engine::LogError("goToBonusStage: gun {} has no bonus stages; its result screen must not offer one", gun);
+    return;
+  }
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  globalVar.bonusStageIndex = (globalVar.bonusStageIndex + 1) % count;
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, BonusSceneName());
+}
+
+void sceneManager::resetGame() {
+  globalVar.SaveGameAll();
+  engine::Time::SetScale(1.0f);
+  gameIsPaused = false;
+  std::string scene;
+  if (useWaves) {
+    scene = WavesSceneName();
+  } else if (isGauntlet) {
+    scene = GauntletSceneName();
+  } else if (isChallenge) {
+    scene = ChallengeSceneName();
+  } else {
+    scene = OrdinarySceneName();
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("currentStageString: {}", scene);
+    if (!GlobalGameManager::Instance()) {
+      LoadAsOnlyScene(scene);
+      return;
+    }
+  }
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->ResetCurrent(scene));
+}
+
+void sceneManager::replayGame() {
+  engine::Time::SetScale(1.0f);
+  SetPaused(false);
+  LoadAsOnlyScene(OrdinarySceneName());
+}
+
+GlobalGameManager* sceneManager::Switcher() const {
+  GlobalGameManager* manager = GlobalGameManager::Instance().Get();
+  if (!manager)
+    engine::LogError(
+        "sceneManager on \"{}\" cannot switch scenes without the boot scene's GlobalGameManager; "
+        "start the game from sc_root",
+        GetObject().Name());
+  return manager;
+}
+
+void sceneManager::SwitchScenes(const std::string& current, const std::string& next) {
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->UnloadAndLoadNext(current, next));
+}
+
+void sceneManager::LoadAsOnlyScene(const std::string& scene) {
+  if (!engine::Scenes::IsRegistered(scene)) {
+    engine::LogError("sceneManager: no scene \"{}\" to load; register the stage's scene under that name",
+                     scene);
+    return;
+  }
+  for (engine::Scene* loaded : engine::Scenes::Loaded()) engine::Scenes::UnloadAsync(loaded->Name());
+  engine::Scenes::LoadAsync(scene);
 }
 
 void sceneManager::skipLevel() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/animation_subsystem.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
@@ -32,11 +33,18 @@ class StageTest : public StateTest {
     // The long-lived managers that a stage reaches, as the boot scene holds them.
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();
-    boot.AddComponent<MusicManager>().audioSrc = boot.GetComponent<engine::AudioSource>();
+    MusicManager& music = boot.AddComponent<MusicManager>();
+    music.audioSrc = boot.GetComponent<engine::AudioSource>();
+    music.music_loop1 = Tone("menu");
+    music.music_bossArray = {Tone("boss")};
+    music.music_bonus1 = Tone("bonus");
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
       lines.emplace_back(line);
     });
+  }
+  static std::shared_ptr<engine::AudioClip> Tone(std::string name) {
+    return engine::AudioClip::Make(std::move(name), std::vector<float>(4410, 0.1f), 1, 44100);
   }
   // A stage that runs as it should logs no error; a test that provokes one clears it once checked.
   void TearDown() override {
@@ -49,8 +57,9 @@ class StageTest : public StateTest {
 
   // Builds the stage scene; `withChecker` adds a quota checker. `setUp` may set the controller's fields
   // before its creation step, as a scene recipe would.
-  void MakeStage(bool withChecker, const std::function<void(sceneManager&, stage_base*)>& setUp = {}) {
-    engine::Scenes::Register("sc_test_stage", [withChecker, setUp](engine::Scene& s) {
+  void MakeStage(bool withChecker, const std::function<void(sceneManager&, stage_base*)>& setUp = {},
+                 const std::string& scene = "sc_test_stage") {
+    engine::Scenes::Register(scene, [withChecker, setUp](engine::Scene& s) {
       engine::Object& o = s.CreateObject("sceneManager");
       o.SetLabel("sceneManager");
       sceneManager& sm = o.AddComponent<sceneManager>();
@@ -58,7 +67,7 @@ class StageTest : public StateTest {
       if (withChecker) checker = &s.CreateObject("stage").AddComponent<stage_base>();
       if (setUp) setUp(sm, checker);
     });
-    engine::Scenes::LoadNow("sc_test_stage");
+    engine::Scenes::LoadNow(scene);
     sm = engine::FindFirstOfType<sceneManager>();
     checker = engine::FindFirstOfType<stage_base>();
     sm->OnStageEndEvent.Subscribe([this] { ++stageEndEvents; });
