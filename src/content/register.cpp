@@ -2,7 +2,9 @@
 
 #include "content/screens/menu_main_scene.h"
 #include "content/screens/root_scene.h"
+#include "content/screens/message_centre.h"
 #include "content/screens/stage_gui.h"
+#include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
 
 namespace content {
@@ -10,6 +12,8 @@ namespace content {
 // Each area of the content adds its own registration call here, in the order the boot needs them.
 void RegisterAll() {
   RegisterSounds();
+  RegisterTopBar();
+  RegisterMessageCentre();
   RegisterRootScene();
   RegisterMenuMainScene();
   screens::RegisterStageScreens();
