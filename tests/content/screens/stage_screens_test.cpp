@@ -237,6 +237,9 @@ TEST_F(StageScreensTest, TheScreensAreDrawnForAPersonToJudge) {
         Shoot("pause_developer");
         gui.pause.DEV_hideGunBuilder();
         sm->resumeGame();
+        sm->OnSecondsLeftChanged.Invoke(0.0f);  // the clock runs out
+        Run(20);
+        Shoot("out_of_time");
         gui.hud.HideButtons();
         gui.fail.ShowFail();
         Run(30);
