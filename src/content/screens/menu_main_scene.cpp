@@ -41,6 +41,7 @@ using game::globalVar;
 constexpr const char* kMenuSceneName = "sc_menuMain";
 constexpr int kMenuSortOrder = 0;  // beneath the boot scene's loading screen and fade
 constexpr float kEdge = theme::space::kEdge;
+constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs along the top
 constexpr Vec2 kGunCard{640.0f, 340.0f};
 constexpr Vec2 kNextGunCard{560.0f, 150.0f};
 constexpr float kPlayWidth = 460.0f;
@@ -83,10 +84,10 @@ void GunCard(Object& menu) {
 Object& MainMenu(Object& safe, game::menuManager& hub) {
   Object& menu = ui::Fill(safe, "menuMain");
   w::ButtonWidget back = w::MakeRoundButton(menu, "Button_Close_To_Splash", Icon::Back, theme::kMinTouch,
-                                            {{0.0f, 1.0f}, {kEdge, -kEdge}}, theme::kSecondaryButton);
+                                            {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}}, theme::kSecondaryButton);
   back.button.onClick.Subscribe<&game::menuManager::Button_Close_To_Splash>(&hub);
   w::MakeLabel(menu, "brand", "POLVAR", theme::font::kTitle, c::kText, {360.0f, 80.0f},
-               {{0.0f, 1.0f}, {kEdge + theme::kMinTouch + theme::space::kGap, -kEdge - 26.0f}},
+               {{0.0f, 1.0f}, {kEdge + theme::kMinTouch + theme::space::kGap, -kBelowTopBar - 26.0f}},
                TextAnchor::MiddleLeft, true)
       .effect = engine::TextEffect::Outline;
   GunCard(menu);

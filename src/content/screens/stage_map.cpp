@@ -46,7 +46,8 @@ constexpr float kBlockGap = 36.0f;
 constexpr float kGridWidth = kColumns * kTile + (kColumns - 1) * kTileGap;
 constexpr float kGridHeight = 2 * kTile + kRowGap + kMarker;
 constexpr float kBlockWidth = kGridWidth + kBlockGap + kPanelSize.x;
-constexpr float kBlockY = -60.0f;  // the block sits a little below the middle, under the title
+constexpr float kBlockY = -120.0f;   // the block sits below the middle, under the title
+constexpr float kHeaderY = -130.0f;  // the header starts below the boot scene's currency bar
 constexpr float kDot = 18.0f;
 constexpr float kDotGap = 14.0f;
 constexpr float kNumberSize = 54.0f;
@@ -258,29 +259,29 @@ game::MenuStages& BuildStageMap(Object& parent, game::menuManager& hub, game::Au
   const std::string_view gunKey = game::globalVar.guns[size_t(game::globalVar.gunNum)];
 
   // The header: back, the gun's name, the sector's title between its arrows, and a dot per sector.
-  w::ButtonWidget back = w::MakeRoundButton(screen, "Button_Back", Icon::Back, theme::kMinTouch,
-                                            {{0.0f, 1.0f}, {theme::space::kEdge, -theme::space::kEdge}},
-                                            theme::kSecondaryButton);
+  w::ButtonWidget back =
+      w::MakeRoundButton(screen, "Button_Back", Icon::Back, theme::kMinTouch,
+                         {{0.0f, 1.0f}, {theme::space::kEdge, kHeaderY}}, theme::kSecondaryButton);
   back.button.onClick.Subscribe<&game::menuManager::enterMain>(&hub);
   w::MakeLabel(screen, "gunName", std::string(game::globalVar.gunNames[size_t(game::globalVar.gunNum)]),
-               theme::font::kBody, c::kTextDim, {600.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -30.0f}},
+               theme::font::kBody, c::kTextDim, {600.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kHeaderY - 10.0f}},
                TextAnchor::MiddleCenter, true);
   map.txt_sector_title =
       &w::MakeLabel(screen, "txt_sector_title", "Sector 1", theme::font::kTitle, c::kText, {600.0f, 80.0f},
-                    {{0.5f, 1.0f}, {0.0f, -80.0f}}, TextAnchor::MiddleCenter, true);
+                    {{0.5f, 1.0f}, {0.0f, kHeaderY - 60.0f}}, TextAnchor::MiddleCenter, true);
   for (bool next : {false, true}) {
     w::ButtonWidget arrow = w::MakeRoundButton(screen, next ? "Button_NextSector" : "Button_PreviousSector",
                                                next ? Icon::Arrow : Icon::Back, theme::kMinTouch,
-                                               {{0.5f, 1.0f}, {next ? 400.0f : -400.0f, -70.0f}});
+                                               {{0.5f, 1.0f}, {next ? 400.0f : -400.0f, kHeaderY - 50.0f}});
     arrow.button.onClick.Subscribe(&map, [&map, next] { map.NavigateSector(next); });
   }
   const game::GunCampaign* campaign = game::FindCampaign(gunKey);
   const int sectors = campaign ? int(campaign->sectorOrder.size()) : 0;
   const float dotsWidth = float(sectors) * kDot + float(std::max(0, sectors - 1)) * kDotGap;
   for (int i = 0; i < sectors; ++i) {
-    engine::Image& dot =
-        w::MakeIcon(screen, "dot", Icon::StarEmpty, kDot, c::kText,
-                    {{0.5f, 1.0f}, {-dotsWidth * 0.5f + float(i) * (kDot + kDotGap) + kDot * 0.5f, -180.0f}});
+    engine::Image& dot = w::MakeIcon(
+        screen, "dot", Icon::StarEmpty, kDot, c::kText,
+        {{0.5f, 1.0f}, {-dotsWidth * 0.5f + float(i) * (kDot + kDotGap) + kDot * 0.5f, kHeaderY - 160.0f}});
     dot.sprite = engine::SpriteKit::RoundedRect(int(kDot * 0.5f));
     map.sectorDotNavs.push_back(&dot);
   }

@@ -9,6 +9,7 @@
 #include "engine/render/quality.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
@@ -171,9 +172,10 @@ void menuManager::Button_EnterMainFromSplash() {
   SetActive(Button_Play_SplashScreen2, false);
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_tap();
   const std::string tutorial = GetNextTutorialStage();
-  // With every opening stage starred but the guide's flag still unset there is no stage to send the player
-  // to: the main menu opens as it would after the guide.
-  if (globalVar.tut_first_play || globalVar.isDeveloperMode || tutorial.empty()) {
+  // With every opening stage starred but the guide's flag still unset, or while the opening stage is not
+  // built into the game, there is no stage to send the player to: the main menu opens as after the guide.
+  if (globalVar.tut_first_play || globalVar.isDeveloperMode || tutorial.empty() ||
+      !engine::Scenes::IsRegistered(tutorial)) {
     enterMain();
     if (TimeHelpers::IsTimestampPast4AmReset(globalVar.lastPlayedTimestamp) && globalVar.tut_operations)
       Button_Enter_Operations(false, true);

@@ -7,6 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_game_manager.h"

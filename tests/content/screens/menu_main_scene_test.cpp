@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "content/register.h"
+#include "content/screens/message_centre.h"
 #include "content/screens/root_scene.h"
+#include "content/screens/top_bar.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/paths.h"
@@ -19,12 +21,16 @@
 #include "engine/render/gl_context.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/services/ad_service.h"
 #include "engine/ui/button.h"
 #include "engine/ui/ui_geometry.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/data/stage_orders.h"
+#include "game/economy/message_center.h"
+#include "game/economy/top_bar.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
 
@@ -65,7 +71,12 @@ class MenuSceneTest : public ::testing::Test {
     engine::AddStandardSubsystems(*engine, /*headless=*/true);
     RegisterAll();
     engine::Scenes::LoadAsync(kRootSceneName);
+    Run(2 * kFrame, kFrame);
+    // The boot scene's currency bar and notices, where the boot scene does not bring them yet.
+    if (!game::TopBar::Instance()) engine::Spawn(kTopBarPrefab);
+    if (!game::MessageCenter::Instance()) engine::Spawn(kMessageCenterPrefab);
     Run(2.5f);
+    game::TopBar::Instance()->UpdateAfterLoading();
   }
   void TearDown() override {
     engine.reset();
@@ -153,31 +164,33 @@ TEST_F(MenuSceneTest, TheTitleMainMenuAndStageMapFitEveryAspect) {
   }
 }
 
-TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsSceneAndALockedOneDoesNothing) {
-  // Until the stages themselves are built, the first stage is a bare scene of its own name.
-  if (!engine::Scenes::IsRegistered("sc_usp_j15"))
-    engine::Scenes::Register("sc_usp_j15", [](engine::Scene& s) { s.CreateObject("stage"); });
+TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNothing) {
   Start(kAspects[1]);
   ASSERT_EQ(Active(), "sc_menuMain");
   game::menuManager& hub = Hub();
+  // The first sector is behind the player, and the second one's first stage is open.
   game::globalVar.tut_first_play = true;
+  auto& usp = *game::globalVar.stageData.Find("usp");
+  usp.Find("j21")->stageAccess = game::StageAccess::NEW;
+  game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
   Tap(*hub.Button_Play_SplashScreen);
   Run(0.5f);
   Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
   Run(0.5f);
   game::MenuStages& map = *hub.menuStages;
-  ASSERT_EQ(map.sectorIndex, 0);
+  ASSERT_EQ(map.sectorIndex, 1);
+  Shot("stage_map_sector2");
 
-  Tap(*map.stageIcons[1]);  // s50 is still locked on a new game
-  EXPECT_EQ(game::globalVar.stageIndex, 0);
+  const int j21 = game::StageIndexOf("usp", "j21");
+  Tap(*map.stageIcons[1]);  // j22 is still locked
+  EXPECT_EQ(game::globalVar.stageIndex, j21);
   Tap(*map.stageIcons[0]);
-  EXPECT_EQ(game::globalVar.stageIndex, 0);
   EXPECT_EQ(map.selectedStageIconIndex, 0);
   Tap(*map.btn_Play);
   EXPECT_FALSE(map.GetObject().ActiveSelf()) << "the map hides as the menu is left";
-  Run(4.0f);
-  EXPECT_EQ(Active(), "sc_usp_j15");
-  EXPECT_EQ(game::globalVar.stageData.Find("usp")->Find("j15")->stageAccess, game::StageAccess::UNLOCKED);
+  EXPECT_EQ(usp.Find("j21")->stageAccess, game::StageAccess::UNLOCKED);
+  Run(5.0f);
+  EXPECT_EQ(Active(), "sc_usp_j21");
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
