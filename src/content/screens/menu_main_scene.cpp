@@ -10,6 +10,8 @@
 #include "content/screens/title_screen.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
@@ -24,6 +26,7 @@
 #include "game/guns/gun_level.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
+#include "game/presentation/juice_manager.h"
 #include "game/services/audio_manager.h"
 
 namespace content {
@@ -45,9 +48,17 @@ constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs al
 constexpr Vec2 kGunCard{640.0f, 340.0f};
 constexpr Vec2 kNextGunCard{560.0f, 150.0f};
 constexpr float kPlayWidth = 460.0f;
-constexpr Vec2 kPromptSize{1000.0f, 560.0f};
+constexpr Vec2 kPromptSize{1000.0f, 640.0f};
 constexpr Color kVignetteBottom = Color::Hex(0x05080c, 0.62f);
 constexpr Color kVignetteTop = Color::Hex(0x05080c, 0.0f);
+// Where the stage-start flourish puts the camera, close around the gun on its stand.
+struct Pose {
+  engine::Vec3 position, euler;
+};
+constexpr Pose kJuicePoses[] = {{{0.05f, -0.2f, 0.62f}, {8.3f, 15.8f, 0.0f}},
+                                {{0.42f, -0.18f, 0.62f}, {10.0f, -22.5f, 0.0f}},
+                                {{0.2f, -0.36f, 0.66f}, {-9.0f, 0.0f, 0.0f}},
+                                {{0.2f, -0.02f, 0.72f}, {31.0f, 0.0f, 0.0f}}};
 
 // A full-screen darkening from the foot of the screen, under every screen that lists its buttons there.
 Object& Vignette(Object& canvas) {
@@ -108,20 +119,17 @@ Object& MainMenu(Object& safe, game::menuManager& hub) {
   return menu;
 }
 
-// A gun-level prompt: what the stage recommends, and the choice to play anyway or go back to the map.
+// A gun-level prompt: why the stage is asked about, and the choice to play anyway or go back to the map.
 Object& GunLevelPrompt(Object& canvas, game::menuManager& hub, const char* name, const char* title,
-                       const char* line, Color tone, engine::Handle<engine::Text>& level) {
+                       const char* line, Color tone) {
   w::DialogWidget d = w::MakeDialog(canvas, name, title, kPromptSize);
   d.title.color = tone;
   d.close.button.onClick.Subscribe<&game::menuManager::Button_Close_PromptGunTooLow>(&hub);
   const float inner = kPromptSize.x - 2.0f * theme::space::kPad;
-  w::MakeLabel(d.body, "line", line, theme::font::kBody, c::kText, {inner, 100.0f},
-               {{0.5f, 1.0f}, {0.0f, -10.0f}}, TextAnchor::MiddleCenter)
-      .wrap = true;
-  w::MakeLabel(d.body, "caption", "RECOMMENDED GUN LEVEL", theme::font::kSmall, c::kTextDim, {inner, 40.0f},
-               {{0.5f, 1.0f}, {0.0f, -130.0f}}, TextAnchor::MiddleCenter, true);
-  level = &w::MakeLabel(d.body, "level", "0", theme::font::kHuge, tone, {inner, 110.0f},
-                        {{0.5f, 1.0f}, {0.0f, -170.0f}}, TextAnchor::MiddleCenter, true);
+  w::MakeIcon(d.body, "icon", Icon::Gun, 90.0f, tone, {{0.5f, 1.0f}, {0.0f, -6.0f}});
+  engine::Text& text = w::MakeLabel(d.body, "line", line, theme::font::kBody, c::kText, {inner, 140.0f},
+                                    {{0.5f, 1.0f}, {0.0f, -110.0f}}, TextAnchor::MiddleCenter);
+  text.wrap = true;
   w::ButtonWidget anyway = w::MakeButton(
       d.body, "Button_PlayAnyway",
       {.label = "PLAY ANYWAY", .icon = Icon::Play, .style = &theme::kSecondaryButton, .width = 460.0f},
@@ -129,6 +137,26 @@ Object& GunLevelPrompt(Object& canvas, game::menuManager& hub, const char* name,
   anyway.button.onClick.Subscribe<&game::menuManager::startGameOverride>(&hub);
   d.root.SetActive(false);
   return d.root;
+}
+
+// The stage-start flourish: the camera jumps close to the gun on one of four poses and punches in.
+void Juice(engine::Scene& scene, game::menuManager& hub, const MenuBackdrop& world, game::MenuStages& map) {
+  Object& o = scene.CreateObject("JuiceManager");
+  auto& source = o.AddComponent<engine::AudioSource>();
+  auto& juice = o.AddComponent<game::JuiceManager>();
+  juice.cam = &world.camera;
+  juice.audioSrc = &source;
+  juice.MenuStages = &map.GetObject();
+  juice.sfx_rumble = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_ui_rumble_war"));
+  juice.sfx_load = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_magin1"));
+  game::JuiceManager::Poses* sets[] = {&juice.camPos_A, &juice.camPos_B, &juice.camPos_C, &juice.camPos_D};
+  for (size_t i = 0; i < std::size(kJuicePoses); ++i) {
+    Object& pose = scene.CreateObject("camPos");
+    pose.GetTransform().SetPosition(kJuicePoses[i].position);
+    pose.GetTransform().SetEulerAngles(kJuicePoses[i].euler);
+    sets[i]->push_back(&pose);  // the usp's pose; other guns keep the camera where it is
+  }
+  hub.JuiceManager = &juice;
 }
 
 void BuildMenu(engine::Scene& scene) {
@@ -152,16 +180,16 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuMain = &MainMenu(safe, hub);
   game::MenuStages& map = BuildStageMap(canvas, hub, board);
   hub.menuStages = &map;
+  Juice(scene, hub, world, map);
   BuildTitleScreen(canvas, hub);
-  hub.promptGunWarningTooLow =
-      &GunLevelPrompt(canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
-                      "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.",
-                      c::kGold, map.warning_upgradePromptText);
+  hub.promptGunWarningTooLow = &GunLevelPrompt(
+      canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
+      "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.", c::kGold);
   hub.promptGunDangerTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunDangerTooLow", "GUN FAR TOO WEAK",
       "Your gun is far below this stage's recommended level. The enemies will take much more to "
       "bring down.",
-      c::kDanger, map.danger_upgradePromptText);
+      c::kDanger);
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ class Text;
 namespace game {
 
 class AudioManager;
+class JuiceManager;
 class MenuStages;
 
 class menuManager : public engine::Component {
@@ -54,6 +55,7 @@ class menuManager : public engine::Component {
   engine::Handle<engine::CanvasGroup> canvasGroup;  // the whole menu canvas, faded by the hide-HUD button
   engine::Handle<engine::Object> Keycard_Object;    // the gun stands' keycard display
   engine::Handle<engine::Object> Button_HideHud, Button_GunResetter;  // developer buttons
+  engine::Handle<game::JuiceManager> JuiceManager;                    // the stage-start flourish
   engine::Handle<engine::Object> menuSplash, menuInfo, menuSettings, menuMain;
   engine::Handle<engine::Object> MenuEndurance, MenuEnduranceButtons1, MenuEnduranceButtons2;
   engine::Handle<engine::Object> MenuChallenge, MenuArena, MenuEnter;

@@ -17,6 +17,7 @@
 #include "game/guns/gun_level.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
+#include "game/presentation/juice_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -87,7 +88,7 @@ void menuManager::startGame() {
   sd->stageAccess = StageAccess::UNLOCKED;
   SetActive(promptGunWarningTooLow, false);
   SetActive(promptGunDangerTooLow, false);
-  // The stage-start flourish comes with the stage presentation's juice effects.
+  if (game::JuiceManager* juice = JuiceManager.Get()) juice->Juice_StartingGame();
   AnalyticsManager::LogLevelStarted(gunKey, scene, globalVar.stageIndex);
   StartRoutine(LoadGame(scene));
 }

@@ -186,9 +186,20 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   EXPECT_EQ(game::globalVar.stageIndex, j21);
   Tap(*map.stageIcons[0]);
   EXPECT_EQ(map.selectedStageIconIndex, 0);
+
+  // Far below the stage's recommendation the player is asked first, and may play anyway.
+  usp.Find("j21")->gunLevelRecommendation = 12;
   Tap(*map.btn_Play);
-  EXPECT_FALSE(map.GetObject().ActiveSelf()) << "the map hides as the menu is left";
+  Run(0.5f);
+  ASSERT_TRUE(hub.promptGunDangerTooLow->ActiveSelf());
+  EXPECT_EQ(usp.Find("j21")->stageAccess, game::StageAccess::NEW);
+  Shot("prompt_danger");
+  Tap(*hub.promptGunDangerTooLow->FindDescendant("Button_PlayAnyway"));
+  EXPECT_FALSE(map.GetObject().ActiveSelf()) << "the map stays hidden as the menu is left";
+  EXPECT_FALSE(hub.promptGunDangerTooLow->ActiveSelf());
   EXPECT_EQ(usp.Find("j21")->stageAccess, game::StageAccess::UNLOCKED);
+  Run(0.6f);
+  Shot("stage_start");
   Run(5.0f);
   EXPECT_EQ(Active(), "sc_usp_j21");
   EXPECT_TRUE(errors.empty()) << errors.front();
