@@ -1,5 +1,6 @@
 // Starting the selected stage from the map: the scene name, the refusals, the gun-level prompts and the
 // override, and what a start changes before the menu is left.
+#include "engine/scene/scene.h"
 #include "game/guns/gun_level.h"
 #include "menu_rig.h"
 
@@ -131,6 +132,15 @@ TEST_F(MenuStartTest, TheTitlePlaysTheOpeningStagesInTurnUntilEachHasAStar) {
   EXPECT_EQ(menuManager::GetNextTutorialStage(), "sc_usp_sBOSS12");
   Usp("sBOSS12").starCount = 1;
   EXPECT_EQ(menuManager::GetNextTutorialStage(), "");
+}
+
+TEST_F(MenuStartTest, TheTitlesPlayOpensTheMainMenuWhenTheOpeningStageIsNotBuilt) {
+  ASSERT_FALSE(engine::Scenes::IsRegistered(menuManager::GetNextTutorialStage()));
+  globalVar.tut_first_play = false;
+  hub->menuMain->SetActive(false);
+  hub->Button_EnterMainFromSplash();
+  Run(1);
+  EXPECT_TRUE(Shown(hub->menuMain));
 }
 
 TEST_F(MenuStartTest, TheMenuOpensOnTheTitleOnceThenOnAReturningModeThenOnTheMain) {
