@@ -1,8 +1,8 @@
 #include "content/register.h"
 
 #include "content/screens/menu_main_scene.h"
-#include "content/screens/root_scene.h"
 #include "content/screens/message_centre.h"
+#include "content/screens/root_scene.h"
 #include "content/screens/stage_gui.h"
 #include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"

@@ -216,7 +216,6 @@ ScoreMenu& BuildScoreMenu(Object& gui) {
   Object& masterBadge =
       Badge(p, "Reward_Master", w::Currency::Cash, "50", 170.0f, &menu.Reward_Master_Fader, true);
   menu.Reward_Master = masterBadge;
-  masterBadge.SetActive(false);
   Object& challengeBadge =
       Badge(p, "Reward_Challenge", w::Currency::Cash, "2,000", 0.0f, &menu.Reward_Challenge_Fader, false);
   menu.Reward_Challenge = challengeBadge;

@@ -50,8 +50,9 @@ w::PanelWidget Dialog(Object& holder, const char* title, Vec2 size) {
 }
 
 template <auto Method, class T>
-w::ButtonWidget Wired(Object& parent, const char* name, const w::ButtonDesign& spec, w::Spot at, T* target) {
-  w::ButtonWidget b = w::MakeButton(parent, name, spec, at);
+w::ButtonWidget Wired(Object& parent, const char* name, const w::ButtonDesign& design, w::Spot at,
+                      T* target) {
+  w::ButtonWidget b = w::MakeButton(parent, name, design, at);
   b.button.onClick.Subscribe<Method>(target);
   return b;
 }

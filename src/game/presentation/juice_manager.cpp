@@ -6,6 +6,7 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_var.h"
+#include "game/economy/top_bar.h"
 #include "game/services/music_manager.h"
 
 namespace game {
@@ -17,6 +18,7 @@ namespace {
 constexpr float kPunchIn = 10.0f, kPunchInSeconds = 0.2f;  // the field of view widens at once
 constexpr float kSettle = -5.0f, kSettleSeconds = 2.0f;    // and settles tighter than it was
 constexpr int kPoseSets = 4;
+constexpr float kHideTopBarDelay = 1.5f;
 }  // namespace
 
 void JuiceManager::OnStart() {
@@ -51,6 +53,11 @@ void JuiceManager::Juice_StartingGame() {
   if (variant == 2) PlayGunClip(variant2_LoadSounds, gun);
   // The gun's own load sound plays in every variant, so the plain variant starts it twice at once.
   PlayGunClip(gunLoadSounds, gun);
+  Invoke<&JuiceManager::HideTopBar>("HideTopBar", kHideTopBarDelay);
+}
+
+void JuiceManager::HideTopBar() {
+  if (TopBar* bar = TopBar::Instance().Get()) bar->Hide();
 }
 
 void JuiceManager::PlayGunClip(const Clips& clips, int gun) {

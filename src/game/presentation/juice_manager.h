@@ -34,6 +34,7 @@ class JuiceManager : public engine::Component {
   void OnDisable() override;
   // The menu hub calls it as it starts a stage.
   void Juice_StartingGame();
+  void HideTopBar();  // delayed call: the top bar slides away once the flourish is under way
 
  private:
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);

@@ -9,9 +9,12 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/core/scene_names.h"
+#include "game/economy/top_bar.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
 #include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
@@ -19,6 +22,9 @@
 #include "game/stage/stage_navigation.h"
 
 namespace game {
+namespace {
+constexpr const char* kGauntletVersion = "alpha";  // the result screen records the run by its first stage
+}  // namespace
 
 void sceneManager::stageEnd(bool win) {
   if (!win && isCannotFail) return;
@@ -79,6 +85,12 @@ engine::Routine sceneManager::endGun() {
     PauseAiming();
     if (Gun* g = gun.Get()) g->DeathCamShot();
     HideHudButtons();
+    if (ScoreMenu* result = scoreMenu.Get()) {
+      if (isGauntlet)
+        result->setGauntletComplete(kGauntletVersion);
+      else
+        result->setStageComplete();
+    }
     // Without a kill cam to replay the last hit, the result screen follows at once.
     FinishScene();
     co_return;
@@ -90,6 +102,9 @@ engine::Routine sceneManager::endGun() {
       co_await engine::WaitSeconds{kSlowEndingWait};
       PlayOnce(sfx_ui_clicker);
       EndGun();
+      if (ending == WinEnding::Bonus) {
+        if (ScoreMenuBonus* result = bonusScoreMenuScript.Get()) result->calculateBonusScore();
+      }
       HideHudButtons();  // the endurance panel or the bonus result takes over
       break;
     case WinEnding::LootBox:
@@ -100,6 +115,7 @@ engine::Routine sceneManager::endGun() {
       engine::Log("SETTING COMPLETE");
       HideHudButtons();
       Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
+      if (ScoreMenu* result = scoreMenu.Get()) result->setStageComplete();
       break;
     default:
       co_await engine::WaitSeconds{kQuickEndingWait};
@@ -142,7 +158,9 @@ void sceneManager::BeginEndGun() { StartRoutine(endGun()); }
 
 void sceneManager::BeginLootBox() {}
 
-void sceneManager::FinishScene() {}
+void sceneManager::FinishScene() {
+  if (ScoreMenu* result = scoreMenu.Get()) result->calculateScore();
+}
 
 FailMenu* sceneManager::FailScreen() const {
   engine::Object* root = gui.Get();
@@ -212,6 +230,7 @@ void sceneManager::returnToMenu() {
     engine::Log("stageString: {}", left);
   } else if (isEndurance) {
     globalVar.isEnduranceFirstPlay = false;
+    if (TopBar* bar = TopBar::Instance().Get()) bar->Show();
     Invoke<&sceneManager::AddTopBarRewards>("AddTopBarRewards", kEndurancePayDelay);
     Invoke<&sceneManager::UnloadEnduranceStage>("UnloadEnduranceStage", kEnduranceExitDelay);
     return;
@@ -226,7 +245,13 @@ void sceneManager::returnToMenu() {
   SwitchScenes(left, std::string(kMenuScene));
 }
 
-void sceneManager::AddTopBarRewards() { PlayOnce(sfx_money); }
+void sceneManager::AddTopBarRewards() {
+  PlayOnce(sfx_money);
+  if (TopBar* bar = TopBar::Instance().Get()) {
+    bar->AddMoney(stat_bonus_money);
+    bar->AddGold(stat_bonus_gold);
+  }
+}
 
 void sceneManager::UnloadEnduranceStage() { SwitchScenes(kEnduranceScene, std::string(kMenuScene)); }
 

@@ -1,5 +1,5 @@
 // The currency bar, the message centre and the result screen as the player meets them: drawn through a
-// real off-screen context at 4:3 and 16:9 into /tmp/polvar_economy/ for a person to judge, and touched
+// real off-screen context at 4:3, 16:9 and 21:9 into /tmp/polvar_economy/ for a person to judge, and touched
 // where a player would touch them.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -47,7 +47,7 @@ struct Aspect {
   const char* name;
   int width, height;
 };
-constexpr Aspect kAspects[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}};
+constexpr Aspect kAspects[] = {{"16x9", 1920, 1080}, {"4x3", 1440, 1080}, {"21x9", 2520, 1080}};
 
 // A bright range behind the interface, as a stage would show it.
 void PaintWorld(engine::Scene& s) {

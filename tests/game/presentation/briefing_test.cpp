@@ -149,15 +149,27 @@ TEST_F(BriefingTest, LongBriefingsGetSmallerFonts) {
   }
 }
 
-TEST_F(BriefingTest, ALowBoostMeterOffersTheRefillFirst) {
+TEST_F(BriefingTest, ALowBoostMeterOffersTheRefillFirstExceptInTheSpecialStages) {
   globalVar.tut_boost = true;
-  const std::pair<float, bool> rows[] = {{20.0f, true}, {24.0f, false}};
-  for (auto [meter, offered] : rows) {
-    globalVar.boost_time_remaining = meter;
+  struct Row {
+    float meter;
+    bool endurance, challenge, bonus, offered;
+  };
+  const Row rows[] = {{20.0f, false, false, false, true},
+                      {24.0f, false, false, false, false},
+                      {20.0f, true, false, false, false},
+                      {20.0f, false, true, false, false},
+                      {20.0f, false, false, true, false}};
+  for (const Row& r : rows) {
+    globalVar.boost_time_remaining = r.meter;
+    sm->isEndurance = r.endurance;
+    sm->isChallenge = r.challenge;
+    sm->useBonus = r.bonus;
     MenuBriefing& b = Build();
-    EXPECT_EQ(b.BoostStore->ActiveSelf(), offered) << meter;
-    EXPECT_EQ(b.briefingMenu_content->ActiveSelf(), !offered) << meter;
-    if (offered) {
+    EXPECT_EQ(b.BoostStore->ActiveSelf(), r.offered)
+        << r.meter << " " << r.endurance << r.challenge << r.bonus;
+    EXPECT_EQ(b.briefingMenu_content->ActiveSelf(), !r.offered);
+    if (r.offered) {
       b.SetBriefing();  // the panel hands back when it closes
       EXPECT_TRUE(b.briefingMenu_content->ActiveSelf());
     }
