@@ -35,17 +35,19 @@ namespace {
 constexpr float kWorldFov = 60.0f;
 constexpr float kWorldNear = 0.05f, kWorldFar = 900.0f;
 constexpr float kGunNear = 0.01f, kGunFar = 6.0f;
-constexpr float kGunCameraDepth = 1.0f;  // the gun draws over the world
-constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};
-constexpr float kStageShadowDistance = 60.0f;
+constexpr float kGunCameraDepth = 1.0f;                     // the gun draws over the world
+constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};  // from the hip place, in the gun's space
+constexpr float kStageShadowDistance = 60.0f;               // reaches the farthest targets a stage places
 constexpr uint32_t kViewModelBit = 1u << prefabs::kViewModelLayer;
 
+// A root object found by its label, which is also its name.
 Object& Labelled(engine::Scene& scene, const char* name) {
   Object& o = scene.CreateObject(name);
   o.SetLabel(name);
   return o;
 }
 
+// The stage controller with the stage's settings and the sounds of its start and endings.
 game::sceneManager& BuildController(engine::Scene& scene, const StageSettings& s) {
   Object& o = Labelled(scene, "sceneManager");
   o.AddComponent<engine::AudioSource>();
@@ -68,6 +70,7 @@ game::sceneManager& BuildController(engine::Scene& scene, const StageSettings& s
   return sm;
 }
 
+// The quota checker under the controller, holding the stage's quotas; none for a stage without them.
 game::stage_base* BuildQuotas(Object& controller, std::span<const Quota> quotas) {
   if (quotas.empty()) return nullptr;
   auto& checker = controller.CreateChild("StageBase").AddComponent<game::stage_base>();

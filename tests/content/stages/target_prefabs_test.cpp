@@ -1,5 +1,6 @@
 // Every target prefab in a kit stage: it stands where it is placed, counts its own counter on the stage
-// controller at a shot, retires itself where its kind does, and leaves no error behind.
+// controller at a shot, retires itself where its kind does, is thrown where its kind is, and leaves no
+// error behind.
 #include "content/prefabs/target_prefabs.h"
 
 #include <gtest/gtest.h>
@@ -22,12 +23,14 @@ namespace pf = prefabs;
 constexpr const char* kTestStage = "sc_test_target_prefabs";
 constexpr float kSettleSeconds = 1.0f;  // what stands on a stand comes to rest
 constexpr float kAfterShotSeconds = 1.0f;
+constexpr float kThrownDistance = 0.1f;
 
 struct PrefabCase {
   std::string_view prefab;
   bool onStand;
   int32_t game::sceneManager::*counter;
   bool retires = true;  // a pop-up plate stays a target: the stage raises it again
+  bool thrown = false;  // the shot sends it flying or tumbling
 };
 
 // clang-format off
@@ -35,13 +38,13 @@ constexpr PrefabCase kCases[] = {
   {pf::kPin,          false, &game::sceneManager::targetHit_pin},
   {pf::kInnocentPin,  false, &game::sceneManager::targetHit_innocentPin},
   {pf::kPopper,       false, &game::sceneManager::targetHit_popper},
-  {pf::kMan,          false, &game::sceneManager::targetHit_man},
-  {pf::kInnocentMan,  false, &game::sceneManager::targetHit_innocentMan},
+  {pf::kMan,          false, &game::sceneManager::targetHit_man, true, true},
+  {pf::kInnocentMan,  false, &game::sceneManager::targetHit_innocentMan, true, true},
   {pf::kGong,         false, &game::sceneManager::targetHit_gong},
   {pf::kInnocentGong, false, &game::sceneManager::targetHit_innocentGong},
   {pf::kPopup,        false, &game::sceneManager::targetHit_popup, false},
   {pf::kBottle,       true,  &game::sceneManager::targetHit_bottle},
-  {pf::kCan,          true,  &game::sceneManager::targetHit_can},
+  {pf::kCan,          true,  &game::sceneManager::targetHit_can, true, true},
   {pf::kDynamite,     true,  &game::sceneManager::targetHit_dynamite},
 };
 // clang-format on
@@ -66,8 +69,12 @@ TEST_P(TargetPrefabTest, AShotCountsItsKindOnceAndRetiresIt) {
   EXPECT_GT(shot->GetTransform().Position().y, -kEyeHeight - 0.05f) << "it stands on what it was placed on";
   if (auto* popup = shot->GetComponentInParent<game::PopupTargetBase>()) popup->popUpTarget();
   const engine::Vec3 at = models::WorldBounds(*shot).Center();
+  const engine::Vec3 before = shot->GetTransform().Position();
   target->TakeDamage(at, {0.0f, 0.0f, -1.0f}, 1.0f, 1.0f);
   StepSeconds(kAfterShotSeconds);
+  if (c.thrown) {
+    EXPECT_GT(glm::distance(shot->GetTransform().Position(), before), kThrownDistance) << "it stayed put";
+  }
 
   EXPECT_EQ(sm.*c.counter, 1) << c.prefab;
   EXPECT_EQ(sm.stat_shotHit, 1);
