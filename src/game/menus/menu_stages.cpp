@@ -112,12 +112,6 @@ std::string Grouped(int value) {
 
 }  // namespace
 
-bool IsStageMastered(const StageData& sd) {
-  if (sd.stageType == StageType::NORMAL && sd.stageTarget != StageTarget::PIP)
-    return sd.starCount >= kMasteredStars;
-  return sd.starCount >= 1;
-}
-
 // ---- StageButtonBravo ----
 
 void StageButtonBravo::OnStart() {

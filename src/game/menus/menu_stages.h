@@ -36,10 +36,6 @@ constexpr engine::Color Rgba8(int r, int g, int b, int a) {
   return {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f};
 }
 
-// What a stage counts as on the map: passed (a star or more) and mastered (three stars for a NORMAL stage
-// of ordinary targets, one star for every other stage).
-bool IsStageMastered(const StageData& sd);
-
 // One stage button of the map.
 class StageButtonBravo : public engine::Component {
  public:

@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "content/register.h"
-#include "content/screens/message_centre.h"
 #include "content/screens/root_scene.h"
-#include "content/screens/top_bar.h"
 #include "engine/base/log.h"
 #include "engine/input/input.h"
 #include "engine/platform/paths.h"
@@ -21,7 +19,6 @@
 #include "engine/render/gl_context.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/services/ad_service.h"
 #include "engine/ui/button.h"
@@ -29,8 +26,6 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
-#include "game/economy/message_center.h"
-#include "game/economy/top_bar.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
 
@@ -71,12 +66,7 @@ class MenuSceneTest : public ::testing::Test {
     engine::AddStandardSubsystems(*engine, /*headless=*/true);
     RegisterAll();
     engine::Scenes::LoadAsync(kRootSceneName);
-    Run(2 * kFrame, kFrame);
-    // The boot scene's currency bar and notices, where the boot scene does not bring them yet.
-    if (!game::TopBar::Instance()) engine::Spawn(kTopBarPrefab);
-    if (!game::MessageCenter::Instance()) engine::Spawn(kMessageCenterPrefab);
     Run(2.5f);
-    game::TopBar::Instance()->UpdateAfterLoading();
   }
   void TearDown() override {
     engine.reset();
