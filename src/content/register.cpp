@@ -6,6 +6,7 @@
 #include "content/screens/stage_gui.h"
 #include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
+#include "content/stages/register_stages.h"
 
 namespace content {
 
@@ -17,6 +18,7 @@ void RegisterAll() {
   RegisterRootScene();
   RegisterMenuMainScene();
   screens::RegisterStageScreens();
+  stages::RegisterStages();
 }
 
 }  // namespace content
