@@ -604,26 +604,32 @@ TEST_F(PutAwayGunTest, TheLastAllowedShotStaysEndedThroughTheReloadThatFollowsIt
   EXPECT_TRUE(sm->isStageFailed);
 }
 
+// A clip event by name, as the animation calls it.
+struct ClipEvent {
+  const char* name;
+  void (*run)(Gun&);
+};
+
 // Every clip event and the shot's cooldown find the gun ended or holstered and leave it so.
 TEST_F(PutAwayGunTest, ClipEventsAndCooldownsLeaveAnEndedOrHolsteredGunAsItIs) {
-  const std::pair<const char*, void (Gun::*)()> events[] = {
-      {"Anim_ReloadStart", &Gun::Anim_ReloadStart},
-      {"Anim_reloadComplete", &Gun::Anim_reloadComplete},
-      {"Anim_actionReloadComplete", &Gun::Anim_actionReloadComplete},
-      {"Anim_checkMagCount", &Gun::Anim_checkMagCount},
-      {"Anim_actionStart", &Gun::Anim_actionStart},
-      {"Anim_actionClose", &Gun::Anim_actionClose},
-      {"drawComplete", &Gun::drawComplete},
+  const ClipEvent events[] = {
+      {"Anim_ReloadStart", [](Gun& g) { g.Anim_ReloadStart(); }},
+      {"Anim_reloadComplete", [](Gun& g) { g.Anim_reloadComplete(); }},
+      {"Anim_actionReloadComplete", [](Gun& g) { g.Anim_actionReloadComplete(); }},
+      {"Anim_checkMagCount", [](Gun& g) { g.Anim_checkMagCount(); }},
+      {"Anim_actionStart", [](Gun& g) { g.Anim_actionStart(); }},
+      {"Anim_actionClose", [](Gun& g) { g.Anim_actionClose(); }},
+      {"drawComplete", [](Gun& g) { g.drawComplete(); }},
   };
   SetUsp(0, 0);
   MakeStage();
   Begin();
   for (const char* state : {"ending", "holster"}) {
-    for (auto [name, event] : events) {
+    for (const ClipEvent& e : events) {
       gun->gunState = state;
       gun->mag = gun->magCap - 1;  // one shell from full, so the shell event would jump to the pump
-      (gun->*event)();
-      EXPECT_EQ(gun->gunState, state) << name;
+      e.run(*gun);
+      EXPECT_EQ(gun->gunState, state) << e.name;
     }
     for (bool manual : {false, true}) {
       gun->gunAction = manual;
@@ -643,20 +649,20 @@ TEST_F(PutAwayGunTest, ClipEventsAndCooldownsLeaveAnEndedOrHolsteredGunAsItIs) {
 }
 
 TEST_F(PutAwayGunTest, ShellEventsNeverFillTheMagazinePastItsCapacity) {
-  const std::pair<const char*, void (Gun::*)()> shells[] = {
-      {"Anim_checkMagCount", &Gun::Anim_checkMagCount},
-      {"Anim_CheckMagCount_Viking", &Gun::Anim_CheckMagCount_Viking},
-      {"Anim_CheckMagCount_Viking_LastInsert", &Gun::Anim_CheckMagCount_Viking_LastInsert},
+  const ClipEvent shells[] = {
+      {"Anim_checkMagCount", [](Gun& g) { g.Anim_checkMagCount(); }},
+      {"Anim_CheckMagCount_Viking", [](Gun& g) { g.Anim_CheckMagCount_Viking(); }},
+      {"Anim_CheckMagCount_Viking_LastInsert", [](Gun& g) { g.Anim_CheckMagCount_Viking_LastInsert(); }},
   };
   SetUsp(0, 0);
   MakeStage();
   Begin();
-  for (auto [name, shell] : shells) {
+  for (const ClipEvent& e : shells) {
     gun->gunState = "reload";
     gun->mag = gun->magCap - 1;
-    (gun->*shell)();
-    (gun->*shell)();  // one insertion more than the magazine takes
-    EXPECT_EQ(gun->mag, gun->magCap) << name;
+    e.run(*gun);
+    e.run(*gun);  // one insertion more than the magazine takes
+    EXPECT_EQ(gun->mag, gun->magCap) << e.name;
   }
   EXPECT_EQ(rig.hud->txt_mag->text, std::to_string(gun->magCap));
 }
