@@ -1,10 +1,16 @@
 #include "content/register.h"
 
+#include "content/screens/menu_main_scene.h"
+#include "content/screens/root_scene.h"
 #include "content/sounds/register_sounds.h"
 
 namespace content {
 
 // Each area of the content adds its own registration call here, in the order the boot needs them.
-void RegisterAll() { RegisterSounds(); }
+void RegisterAll() {
+  RegisterSounds();
+  RegisterRootScene();
+  RegisterMenuMainScene();
+}
 
 }  // namespace content

@@ -291,20 +291,24 @@ engine::Routine Gun::cooldownTime() {
 void Gun::startFX(const std::string& str) {
   if (str != "muzzle" || fx_muzzleFlash.empty() || !muzzlePos) return;
   const engine::Transform& at = muzzlePos->GetTransform();
-  engine::Object* flash = engine::Spawn(fx_muzzleFlash, at.Position(), GetTransform().Rotation());
-  fx_muzzleFlash_Instantiated = flash;
-  if (flash && isSuppressed)
-    if (auto* fx = flash->GetComponent<game::fx_muzzleFlash>()) fx->suppressed = true;
+  SpawnFlash(at.Position());
   if (isAkimbo) Invoke<&Gun::startFX2>("startFX2", kAkimboFlashDelay);
 }
 
 void Gun::startFX2() {
   if (fx_muzzleFlash.empty() || !muzzlePos2) return;
-  engine::Object* flash =
-      engine::Spawn(fx_muzzleFlash, muzzlePos2->GetTransform().Position(), GetTransform().Rotation());
+  SpawnFlash(muzzlePos2->GetTransform().Position());
+}
+
+void Gun::SpawnFlash(Vec3 at) {
+  engine::Object* flash = engine::Spawn(fx_muzzleFlash, at, GetTransform().Rotation());
   fx_muzzleFlash_Instantiated = flash;
-  if (flash && isSuppressed)
-    if (auto* fx = flash->GetComponent<game::fx_muzzleFlash>()) fx->suppressed = true;
+  if (!flash || !isSuppressed) return;
+  // The flash has already begun when it is spawned: a suppressed one loses its sprite at once.
+  if (auto* fx = flash->GetComponent<game::fx_muzzleFlash>()) {
+    fx->suppressed = true;
+    fx->HideFlash();
+  }
 }
 
 void Gun::startFX_BattleRifle() { startFX2(); }

@@ -187,6 +187,7 @@ class Gun : public engine::Component {
   bool StageLive() const;
   void ReadKeys();  // space fires, W toggles the sight, R reloads
   void FirePellet(engine::Vec3 origin, engine::Vec3 direction);
+  void SpawnFlash(engine::Vec3 at);  // a muzzle flash at a muzzle, with the gun's rotation
   void PlaySound(const Clip& clip);  // once on the gun source at the default pitch
   void PauseAnimator();              // off and on again: holds the clip at the event
   void SetAnimatorSpeed(float speed);

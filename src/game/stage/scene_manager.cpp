@@ -9,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
@@ -109,6 +110,7 @@ void sceneManager::stageBegin() {
   PlayOnce(sfx_shotTimer);
   if (TimeToWin > 0.0f) Invoke<&sceneManager::TimeToWinEnded>("TimeToWinEnded", TimeToWin);
   if (TimeToFail > 0.0f) Invoke<&sceneManager::TimeToFailEnded>("TimeToFailEnded", TimeToFail);
+  if (Gun* g = gun.Get()) g->setDraw();
 }
 
 void sceneManager::TimeToWinEnded() {
@@ -121,7 +123,7 @@ void sceneManager::TimeToFailEnded() {
 
 void sceneManager::pauseGame() {
   if (gameIsPaused) return;
-  MusicManager::Instance()->PauseMusic();
+  if (MusicManager* music = Music()) music->PauseMusic();
   OnPauseEvent.Invoke();
   SetActive(pauseMenu, true);
   engine::Time::SetScale(0.0f);
@@ -130,7 +132,7 @@ void sceneManager::pauseGame() {
 
 void sceneManager::resumeGame() {
   if (!gameIsPaused) return;
-  MusicManager::Instance()->ResumeMusic();
+  if (MusicManager* music = Music()) music->ResumeMusic();
   SetActive(pauseMenu, false);
   engine::Time::SetScale(1.0f);
   SetPaused(false);
@@ -141,6 +143,8 @@ void sceneManager::SetPaused(bool paused) {
   gameIsPaused = paused;
   if (touchMove* aiming = touchmove.Get()) aiming->gameIsPaused = paused;
 }
+
+MusicManager* sceneManager::Music() { return MusicManager::Instance().Get(); }
 
 void sceneManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   if (!clip) return;

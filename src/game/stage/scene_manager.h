@@ -28,6 +28,7 @@ class DeathCam;
 class Gun;
 class HUD;
 class LootBox;
+class MusicManager;
 class ScoreMenu;
 class ScoreMenuBonus;
 class TweenObject;
@@ -248,7 +249,10 @@ class sceneManager final : public engine::Component {
   engine::Routine showFail();    // the fail menu or the gauntlet's continue offer
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
   void SetPaused(bool paused);  // the controller's and the aiming's pause flags
-  void PauseAiming();           // the endings that take the view away stop the aiming
+  void PauseAiming();
+  void EndGun();  // the gun's ending animation
+  // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.
+  static MusicManager* Music();  // the endings that take the view away stop the aiming
 };
 
 }  // namespace game

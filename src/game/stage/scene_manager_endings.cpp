@@ -7,6 +7,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
@@ -18,6 +19,7 @@ namespace game {
 void sceneManager::stageEnd(bool win) {
   if (!win && isCannotFail) return;
   stageEnded = true;
+  if (Gun* g = gun.Get()) g->StopShooting();
   engine::Time::SetScale(1.0f);
   if (!live) return;
   live = false;
@@ -48,37 +50,43 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
 }
 
 engine::Routine sceneManager::delayedFailIfLive() {
+  if (Gun* g = gun.Get()) g->gunState = "ending";
   co_await engine::WaitSeconds{kBulletLimitWait};
   if (live) stageEnd(false);
 }
 
 engine::Routine sceneManager::endGun() {
   if (isBoss || isGauntlet || useWaves) {
-    MusicManager::Instance()->StopMusic();
+    if (MusicManager* music = Music()) music->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
     PauseAiming();
+    if (Gun* g = gun.Get()) g->DeathCamShot();
     co_return;
   }
-  MusicManager::Instance()->FadeMusic();
+  if (MusicManager* music = Music()) music->FadeMusic();
   if (isEndurance || useBonus) {
     co_await engine::WaitSeconds{kSlowEndingWait};
     PlayOnce(sfx_ui_clicker);
+    EndGun();
     co_return;
   }
   if (usePips) {
     co_await engine::WaitSeconds{kQuickEndingWait};
     PauseAiming();
     PlayOnce(sfx_ui_clicker);
+    if (Gun* g = gun.Get()) g->DeathCamShot();
     engine::Log("SETTING COMPLETE");
     Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
     co_return;
   }
   co_await engine::WaitSeconds{kQuickEndingWait};
   PlayOnce(sfx_ui_clicker);
+  EndGun();
   co_await engine::WaitSeconds{kResultScreenWait};
 }
 
 engine::Routine sceneManager::endGunFail() {
+  EndGun();
   co_await engine::WaitSeconds{kFailGunWait};
   StartRoutine(showFail());
 }
@@ -88,6 +96,10 @@ engine::Routine sceneManager::showFail() {
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
   ShowFailMenus();
+}
+
+void sceneManager::EndGun() {
+  if (Gun* g = gun.Get()) g->GunEnding();
 }
 
 void sceneManager::PauseAiming() {
@@ -111,6 +123,25 @@ void sceneManager::ShowFailMenus() {
 void sceneManager::ForceShowFailMenus() { engine::Log("ForceShowFailMenus"); }
 
 void sceneManager::ForceShowRetryEarly() { engine::Log("ForceShowRetryEarly"); }
+
+void sceneManager::HolsterGun() {
+  engine::Log("SCENE MANAGER ---- HOLSTER");
+  if (Gun* g = gun.Get()) g->HolsterGun();
+}
+
+void sceneManager::IronOffGun() {
+  if (Gun* g = gun.Get()) g->ironOff();
+}
+
+void sceneManager::GoToUpgrade() {
+  if (engine::Object* view = MenuUpgrade.Get()) view->SetActive(true);
+  if (Gun* g = gun.Get()) g->GoToUpgrade();
+}
+
+void sceneManager::CloseUpgrade() {
+  if (engine::Object* view = MenuUpgrade.Get()) view->SetActive(false);
+  if (Gun* g = gun.Get()) g->CloseUpgrade();
+}
 
 void sceneManager::skipLevel() {
   resumeGame();

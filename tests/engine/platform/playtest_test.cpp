@@ -56,22 +56,21 @@ TEST_F(PlaytestTest, AMalformedScriptIsRefusedWithItsLineNumbers) {
   EXPECT_EQ(errors[3], "line 6: a quote is not closed");
 }
 
-TEST_F(PlaytestTest, AScriptRunsTheGameHeadlessAndFailsOnTheMissingBootScene) {
-  // Until the game registers its boot scene, booting it is a logged error that names it.
+TEST_F(PlaytestTest, AScriptBootsTheGameHeadlessToTheMenuAndFailsOnAFailedExpectation) {
   fs::path shot = dir / "frame.png";
-  auto file = WriteScript("wait 0.25\nclock 2025-06-01 09:30\ndrag 10 10 200 100\nshot " + shot.string() +
-                          "\nexpect scene nowhere\n");
+  auto file =
+      WriteScript("wait 0.25\nexpect scene sc_menuMain\nclock 2025-06-01 09:30\ndrag 10 10 200 100\nshot " +
+                  shot.string() + "\nexpect scene nowhere\n");
   auto run = Driver("--data " + (dir / "data").string() + " script " + file.string() + " --size 320x200");
   EXPECT_EQ(run.status, 1) << run.err;
   auto lines = Lines(run.out);
   ASSERT_EQ(lines.size(), 3u) << run.out;
   EXPECT_EQ(lines[0]["shot"], shot.string());
-  EXPECT_EQ(lines[1]["line"], 5);
+  EXPECT_EQ(lines[1]["line"], 6);
   EXPECT_EQ(lines[1]["failed"], "no scene \"nowhere\" is to be seen");
   EXPECT_EQ(lines[2]["outcome"], "failed");
   EXPECT_EQ(lines[2]["failedLines"], 1);
-  ASSERT_FALSE(lines[2]["errors"].empty());
-  EXPECT_NE(lines[2]["errors"][0].get<std::string>().find("sc_root"), std::string::npos) << run.out;
+  EXPECT_TRUE(lines[2]["errors"].empty()) << run.out;
   EXPECT_GT(lines[2]["seconds"].get<double>(), 0.25);
   EXPECT_TRUE(fs::is_directory(dir / "data"));
   ASSERT_TRUE(fs::exists(shot));

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 
+#include "engine/scene/resources.h"
 #include "game/guns/gun_fixture.h"
+#include "game/presentation/visual_effects.h"
 
 namespace game {
 namespace {
@@ -157,6 +159,247 @@ TEST_F(StageGunTest, TheLastRoundGoesIntoAReloadWhoseLengthFollowsTheReloadSpeed
     engine::Destroy(sm->GetObject());
     Step();
   }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class GunStateTest : public StageGunTest {};
+
+// Any order of presses, releases, reloads, sight toggles and pauses leaves a live gun ready to fire once
+// things settle; a stage end at any moment leaves it finished for good.
+TEST_F(GunStateTest, NoOrderOfInputsLeavesTheGunStuck) {
+  enum Action { Press, Release, Reload, Sight, Pause, Resume, Wait, kActions };
+  for (bool fullAuto : {false, true}) {
+    for (uint64_t seed = 1; seed <= 12; ++seed) {
+      SCOPED_TRACE(::testing::Message() << "seed " << seed << (fullAuto ? " full-auto" : " semi-auto"));
+      SetUsp(static_cast<int>(seed % 8), static_cast<int>(seed % 3));
+      MakeStage([fullAuto](Gun& g) { g.fullAuto = fullAuto; });
+      Begin();
+      engine::Random pick(seed);
+      for (int step = 0; step < 60; ++step) {
+        switch (pick.Range(0, kActions)) {
+          case Press:
+            gun->FireButtonPressed();
+            break;
+          case Release:
+            gun->FireButtonReleased();
+            break;
+          case Reload:
+            gun->checkReload();
+            break;
+          case Sight:
+            gun->checkIron();
+            break;
+          case Pause:
+            engine::Time::SetScale(0.0f);
+            break;
+          case Resume:
+            engine::Time::SetScale(1.0f);
+            break;
+          default:
+            break;
+        }
+        Step(pick.Range(1, 20));
+      }
+      engine::Time::SetScale(1.0f);
+      gun->FireButtonReleased();
+      EXPECT_LT(SecondsUntilIdle(4.0f), 4.0f) << "stuck in " << gun->gunState;
+      const int fired = sm->stat_shotFired;
+      Hold(0.05f);
+      EXPECT_GT(sm->stat_shotFired, fired);
+
+      // The stage ends, as the controller ends it, at whatever the gun is doing.
+      gun->FireButtonPressed();
+      Step(pick.Range(0, 40));
+      sm->stageEnd(pick.Value() < 0.5f);
+      gun->StopShooting();
+      gun->GunEnding();
+      const int final = sm->stat_shotFired;
+      StepSeconds(3.0f);
+      Hold(0.5f);
+      gun->checkReload();
+      StepSeconds(2.0f);
+      EXPECT_EQ(gun->gunState, "ending");
+      EXPECT_EQ(sm->stat_shotFired, final);
+      engine::Destroy(gun->GetObject());
+      engine::Destroy(sm->GetObject());
+      Step();
+    }
+  }
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(GunStateTest, TheShotThatUsesUpTheBulletLimitStillHitsAndTheStageFailsASecondLater) {
+  SetUsp(0, 0);
+  MakeStage([](Gun& g) { g.accuracy = 0.0f; });
+  CountingTarget& t = AddTarget(5.0f);
+  sm->useLimitBullets = true;
+  sm->bulletsLeft = 1;
+  Step(2);
+  Begin();
+  gun->accuracy = 0.0f;
+  Hold(0.05f);
+  EXPECT_EQ(t.hits, 1);
+  EXPECT_EQ(gun->gunState, "ending");
+  StepSeconds(0.9f);
+  EXPECT_TRUE(sm->live);
+  Hold(0.05f);
+  EXPECT_EQ(sm->stat_shotFired, 1);  // no more shots meanwhile
+  StepSeconds(0.2f);
+  EXPECT_FALSE(sm->live);
+  EXPECT_TRUE(sm->isStageFailed);
+}
+
+TEST_F(GunStateTest, TheSightTogglesOutsideReloadsAndAReloadFromTheSightReturnsToIt) {
+  SetUsp(0, 0);
+  MakeStage([](Gun& g) { g.zoom = 10; });
+  gun->checkIron();
+  EXPECT_FALSE(gun->ironSightOn);  // lowered
+  Begin();
+  Hold(0.05f);
+  gun->checkIron();  // during the cooldown of a shot
+  EXPECT_TRUE(gun->ironSightOn);
+  EXPECT_TRUE(aiming->ironSightOn);
+  StepSeconds(0.3f);
+  EXPECT_NEAR(player->fieldOfView, 50.0f, 1e-3f);
+  StepSeconds(0.5f);
+  gun->checkReload();
+  Step(2);
+  EXPECT_EQ(gun->gunState, "reload");
+  gun->checkIron();
+  EXPECT_TRUE(gun->ironSightOn);  // refused while reloading
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f);
+  StepSeconds(0.3f);
+  EXPECT_TRUE(gun->ironSightOn);
+  EXPECT_NEAR(player->fieldOfView, 50.0f, 1e-3f);
+  gun->checkIron();
+  StepSeconds(0.3f);
+  EXPECT_FALSE(aiming->ironSightOn);
+  EXPECT_NEAR(player->fieldOfView, 60.0f, 1e-3f);
+}
+
+TEST_F(GunStateTest, RecoilKicksTheAimUpAndHolsteringTwicePlaysOnce) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  aiming->gameIsPaused = true;  // read the kick without the aiming's easing
+  Hold(0.05f);
+  const float pitch = engine::WrapAngle180(aim->GetTransform().EulerAngles().x);
+  EXPECT_LE(pitch, -gun->recoil / 2.0f + 1e-3f);
+  EXPECT_GE(pitch, -gun->recoil - 1e-3f);
+  EXPECT_FLOAT_EQ(gun->recoilUsed, gun->recoil);
+
+  StepSeconds(1.0f);
+  gun->HolsterGun();
+  EXPECT_EQ(gun->gunState, "holster");
+  StepSeconds(0.2f);
+  auto* anim = gun->GetObject().GetComponent<engine::Animator>();
+  const float into = anim->CurrentStateInfo().normalizedTime;
+  gun->HolsterGun();
+  Step();
+  EXPECT_GT(anim->CurrentStateInfo().normalizedTime, into);  // not restarted
+  Hold(0.05f);
+  EXPECT_EQ(sm->stat_shotFired, 1);
+}
+
+TEST_F(GunStateTest, ASniperRifleIsReadyHalfASecondAfterItsDrawAndKicksHalfInItsScope) {
+  SetUsp(0, 0);
+  // Without the draw clip's own end, so that only the rifle's delay makes it ready.
+  MakeStage([](Gun& g) {
+    g.isSniperRifle = true;
+    g.GetObject().GetComponent<engine::Animator>()->SetEnabled(false);
+  });
+  sm->live = true;
+  gun->setDraw();
+  StepSeconds(0.4f);
+  EXPECT_EQ(gun->gunState, "low");
+  StepSeconds(0.2f);
+  EXPECT_EQ(gun->gunState, "idle");
+  gun->checkIron();
+  Hold(0.05f);
+  EXPECT_FLOAT_EQ(gun->recoilUsed, gun->recoil * 0.5f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class GunEffectsTest : public StageGunTest {
+ protected:
+  void SetUp() override {
+    StageGunTest::SetUp();
+    engine::Resources::RegisterPrefab("test/flash", [](engine::Object& root) {
+      auto& fx = root.AddComponent<fx_muzzleFlash>();
+      fx.flash = root.CreateChild("flash");
+    });
+    engine::Resources::RegisterPrefab("test/tracer", [](engine::Object&) {});
+  }
+  void MakeArmedStage(bool suppressed) {
+    SetUsp(0, 0);
+    MakeStage([suppressed](Gun& g) {
+      g.fx_muzzleFlash = "test/flash";
+      g.fx_tracer = "test/tracer";
+      g.muzzlePos = g.GetObject().CreateChild("Muzzle");
+      g.muzzlePos->GetTransform().SetPosition({0.0f, -0.1f, 0.3f});
+      g.isSuppressed = suppressed;
+    });
+  }
+};
+
+TEST_F(GunEffectsTest, EveryShotFlashesAtTheMuzzleAndASuppressedOneShowsNoFlash) {
+  for (bool suppressed : {false, true}) {
+    MakeArmedStage(suppressed);
+    Begin();
+    gun->FireButtonPressed();
+    Step();
+    ASSERT_TRUE(gun->fx_muzzleFlash_Instantiated);
+    engine::Object& flash = *gun->fx_muzzleFlash_Instantiated;
+    EXPECT_NEAR(glm::distance(flash.GetTransform().Position(), engine::Vec3(0.0f, -0.1f, 0.3f)), 0.0f, 1e-4f);
+    engine::Object* sprite = flash.FindChild("flash");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->ActiveSelf(), !suppressed);
+    engine::Destroy(gun->GetObject());
+    engine::Destroy(sm->GetObject());
+    Step();
+  }
+}
+
+TEST_F(GunEffectsTest, ATracerFliesToTheFirstTargetQuicklyFromTheHipAndAtTwentyUnitsASecondInTheSight) {
+  MakeArmedStage(false);
+  AddTarget(40.0f);
+  Step(2);
+  Begin();
+  for (bool sight : {false, true}) {
+    if (sight) gun->checkIron();
+    StepSeconds(1.0f);
+    gun->accuracy = 0.0f;
+    gun->recoil = 0.0f;
+    Hold(0.02f);
+    ASSERT_TRUE(gun->fx_tracer_Instantiated);
+    engine::Transform& tracer = gun->fx_tracer_Instantiated->GetTransform();
+    const float hitZ = 39.5f;  // the near face of the target's unit box
+    if (sight) {
+      StepSeconds(1.5f);
+      EXPECT_LT(tracer.Position().z, hitZ - 0.1f);
+      StepSeconds(0.6f);
+    } else {
+      StepSeconds(0.12f);
+    }
+    EXPECT_NEAR(tracer.Position().z, hitZ, 1e-3f) << (sight ? "sight" : "hip");
+    gun->fx_tracer_Instantiated.Reset();
+  }
+  // A shot that meets no target draws no tracer.
+  engine::Destroy(targets.front()->GetObject());
+  StepSeconds(1.0f);
+  gun->fx_tracer_Instantiated.Reset();
+  Hold(0.02f);
+  EXPECT_FALSE(gun->fx_tracer_Instantiated);
 }
 
 }  // namespace

@@ -1,0 +1,469 @@
+#include "content/models/places.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "content/models/model_kit.h"
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/render_settings.h"
+
+namespace content::models {
+namespace {
+
+namespace mk = engine::meshkit;
+using engine::Object;
+
+constexpr float kPi = 3.14159265f;
+constexpr float kGroundSize = 1400.0f;
+constexpr float kPlayAreaHalfWidth = 9.0f;  // the ground stays flat out to here and to the backstop
+constexpr float kPlayAreaDepth = 62.0f;
+
+// A fixed-seed generator of its own, so that a place looks the same every time whatever the game's seed.
+class Scatter {
+ public:
+  explicit Scatter(uint32_t seed) : state_(seed * 2654435761u + 1u) {}
+  float Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return float(state_ & 0xffffff) / float(0x1000000);
+  }
+  float Range(float a, float b) { return a + (b - a) * Next(); }
+
+ private:
+  uint32_t state_;
+};
+
+Color Jitter(Scatter& s, Color c, float amount) {
+  const float k = 1.0f + s.Range(-amount, amount);
+  return {c.r * k, c.g * k, c.b * k, c.a};
+}
+
+// All of a place's static meshes share one white material and carry their colours in their vertices.
+struct Kit {
+  std::shared_ptr<engine::Material> painted = Paint("place", Color(1.0f, 1.0f, 1.0f), 0.05f);
+  std::shared_ptr<engine::Material> foliage = Paint("place_foliage", Color(1.0f, 1.0f, 1.0f), 0.0f);
+};
+
+// ---- ground ----
+
+// The ground: flat where the play happens, rolling gently further out, in patches of colour.
+MeshData Ground(Color grass, Color patch, uint32_t seed) {
+  constexpr int kCells = 70;
+  MeshData g = mk::Plane({kGroundSize, kGroundSize}, kCells, kCells);
+  Scatter s(seed);
+  g.colors.resize(g.positions.size());
+  for (size_t i = 0; i < g.positions.size(); ++i) {
+    Vec3& p = g.positions[i];
+    const float out = std::max(std::abs(p.x) - 40.0f, std::max(p.z - 140.0f, -p.z - 40.0f));
+    if (out > 0.0f)
+      p.y = std::min(out * 0.02f, 1.0f) *
+            (std::sin(p.x * 0.021f) * 3.0f + std::cos(p.z * 0.017f) * 4.0f + 2.0f);
+    g.colors[i] = Jitter(s, s.Next() < 0.3f ? patch : grass, 0.06f);
+  }
+  mk::ShadeFlat(g);
+  return g;
+}
+
+// Tufts of grass and small stones strewn over an area.
+MeshData Tufts(Scatter& s, int count, Vec2 xRange, Vec2 zRange, Color grass, Color stone) {
+  const MeshData blade = mk::Cone(0.035f, 0.0f, 0.22f, 4);
+  const MeshData pebble = mk::IcoSphere(0.06f, 0);
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{s.Range(xRange.x, xRange.y), 0.0f, s.Range(zRange.x, zRange.y)};
+    if (s.Next() < 0.8f) {
+      for (int b = 0; b < 3; ++b)
+        out.Append(Painted(blade, Jitter(s, grass, 0.12f)),
+                   mk::Pose(at + Vec3(s.Range(-0.06f, 0.06f), 0, s.Range(-0.06f, 0.06f)),
+                            {s.Range(-25.0f, 25.0f), s.Range(0.0f, 360.0f), s.Range(-25.0f, 25.0f)},
+                            Vec3(s.Range(0.7f, 1.4f))));
+    } else {
+      out.Append(
+          Painted(pebble, Jitter(s, stone, 0.15f)),
+          mk::Pose(at, {s.Range(0.0f, 90.0f), s.Range(0.0f, 360.0f), 0}, {s.Range(0.8f, 2.2f), 0.7f, 1.3f}));
+    }
+  }
+  return out;
+}
+
+// ---- trees, hills and skyline ----
+
+void AddPine(MeshData& out, Scatter& s, Vec3 at, float height) {
+  out.Append(Painted(mk::Cylinder(height * 0.035f, height * 0.3f, 6), Color::Hex(0x6b5038)),
+             mk::Pose(at + Vec3(0, height * 0.15f, 0)));
+  const Color green = Jitter(s, Color::Hex(0x4f6b45), 0.12f);
+  for (int tier = 0; tier < 3; ++tier) {
+    const float base = height * (0.22f + 0.24f * float(tier));
+    const float radius = height * (0.3f - 0.07f * float(tier));
+    out.Append(Painted(mk::Cone(radius, 0.0f, height * 0.42f, 7), Jitter(s, green, 0.05f)),
+               mk::Pose(at + Vec3(0, base, 0), {0, s.Range(0.0f, 60.0f), 0}));
+  }
+}
+
+void AddLeafy(MeshData& out, Scatter& s, Vec3 at, float height) {
+  out.Append(Painted(mk::Cylinder(height * 0.05f, height * 0.5f, 6), Color::Hex(0x6e553d)),
+             mk::Pose(at + Vec3(0, height * 0.25f, 0)));
+  const Color green = Jitter(s, Color::Hex(0x6f8a4c), 0.12f);
+  for (int blob = 0; blob < 3; ++blob) {
+    const Vec3 offset{s.Range(-0.2f, 0.2f) * height, height * s.Range(0.55f, 0.75f),
+                      s.Range(-0.2f, 0.2f) * height};
+    out.Append(Painted(mk::IcoSphere(height * s.Range(0.22f, 0.3f), 1), Jitter(s, green, 0.06f)),
+               mk::Pose(at + offset, {0, s.Range(0.0f, 360.0f), 0}, {1.0f, 0.85f, 1.0f}));
+  }
+}
+
+// Trees in a band, pines and leafy ones mixed, none inside the play area.
+MeshData Trees(Scatter& s, int count, Vec2 xRange, Vec2 zRange, float pineShare) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{s.Range(xRange.x, xRange.y), 0.0f, s.Range(zRange.x, zRange.y)};
+    if (std::abs(at.x) < kPlayAreaHalfWidth + 4.0f && at.z < kPlayAreaDepth + 4.0f) continue;
+    const float height = s.Range(6.0f, 11.0f);
+    if (s.Next() < pineShare)
+      AddPine(out, s, at, height);
+    else
+      AddLeafy(out, s, at, height * 0.8f);
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// Rounded hills standing half in the ground.
+MeshData Hills(Scatter& s, int count, float z, float spread, Color color) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const float w = s.Range(40.0f, 90.0f);
+    out.Append(Painted(mk::IcoSphere(1.0f, 2), Jitter(s, color, 0.06f)),
+               mk::Pose({s.Range(-spread, spread), -w * 0.25f, z + s.Range(-30.0f, 30.0f)},
+                        {0, s.Range(0.0f, 90.0f), 0}, {w, w * s.Range(0.3f, 0.45f), w * 0.6f}));
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// A mountain range as a jagged wall far away; the haze turns it into a pale silhouette.
+MeshData Ridge(Scatter& s, float z, float width, float height, int peaks, Color color) {
+  std::vector<Vec2> outline = {{width * 0.5f, -20.0f}, {-width * 0.5f, -20.0f}};
+  for (int i = 0; i <= peaks * 2; ++i) {
+    const float x = -width * 0.5f + width * float(i) / float(peaks * 2);
+    const float y = (i % 2 == 1 ? height * s.Range(0.7f, 1.0f) : height * s.Range(0.3f, 0.55f));
+    outline.push_back({x, i == 0 || i == peaks * 2 ? 0.0f : y});
+  }
+  MeshData ridge = Painted(mk::Extrude(outline, 30.0f), color);
+  return Posed(ridge, {0, 0, z});
+}
+
+void AddSkyline(Object& place, const Kit& kit, Scatter& s, Color nearHills, Color mountains) {
+  MeshData far = Hills(s, 9, 230.0f, 320.0f, nearHills);
+  far.Append(Ridge(s, 470.0f, 1500.0f, 95.0f, 9, mountains));
+  far.Append(Ridge(s, 640.0f, 1800.0f, 150.0f, 7, Jitter(s, mountains, 0.08f)));
+  AddPart(place, "Skyline", std::move(far), kit.painted);
+}
+
+// A sun, the sky and the haze of a place.
+void Lighting(Object& place, Vec3 sunDirection, Color sky, Color horizon, Color below, float hazeEnd) {
+  engine::RenderSettings& r = engine::RenderSettings::Current();
+  r = engine::RenderSettings{};
+  r.skyTop = sky;
+  r.skyHorizon = horizon;
+  r.hazeColor = horizon;
+  r.skyGround = below;
+  r.hazeStart = 45.0f;
+  r.hazeEnd = hazeEnd;
+  Object& sun = AddPoint(place, "Sun", Vec3(0.0f));
+  sun.GetTransform().SetForward(glm::normalize(sunDirection));
+  sun.AddComponent<engine::Light>();
+}
+
+// The ground the player stands on and bodies fall onto.
+void AddGround(Object& place, const Kit& kit, Color grass, Color patch, uint32_t seed) {
+  Object& ground = AddPart(place, "Ground", Ground(grass, patch, seed), kit.painted);
+  AddBoxCollider(ground, {kGroundSize, 1.0f, kGroundSize}, {0, -0.5f, 0});
+}
+
+void AddMarks(Object& place) {
+  AddPoint(place, "PlayerSpot", Vec3(0.0f));
+  AddPoint(place, "Targets_Near", {0, 0, kTargetsNear});
+  AddPoint(place, "Targets_Mid", {0, 0, kTargetsMid});
+  AddPoint(place, "Targets_Far", {0, 0, kTargetsFar});
+}
+
+// A flat strip lying on the ground (paths, lanes, fields), a little above it so it never flickers.
+MeshData Strip(Vec2 size, Vec3 centre, Color color, float lift = 0.01f) {
+  return Painted(Posed(mk::Plane(size), centre + Vec3(0, lift, 0)), color);
+}
+
+// ---- the range ----
+
+MeshData Sandbags(Scatter& s, float fromX, float toX, float z, int rows) {
+  constexpr Color kBag = Color::Hex(0xb59d74);
+  const MeshData bag = mk::BevelBox({0.62f, 0.2f, 0.36f}, 0.09f, 2);
+  MeshData out;
+  for (int row = 0; row < rows; ++row)
+    for (float x = fromX + (row % 2) * 0.31f; x < toX; x += 0.64f)
+      out.Append(
+          Painted(bag, Jitter(s, kBag, 0.08f)),
+          mk::Pose({x, 0.1f + 0.19f * float(row), z + s.Range(-0.03f, 0.03f)}, {0, s.Range(-6.0f, 6.0f), 0}));
+  return out;
+}
+
+MeshData FiringLine(Scatter& s) {
+  constexpr Color kTimber = Color::Hex(0x8a7156);
+  constexpr Color kDarkTimber = Color::Hex(0x6c5844);
+  MeshData line = Strip({34.0f, 3.2f}, {0, 0, 0.6f}, Color::Hex(0xaaa291));  // gravel under the firing line
+  // The bench: a thick top on four legs, to the right, where the gun is held over it.
+  line.Append(Painted(mk::BevelBox({1.5f, 0.07f, 0.75f}, 0.015f), kTimber), mk::Pose({0.95f, 0.8f, 1.15f}));
+  for (float x : {0.3f, 1.6f})
+    for (float z : {0.85f, 1.45f})
+      line.Append(Painted(mk::BevelBox({0.09f, 0.78f, 0.09f}, 0.01f), kDarkTimber), mk::Pose({x, 0.39f, z}));
+  line.Append(Sandbags(s, -6.5f, -0.4f, 1.3f, 3));
+  line.Append(Sandbags(s, 2.0f, 7.0f, 1.3f, 3));
+  // The rail along the firing line, on posts.
+  for (float x = -16.0f; x <= 16.0f; x += 2.0f)
+    if (std::abs(x) > 2.5f)  // open in front of the firing spot
+      line.Append(Painted(mk::BevelBox({0.1f, 1.0f, 0.1f}, 0.01f), kDarkTimber), mk::Pose({x, 0.5f, 2.2f}));
+  for (float side : {-1.0f, 1.0f})
+    line.Append(Painted(mk::BevelBox({12.0f, 0.08f, 0.08f}, 0.01f), kTimber),
+                mk::Pose({side * 10.0f, 0.95f, 2.2f}));
+  return line;
+}
+
+MeshData Lanes() {
+  constexpr Color kDirt = Color::Hex(0xa99274);
+  constexpr Color kBeam = Color::Hex(0x7d6a55);
+  constexpr Color kBoard = Color::Hex(0xe4ddcb);
+  constexpr Color kBoardMark = Color::Hex(0x6f7377);
+  MeshData lanes;
+  for (int i = -2; i <= 2; ++i)
+    lanes.Append(Strip({2.6f, 47.0f}, {float(i) * 3.0f, 0, 26.5f}, kDirt, 0.012f));
+  for (float x : {-7.5f, -4.5f, -1.5f, 1.5f, 4.5f, 7.5f})
+    lanes.Append(Painted(mk::BevelBox({0.14f, 0.12f, 46.0f}, 0.02f), kBeam), mk::Pose({x, 0.06f, 26.0f}));
+  // Distance boards at the lanes' edges: a white board with bars that count tens of metres.
+  for (float z : {kTargetsNear, kTargetsMid, kTargetsFar})
+    for (float x : {-8.4f, 8.4f}) {
+      lanes.Append(Painted(mk::BevelBox({0.08f, 1.3f, 0.08f}, 0.01f), kBeam), mk::Pose({x, 0.65f, z}));
+      lanes.Append(Painted(mk::BevelBox({0.7f, 0.45f, 0.04f}, 0.01f), kBoard),
+                   mk::Pose({x, 1.25f, z - 0.05f}));
+      const int bars = int(z / 10.0f);
+      for (int b = 0; b < bars; ++b)
+        lanes.Append(Painted(mk::BevelBox({0.07f, 0.3f, 0.02f}), kBoardMark),
+                     mk::Pose({x - 0.24f + 0.12f * float(b), 1.25f, z - 0.08f}));
+    }
+  return lanes;
+}
+
+MeshData Berms(Scatter& s) {
+  constexpr Color kEarth = Color::Hex(0x8f7c5c);
+  constexpr Color kGrassy = Color::Hex(0x7f8a5c);
+  // The backstop across the end of the lanes: a long earth bank, grassed on top.
+  const Vec2 backstop[] = {{kPlayAreaDepth - 10.0f, 0.0f},
+                           {kPlayAreaDepth - 4.0f, 6.5f},
+                           {kPlayAreaDepth, 7.0f},
+                           {kPlayAreaDepth + 6.0f, 0.0f}};
+  MeshData berms = Painted(ExtrudeSide(backstop, 70.0f), kEarth);
+  for (float x = -34.0f; x <= 34.0f; x += 4.5f)  // the grassed crest, in lumps
+    berms.Append(Painted(mk::IcoSphere(1.0f, 1), Jitter(s, kGrassy, 0.08f)),
+                 mk::Pose({x + s.Range(-1.0f, 1.0f), 6.6f, kPlayAreaDepth - 2.0f + s.Range(-0.8f, 0.8f)},
+                          {0, s.Range(0.0f, 90.0f), 0}, {s.Range(2.6f, 3.4f), s.Range(0.6f, 1.1f), 2.6f}));
+  for (float x = -30.0f; x <= 30.0f; x += 7.0f)  // and slumped earth along its face
+    berms.Append(Painted(mk::IcoSphere(1.0f, 1), Jitter(s, kEarth, 0.07f)),
+                 mk::Pose({x + s.Range(-2.0f, 2.0f), 0.4f, kPlayAreaDepth - 8.5f},
+                          {0, s.Range(0.0f, 90.0f), 0}, {s.Range(3.0f, 4.5f), s.Range(1.2f, 2.0f), 2.0f}));
+  // Side banks along the lanes, lumpy so they read as earth.
+  for (float side : {-1.0f, 1.0f})
+    for (float z = 6.0f; z < kPlayAreaDepth - 4.0f; z += 9.0f)
+      berms.Append(Painted(mk::IcoSphere(1.0f, 1), Jitter(s, s.Next() < 0.5f ? kEarth : kGrassy, 0.06f)),
+                   mk::Pose({side * s.Range(12.5f, 13.5f), -0.6f, z}, {0, s.Range(0.0f, 90.0f), 0},
+                            {s.Range(3.2f, 4.0f), s.Range(2.6f, 3.4f), s.Range(6.0f, 7.5f)}));
+  mk::ShadeFlat(berms);
+  return berms;
+}
+
+// ---- the farm ----
+
+MeshData Fence(Vec3 from, Vec3 to, float postEvery) {
+  constexpr Color kPost = Color::Hex(0x7a6650);
+  constexpr Color kRail = Color::Hex(0x93806a);
+  MeshData fence;
+  const Vec3 run = to - from;
+  const float length = glm::length(run);
+  const float yaw = std::atan2(run.x, run.z) * 180.0f / kPi;
+  for (float d = 0.0f; d <= length + 0.01f; d += postEvery)
+    fence.Append(Painted(mk::BevelBox({0.12f, 1.25f, 0.12f}, 0.015f), kPost),
+                 mk::Pose(from + run * (d / length) + Vec3(0, 0.62f, 0), {0, yaw, 0}));
+  for (float h : {0.55f, 1.0f})
+    fence.Append(Painted(mk::BevelBox({0.05f, 0.12f, length}, 0.01f), kRail),
+                 mk::Pose((from + to) * 0.5f + Vec3(0, h, 0), {0, yaw, 0}));
+  return fence;
+}
+
+MeshData HayBale(Vec3 at, float yaw) {
+  MeshData bale = Painted(Posed(RoundedCylinder(0.62f, 1.2f, 0.12f, 14), Vec3(0.0f), {0, 0, 90.0f}),
+                          Color::Hex(0xc8b67c));
+  bale.Append(
+      Painted(Posed(mk::Cylinder(0.45f, 1.21f, 14), Vec3(0.0f), {0, 0, 90.0f}), Color::Hex(0xb3a06a)));
+  return Posed(bale, at + Vec3(0, 0.62f, 0), {0, yaw, 0});
+}
+
+// A crate table by the near targets: a plank across two crates, for bottles and cans to stand on.
+MeshData CrateTable(Vec3 at) {
+  constexpr Color kCrate = Color::Hex(0x9b7b55);
+  MeshData table;
+  for (float x : {-0.9f, 0.9f}) {
+    table.Append(Painted(mk::BevelBox({0.55f, 0.55f, 0.55f}, 0.02f), kCrate),
+                 mk::Pose(at + Vec3(x, 0.275f, 0)));
+    for (float y : {0.12f, 0.43f})  // slats
+      table.Append(Painted(mk::BevelBox({0.57f, 0.05f, 0.57f}, 0.01f), Color::Hex(0x7d6144)),
+                   mk::Pose(at + Vec3(x, y, 0)));
+  }
+  table.Append(Painted(mk::BevelBox({2.6f, 0.06f, 0.4f}, 0.01f), Color::Hex(0xa88a62)),
+               mk::Pose(at + Vec3(0, 0.58f, 0)));
+  return table;
+}
+
+MeshData Barn(Vec3 at) {
+  constexpr Color kWall = Color::Hex(0x8c4b40);
+  constexpr Color kTrim = Color::Hex(0xe8e2d4);
+  constexpr Color kRoof = Color::Hex(0x5c5956);
+  constexpr float w = 11.0f, eave = 5.0f, ridge = 8.0f, depth = 14.0f;
+  const Vec2 gable[] = {
+      {-w * 0.5f, 0.0f}, {w * 0.5f, 0.0f}, {w * 0.5f, eave}, {0.0f, ridge}, {-w * 0.5f, eave}};
+  MeshData barn = Painted(Posed(mk::Extrude(gable, depth), {0, 0, depth * 0.5f}), kWall);
+  // The roof: two slabs over the gables.
+  const float slope = std::atan2(ridge - eave, w * 0.5f) * 180.0f / kPi;
+  const float run = std::hypot(w * 0.5f, ridge - eave) + 0.5f;
+  for (float side : {-1.0f, 1.0f})
+    barn.Append(
+        Painted(mk::BevelBox({run, 0.25f, depth + 0.8f}, 0.05f), kRoof),
+        mk::Pose({side * w * 0.25f, (eave + ridge) * 0.5f + 0.15f, depth * 0.5f}, {0, 0, -side * slope}));
+  // The big door with its white frame and cross, and a hay loft window above.
+  barn.Append(Painted(mk::BevelBox({4.0f, 3.8f, 0.1f}), Color::Hex(0x7f3b31)), mk::Pose({0, 1.9f, -0.05f}));
+  for (float x : {-2.0f, 2.0f})
+    barn.Append(Painted(mk::BevelBox({0.22f, 3.9f, 0.14f}), kTrim), mk::Pose({x, 1.95f, -0.1f}));
+  barn.Append(Painted(mk::BevelBox({4.4f, 0.22f, 0.14f}), kTrim), mk::Pose({0, 3.9f, -0.1f}));
+  for (float tilt : {-43.0f, 43.0f})
+    barn.Append(Painted(mk::BevelBox({0.18f, 5.3f, 0.12f}), kTrim),
+                mk::Pose({0, 1.9f, -0.12f}, {0, 0, tilt}));
+  barn.Append(Painted(mk::BevelBox({1.6f, 1.3f, 0.12f}), Color::Hex(0x3f2f2a)), mk::Pose({0, 5.9f, -0.06f}));
+  return Posed(barn, at, {0, 18.0f, 0});
+}
+
+MeshData Silo(Vec3 at) {
+  constexpr float r = 2.6f, h = 13.0f;
+  std::vector<Vec2> profile = {{0.0f, 0.0f}, {r, 0.0f}, {r, h}};
+  for (int i = 1; i <= 5; ++i) {
+    const float a = 0.5f * kPi * float(i) / 5.0f;
+    profile.push_back({r * std::cos(a), h + r * 0.8f * std::sin(a)});
+  }
+  MeshData silo = Painted(mk::Lathe(profile, 18), Color::Hex(0xb9b4a7));
+  for (float y : {3.0f, 6.5f, 10.0f})
+    silo.Append(Painted(mk::Cylinder(r + 0.05f, 0.25f, 18), Color::Hex(0x8e8b84)), mk::Pose({0, y, 0}));
+  silo.Append(Painted(mk::Sphere(r * 0.98f, 18, 8), Color::Hex(0x9aa0a6)),
+              mk::Pose({0, h, 0}, Vec3(0.0f), {1, 0.8f, 1}));
+  return Posed(silo, at);
+}
+
+MeshData Windmill(Vec3 at) {
+  constexpr Color kSteel = Color::Hex(0x8d9196);
+  constexpr float h = 11.0f;
+  MeshData mill;
+  for (float x : {-1.0f, 1.0f})  // four legs leaning in to the top
+    for (float z : {-1.0f, 1.0f}) {
+      const Vec3 foot{x * 1.6f, 0, z * 1.6f}, top{x * 0.35f, h, z * 0.35f};
+      mill.Append(Painted(mk::Cylinder(0.07f, glm::distance(foot, top), 6), kSteel),
+                  glm::translate(engine::Mat4(1.0f), (foot + top) * 0.5f) *
+                      glm::mat4_cast(engine::FromToRotation(engine::kUp, glm::normalize(top - foot))));
+    }
+  for (float y : {3.0f, 6.5f, 9.5f}) {  // cross braces
+    const float half = 1.6f - 1.25f * y / h;
+    mill.Append(Painted(mk::BevelBox({half * 2.0f, 0.08f, 0.08f}), kSteel), mk::Pose({0, y, -half}));
+    mill.Append(Painted(mk::BevelBox({0.08f, 0.08f, half * 2.0f}), kSteel), mk::Pose({-half, y, 0}));
+  }
+  const Vec3 hub{0, h + 0.4f, -0.5f};
+  mill.Append(Painted(mk::Sphere(0.35f, 12, 6), kSteel), mk::Pose(hub));
+  for (int b = 0; b < 14; ++b)
+    mill.Append(Painted(mk::BevelBox({0.32f, 1.9f, 0.04f}), Color::Hex(0xc9c6bd)),
+                mk::Pose(hub, {0, 0, 360.0f * float(b) / 14.0f}) * mk::Pose({0, 1.3f, 0}, {0, 12.0f, 0}));
+  mill.Append(Painted(mk::BevelBox({0.06f, 1.2f, 2.2f}), Color::Hex(0xb04a3c)),
+              mk::Pose({0, h + 0.6f, 1.4f}));  // tail
+  return Posed(mill, at);
+}
+
+MeshData Fields(Scatter& s) {
+  MeshData fields;
+  for (int i = 0; i < 16; ++i) {
+    const Color c = Jitter(s, i % 2 ? Color::Hex(0x8a6f4f) : Color::Hex(0x9a8a55), 0.05f);
+    fields.Append(Strip({220.0f, 4.0f}, {40.0f, 0, 80.0f + 4.0f * float(i)}, c, 0.02f));
+  }
+  return fields;
+}
+
+}  // namespace
+
+Object& BuildRange(Object& parent) {
+  Object& place = parent.CreateChild("range");
+  const Kit kit;
+  Scatter s(7);
+  Lighting(place, {0.35f, -0.62f, 0.7f}, Color::Hex(0x5b97dc), Color::Hex(0xd3e3ec), Color::Hex(0x8d8a78),
+           560.0f);
+  AddGround(place, kit, Color::Hex(0x8e9a6a), Color::Hex(0x9c9b6f), 3);
+  MeshData detail = FiringLine(s);
+  detail.Append(Lanes());
+  detail.Append(Tufts(s, 900, {-30.0f, 30.0f}, {-4.0f, kPlayAreaDepth - 8.0f}, Color::Hex(0x6f8048),
+                      Color::Hex(0x9a948a)));
+  AddPart(place, "FiringLine", std::move(detail), kit.painted);
+  AddPart(place, "Berms", Berms(s), kit.painted);
+  MeshData trees = Trees(s, 90, {-120.0f, 120.0f}, {kPlayAreaDepth + 6.0f, 170.0f}, 0.65f);
+  trees.Append(Trees(s, 40, {-60.0f, 60.0f}, {-10.0f, kPlayAreaDepth}, 0.6f));
+  AddPart(place, "Trees", std::move(trees), kit.foliage);
+  AddSkyline(place, kit, s, Color::Hex(0x7f8f68), Color::Hex(0x74849a));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildFarm(Object& parent) {
+  Object& place = parent.CreateChild("farm");
+  const Kit kit;
+  Scatter s(11);
+  Lighting(place, {-0.4f, -0.58f, 0.7f}, Color::Hex(0x6aa3de), Color::Hex(0xe6e2d2), Color::Hex(0x948c74),
+           520.0f);
+  AddGround(place, kit, Color::Hex(0x94a25e), Color::Hex(0xa4a866), 5);
+  MeshData yard = Strip({5.0f, 160.0f}, {-10.0f, 0, 60.0f}, Color::Hex(0xa8916c));  // the track to the barn
+  yard.Append(Fence({-13.0f, 0, 2.0f}, {-13.0f, 0, 62.0f}, 2.5f));
+  yard.Append(Fence({13.0f, 0, 2.0f}, {13.0f, 0, 62.0f}, 2.5f));
+  yard.Append(Fence({-13.0f, 0, 62.0f}, {13.0f, 0, 62.0f}, 2.5f));
+  yard.Append(HayBale({-6.5f, 0, 7.0f}, 10.0f));
+  yard.Append(HayBale({7.0f, 0, 17.0f}, -20.0f));
+  yard.Append(HayBale({8.1f, 0, 18.6f}, 70.0f));
+  yard.Append(HayBale({-7.5f, 0, 31.0f}, 35.0f));
+  yard.Append(CrateTable({-3.5f, 0, kTargetsNear + 1.5f}));
+  yard.Append(Tufts(s, 1000, {-30.0f, 30.0f}, {-4.0f, 70.0f}, Color::Hex(0x7b8d47), Color::Hex(0xa0978a)));
+  AddPart(place, "Yard", std::move(yard), kit.painted);
+  MeshData buildings = Barn({-26.0f, 0, 72.0f});
+  buildings.Append(Silo({-12.0f, 0, 86.0f}));
+  buildings.Append(Windmill({24.0f, 0, 78.0f}));
+  buildings.Append(Fields(s));
+  AddPart(place, "Buildings", std::move(buildings), kit.painted);
+  MeshData trees = Trees(s, 70, {-140.0f, 140.0f}, {150.0f, 220.0f}, 0.3f);
+  trees.Append(Trees(s, 18, {-60.0f, -30.0f}, {60.0f, 110.0f}, 0.2f));
+  trees.Append(Trees(s, 14, {30.0f, 70.0f}, {20.0f, 70.0f}, 0.2f));
+  AddPart(place, "Trees", std::move(trees), kit.foliage);
+  AddSkyline(place, kit, s, Color::Hex(0x889a66), Color::Hex(0x7f8d9c));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildPlace(Object& parent, std::string_view name) {
+  if (name == "farm") return BuildFarm(parent);
+  if (name != "range") engine::LogError("no place called '{}'; the places are \"range\" and \"farm\"", name);
+  return BuildRange(parent);
+}
+
+}  // namespace content::models

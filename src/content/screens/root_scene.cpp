@@ -1,0 +1,115 @@
+// "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
+// full-screen fade of scene switches.
+#include "content/screens/root_scene.h"
+#include "content/screens/root_widgets.h"
+#include "content/sounds/register_sounds.h"
+#include "engine/audio/audio_listener.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/sprite.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/fps_printer.h"
+#include "game/core/global_game_manager.h"
+#include "game/core/screen_transition.h"
+#include "game/core/services_initialization.h"
+#include "game/services/ads_rewarded_video.h"
+#include "game/services/android_notification_manager.h"
+#include "game/services/localization_manager.h"
+
+namespace content {
+
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+
+constexpr int kLoadingSortOrder = 100;  // over every scene's own screens
+constexpr int kFadeSortOrder = 200;     // over the loading screen too
+constexpr Vec2 kBarSize{900.0f, 22.0f};
+constexpr float kBarY = 150.0f;  // above the bottom edge
+
+game::ScreenTransition& Transition(Object& o, const char* show, const char* hide, bool shown) {
+  o.AddComponent<engine::CanvasGroup>();
+  auto& t = o.AddComponent<game::ScreenTransition>();
+  t.showTrigger = show;
+  t.hideTrigger = hide;
+  t.startShown = shown;
+  return t;
+}
+
+// The splash: the backdrop and the title block with the tag line.
+Object& Splash(Object& canvas) {
+  Object& splash = ui::Fill(canvas, "Splash");
+  Transition(splash, "Active", "Inactive", true);
+  ui::Backdrop(splash, look::kSkyBottom, look::kSkyTop);
+  ui::TitleBlock(splash, look::kTagline, look::kAccent);
+  return splash;
+}
+
+// The bar and its line of text at the foot of the screen.
+Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
+  Object& group = ui::Fill(canvas, "LoadingBar");
+  manager.loadingBarTransition =
+      engine::Handle<game::ScreenTransition>(Transition(group, "Active", "Inactive", true));
+
+  Object& track = ui::Place(group, "Track", {0.5f, 0.0f}, kBarSize, {0, kBarY});
+  ui::Panel(track, Color(1, 1, 1, 0.12f), 11).raycastTarget = false;
+  Object& fill =
+      ui::Place(track, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});  // the slider stretches it
+  ui::Panel(fill, look::kAccent, 11).raycastTarget = false;
+  auto& slider = track.AddComponent<engine::Slider>();
+  slider.interactable = false;  // it shows progress; nobody drags it
+  slider.fillRect = engine::Handle<engine::UiRect>(fill.GetComponent<engine::UiRect>());
+  manager.loadingBar = engine::Handle<engine::Slider>(slider);
+
+  auto& text = ui::Label(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {0.5f, 0.0f},
+                         {1400, 50}, {0, kBarY + 50});
+  manager.loadingText = engine::Handle<engine::Text>(text);
+  return group;
+}
+
+void BuildRoot(engine::Scene& scene) {
+  Object& listener = scene.CreateObject("TempListener");
+  listener.SetLabel("TempListener");
+  listener.AddComponent<engine::AudioListener>();
+
+  engine::Spawn(kMusicManagerPrefab);
+  scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
+
+  Object& services = scene.CreateObject("ServicesInitialization");
+  auto& servicesInit = services.AddComponent<game::ServicesInitialization>();
+  scene.CreateObject("FPSPrinter").AddComponent<game::FPSPrinter>();
+  scene.CreateObject("AdsRewardedVideo").AddComponent<game::AdsRewardedVideo>();
+
+  Object& managerObject = scene.CreateObject("GlobalGameManager");
+  auto& manager = managerObject.AddComponent<game::GlobalGameManager>();
+  servicesInit.globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
+  manager.servicesInitializer = engine::Handle<game::ServicesInitialization>(servicesInit);
+  scene.CreateObject("AndroidNotificationManager")
+      .AddComponent<game::AndroidNotificationManager>()
+      .globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
+
+  Object& loading = ui::ScreenCanvas(scene.CreateObject("LoadingCanvas"), kLoadingSortOrder);
+  Object& splash = Splash(loading);
+  manager.splashTransitionGO = engine::Handle<Object>(splash);
+  manager.splashTransition =
+      engine::Handle<game::ScreenTransition>(splash.GetComponent<game::ScreenTransition>());
+  LoadingBar(loading, manager);
+
+  Object& fadeCanvas = ui::ScreenCanvas(scene.CreateObject("TransitionCanvas"), kFadeSortOrder);
+  Object& fade = ui::Fill(fadeCanvas, "Transition");
+  fade.AddComponent<engine::Image>().color = look::kFade;
+  manager.generalTransition =
+      engine::Handle<game::ScreenTransition>(Transition(fade, "fadeIn", "fadeOut", false));
+}
+
+}  // namespace
+
+void RegisterRootScene() { engine::Scenes::Register(kRootSceneName, BuildRoot); }
+
+}  // namespace content

@@ -1,0 +1,63 @@
+#pragma once
+// The look of the loading screen and the first menu, and the short helpers that their recipes share to
+// place interface elements. Both give way to the interface theme once it has a file of its own.
+#include <memory>
+#include <string>
+
+#include "engine/base/math.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+class Object;
+class Image;
+class Sprite;
+}  // namespace engine
+
+namespace content::look {
+
+inline constexpr engine::Color kSkyTop = engine::Color::Hex(0x27344a);
+inline constexpr engine::Color kSkyBottom = engine::Color::Hex(0x0d1119);
+inline constexpr engine::Color kPanel = engine::Color::Hex(0x141a24, 0.82f);  // dark translucent panels
+inline constexpr engine::Color kAccent = engine::Color::Hex(0xff8a1f);
+inline constexpr engine::Color kCash = engine::Color::Hex(0x58d36a);
+inline constexpr engine::Color kGold = engine::Color::Hex(0xf5c542);
+inline constexpr engine::Color kShards = engine::Color::Hex(0xa46cf5);
+inline constexpr engine::Color kText = engine::Color::Hex(0xf2f4f8);
+inline constexpr engine::Color kMutedText = engine::Color::Hex(0x9aa4b5);
+inline constexpr engine::Color kFade = engine::Color::Hex(0x07090d);
+
+inline constexpr const char* kTagline = "AIM  \xC2\xB7  SHOOT  \xC2\xB7  CONQUER";
+
+inline constexpr float kReferenceWidth = 1920.0f;  // canvas units the screens are laid out in
+inline constexpr float kReferenceHeight = 1080.0f;
+inline constexpr int kPanelRadius = 24;  // pixels of a panel's rounded corners
+
+}  // namespace content::look
+
+namespace content::ui {
+
+// A screen canvas scaled from the reference resolution, drawn in `sortOrder`.
+engine::Object& ScreenCanvas(engine::Object& root, int sortOrder);
+// A child rectangle anchored at one point of its parent, its pivot at its centre.
+engine::Object& Place(engine::Object& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
+                      engine::Vec2 position);
+// A child stretched over the whole of its parent.
+engine::Object& Fill(engine::Object& parent, const char* name);
+// A label that lets touches through.
+engine::Text& Label(engine::Object& parent, const char* name, const std::string& text, float size,
+                    engine::Color color, engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position,
+                    bool bold = false);
+// A rounded panel in `color`.
+engine::Image& Panel(engine::Object& o, engine::Color color, int radius);
+// A picture that lets touches through, sliced when its sprite has borders.
+engine::Image& Shape(engine::Object& parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
+                     engine::Vec2 size, engine::Vec2 position, engine::Color color);
+// The game's emblem, a sight picture: an outer ring, four posts and a dot over a soft halo.
+engine::Object& SightEmblem(engine::Object& parent, float size, engine::Vec2 position);
+// The emblem, the game's name and a line beneath, where the splash and the menu both place them, so the
+// one dissolves into the other without a jump.
+void TitleBlock(engine::Object& parent, const std::string& line, engine::Color lineColor);
+// A vertical gradient over the whole of `parent`.
+void Backdrop(engine::Object& parent, engine::Color bottom, engine::Color top);
+
+}  // namespace content::ui
