@@ -1,0 +1,196 @@
+#include "players/aim_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace playtest {
+namespace {
+
+constexpr double kReactionLow = 0.22, kReactionHigh = 0.3;  // seconds before acting on something new
+constexpr float kThumbSpeed = 1.2f;                         // screen heights a thumb drags per second at most
+constexpr float kCorrection = 0.6f;                         // share of the seen error one drag corrects
+constexpr float kOnTargetShare = 0.45f;                     // of a blob's radius: the crosshair is on it
+constexpr float kOnTargetMinimum = 3.0f;                    // pixels, for the smallest blobs
+constexpr double kFireInterval = 0.12;                      // seconds between taps of the fire button
+constexpr int kGiveUpShots = 6;      // shots at a blob that does not go away before trying another
+constexpr float kTrackReach = 2.5f;  // a blob within this many of its radii is the same thing
+constexpr float kTrackReachMinimum = 24.0f;
+constexpr float kLearnMinimumDrag = 4.0f;  // pixels of drag on an axis before its effect is judged
+constexpr float kLearnRate = 0.5f;
+constexpr float kGainLow = 0.02f, kGainHigh = 40.0f;
+constexpr float kInnocentMargin = 4.0f;  // pixels around an innocent that are kept clear of the crosshair
+constexpr double kReloadWait = 1.5;      // seconds between taps of the reload button
+// The thumb stays in this part of the screen (shares of width and height): the aiming side, clear of
+// the buttons on the right.
+constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGripTop = 0.8f;
+constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
+
+}  // namespace
+
+AimPlayer::AimPlayer(AimStyle style, uint64_t seed)
+    : style_(style),
+      rng_(seed),
+      reaction_(std::uniform_real_distribution<double>(kReactionLow, kReactionHigh)(rng_)),
+      cardFinger_(kCardFinger, reaction_),
+      triggerFinger_(kTrigger, 0.0) {}
+
+std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
+  std::vector<TouchAction> out;
+  const double now = seen.seconds;
+  cardFinger_.Look(seen, out);
+  triggerFinger_.Look(seen, out);
+
+  for (std::string_view name : kProceedButtons) {
+    if (!seen.Pressable(name)) continue;
+    LiftThumb(out);
+    cardFinger_.Tap(seen, name, out);
+    return out;
+  }
+  if (!seen.Pressable(kFireButton) || seen.picture.Empty()) {
+    LiftThumb(out);
+    tracks_.clear();
+    return out;
+  }
+  if (MagazineEmpty(seen)) {
+    if (emptySince_ < 0.0) emptySince_ = now;
+    if (now - emptySince_ >= reaction_ && now - lastReload_ >= kReloadWait &&
+        cardFinger_.Tap(seen, kReloadButton, out))
+      lastReload_ = now;
+    return out;
+  }
+  emptySince_ = -1.0;
+
+  const std::vector<Blob> blobs = FindBlobs(seen);
+  UpdateTracks(blobs, now);
+  const engine::Vec2 crosshair{seen.picture.width * 0.5f, seen.picture.height * 0.5f};
+  const Track* target = ChooseTarget(now, crosshair);
+  LearnGain(target);
+  lastDrag_ = {0.0f, 0.0f};
+  if (!target) {
+    LiftThumb(out);
+    lastLook_ = now;
+    return out;
+  }
+
+  const engine::Vec2 error = target->blob.center - crosshair;
+  const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
+  const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(blobs, crosshair);
+  if (std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget && clear &&
+      now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
+    lastShot_ = now;
+    for (Track& t : tracks_)
+      if (t.id == target->id) ++t.shotsAt;
+  }
+  if (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget) {
+    aimedId_ = target->id;
+    aimedBefore_ = target->blob.center;
+    Aim(seen, error, out);
+  }
+  lastLook_ = now;
+  return out;
+}
+
+void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
+  std::vector<Track> next;
+  std::vector<bool> taken(tracks_.size(), false);
+  for (const Blob& b : blobs) {
+    int best = -1;
+    float bestDistance = 0.0f;
+    for (size_t i = 0; i < tracks_.size(); ++i) {
+      if (taken[i] || tracks_[i].blob.innocent != b.innocent) continue;
+      const float reach = std::max(kTrackReachMinimum, kTrackReach * tracks_[i].blob.Radius());
+      const float d = glm::length(tracks_[i].blob.center - b.center);
+      if (d <= reach && (best < 0 || d < bestDistance)) best = int(i), bestDistance = d;
+    }
+    Track t;
+    if (best >= 0) {
+      taken[size_t(best)] = true;
+      t = tracks_[size_t(best)];
+    } else {
+      t.id = nextTrackId_++;
+      t.firstSeen = now;
+    }
+    t.blob = b;
+    t.lastSeen = now;
+    next.push_back(t);
+  }
+  tracks_ = std::move(next);
+}
+
+void AimPlayer::LearnGain(const Track* aimed) {
+  if (!aimed || aimed->id != aimedId_) return;
+  const engine::Vec2 moved = aimed->blob.center - aimedBefore_;
+  for (int axis = 0; axis < 2; ++axis) {
+    if (std::abs(lastDrag_[axis]) < kLearnMinimumDrag) continue;
+    const float sample = moved[axis] / lastDrag_[axis];
+    const float magnitude = std::abs(sample);
+    if (magnitude < kGainLow || magnitude > kGainHigh) continue;
+    // A sign that disagrees flips at once; a magnitude is blended, since the view eases after a drag.
+    if ((sample < 0.0f) != (gain_[axis] < 0.0f))
+      gain_[axis] = sample;
+    else
+      gain_[axis] += kLearnRate * (sample - gain_[axis]);
+  }
+}
+
+const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crosshair) {
+  const Track* current = nullptr;
+  const Track* nearest = nullptr;
+  float nearestDistance = 0.0f;
+  for (const Track& t : tracks_) {
+    if (now - t.firstSeen < reaction_ || t.shotsAt >= kGiveUpShots) continue;
+    if (t.blob.innocent && style_.sparesInnocents) continue;
+    if (t.id == targetId_) current = &t;
+    const float fromCentre = glm::length(t.blob.center - crosshair);
+    if (!nearest || fromCentre < nearestDistance) nearest = &t, nearestDistance = fromCentre;
+  }
+  const Track* chosen = current ? current : nearest;
+  targetId_ = chosen ? chosen->id : 0;
+  return chosen;
+}
+
+void AimPlayer::Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out) {
+  const float w = float(seen.picture.width), h = float(seen.picture.height);
+  const engine::Vec2 gripCentre{w * 0.5f * (kGripLeft + kGripRight), h * 0.5f * (kGripBottom + kGripTop)};
+  if (!thumbDown_) {
+    thumbDown_ = true;
+    thumbAt_ = gripCentre;
+    out.push_back({TouchAction::Kind::Down, kThumb, thumbAt_});
+    return;
+  }
+  engine::Vec2 drag{-kCorrection * error.x / gain_.x, -kCorrection * error.y / gain_.y};
+  const double dt = lastLook_ < 0.0 ? 0.0 : std::min(seen.seconds - lastLook_, 0.2);
+  const float reach = kThumbSpeed * h * float(dt);
+  if (float len = glm::length(drag); len > reach && len > 0.0f) drag *= reach / len;
+  const engine::Vec2 to = thumbAt_ + drag;
+  if (to.x < w * kGripLeft || to.x > w * kGripRight || to.y < h * kGripBottom || to.y > h * kGripTop) {
+    LiftThumb(out);  // out of room: the thumb comes back to the middle of its side in the next look
+    return;
+  }
+  thumbAt_ = to;
+  lastDrag_ = drag;
+  out.push_back({TouchAction::Kind::Move, kThumb, thumbAt_});
+}
+
+void AimPlayer::LiftThumb(std::vector<TouchAction>& out) {
+  if (!thumbDown_) return;
+  out.push_back({TouchAction::Kind::Up, kThumb, thumbAt_});
+  thumbDown_ = false;
+}
+
+bool AimPlayer::InnocentUnderCrosshair(const std::vector<Blob>& blobs, engine::Vec2 crosshair) const {
+  for (const Blob& b : blobs)
+    if (b.innocent && b.Contains(crosshair, kInnocentMargin)) return true;
+  return false;
+}
+
+bool AimPlayer::MagazineEmpty(const Perception& seen) const {
+  // The magazine counter shows its rounds with two digits, "00" when empty.
+  for (const std::string& t : seen.texts)
+    if (t == "00") return true;
+  return false;
+}
+
+}  // namespace playtest
