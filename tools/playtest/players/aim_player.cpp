@@ -25,6 +25,8 @@ constexpr double kReloadWait = 1.5;      // seconds between taps of the reload b
 // The thumb stays in this part of the screen (shares of width and height): the aiming side, clear of
 // the buttons on the right.
 constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGripTop = 0.8f;
+constexpr float kScanSpeed = 0.6f;       // screen heights a second the thumb drags while looking around
+constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking round is than the last
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
 
 }  // namespace
@@ -69,14 +71,15 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   LearnGain(target);
   lastDrag_ = {0.0f, 0.0f};
   if (!target) {
-    LiftThumb(out);
+    Scan(seen, out);
     lastLook_ = now;
     return out;
   }
+  scanSince_ = -1.0;
 
   const engine::Vec2 error = target->blob.center - crosshair;
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
-  const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(blobs, crosshair);
+  const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair);
   if (std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget && clear &&
       now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;
@@ -99,7 +102,7 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
     int best = -1;
     float bestDistance = 0.0f;
     for (size_t i = 0; i < tracks_.size(); ++i) {
-      if (taken[i] || tracks_[i].blob.innocent != b.innocent) continue;
+      if (taken[i]) continue;
       const float reach = std::max(kTrackReachMinimum, kTrackReach * tracks_[i].blob.Radius());
       const float d = glm::length(tracks_[i].blob.center - b.center);
       if (d <= reach && (best < 0 || d < bestDistance)) best = int(i), bestDistance = d;
@@ -112,6 +115,8 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
       t.id = nextTrackId_++;
       t.firstSeen = now;
     }
+    // Once seen to be an innocent it stays one, also while the crosshair hides its heart.
+    t.innocent = t.innocent || b.innocent;
     t.blob = b;
     t.lastSeen = now;
     next.push_back(t);
@@ -141,7 +146,7 @@ const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crossha
   float nearestDistance = 0.0f;
   for (const Track& t : tracks_) {
     if (now - t.firstSeen < reaction_ || t.shotsAt >= kGiveUpShots) continue;
-    if (t.blob.innocent && style_.sparesInnocents) continue;
+    if (t.innocent && style_.sparesInnocents) continue;
     if (t.id == targetId_) current = &t;
     const float fromCentre = glm::length(t.blob.center - crosshair);
     if (!nearest || fromCentre < nearestDistance) nearest = &t, nearestDistance = fromCentre;
@@ -152,26 +157,43 @@ const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crossha
 }
 
 void AimPlayer::Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out) {
-  const float w = float(seen.picture.width), h = float(seen.picture.height);
-  const engine::Vec2 gripCentre{w * 0.5f * (kGripLeft + kGripRight), h * 0.5f * (kGripBottom + kGripTop)};
-  if (!thumbDown_) {
-    thumbDown_ = true;
-    thumbAt_ = gripCentre;
-    out.push_back({TouchAction::Kind::Down, kThumb, thumbAt_});
-    return;
-  }
   engine::Vec2 drag{-kCorrection * error.x / gain_.x, -kCorrection * error.y / gain_.y};
   const double dt = lastLook_ < 0.0 ? 0.0 : std::min(seen.seconds - lastLook_, 0.2);
-  const float reach = kThumbSpeed * h * float(dt);
+  const float reach = kThumbSpeed * float(seen.picture.height) * float(dt);
   if (float len = glm::length(drag); len > reach && len > 0.0f) drag *= reach / len;
+  if (MoveThumb(seen, drag, out)) lastDrag_ = drag;
+}
+
+bool AimPlayer::MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out) {
+  const float w = float(seen.picture.width), h = float(seen.picture.height);
+  if (!thumbDown_) {
+    thumbDown_ = true;
+    thumbAt_ = {w * 0.5f * (kGripLeft + kGripRight), h * 0.5f * (kGripBottom + kGripTop)};
+    out.push_back({TouchAction::Kind::Down, kThumb, thumbAt_});
+    return false;
+  }
   const engine::Vec2 to = thumbAt_ + drag;
   if (to.x < w * kGripLeft || to.x > w * kGripRight || to.y < h * kGripBottom || to.y > h * kGripTop) {
     LiftThumb(out);  // out of room: the thumb comes back to the middle of its side in the next look
-    return;
+    return false;
   }
   thumbAt_ = to;
-  lastDrag_ = drag;
   out.push_back({TouchAction::Kind::Move, kThumb, thumbAt_});
+  return true;
+}
+
+void AimPlayer::Scan(const Perception& seen, std::vector<TouchAction>& out) {
+  const double now = seen.seconds;
+  if (scanSince_ < 0.0) scanSince_ = now, scanLegs_ = 0;
+  if (now - scanSince_ < reaction_) return;
+  // Legs to one side and the other, each longer than the last, so that the sweep widens round where it
+  // began until it has looked all round.
+  const double leg = kScanLegSeconds * (0.5 + scanLegs_);
+  if (now - scanSince_ - reaction_ > leg) scanSince_ = now - reaction_, ++scanLegs_;
+  const float h = float(seen.picture.height);
+  const double dt = lastLook_ < 0.0 ? 0.0 : std::min(now - lastLook_, 0.2);
+  const float side = scanLegs_ % 2 == 0 ? 1.0f : -1.0f;
+  MoveThumb(seen, {side * kScanSpeed * h * float(dt), 0.0f}, out);
 }
 
 void AimPlayer::LiftThumb(std::vector<TouchAction>& out) {
@@ -180,9 +202,9 @@ void AimPlayer::LiftThumb(std::vector<TouchAction>& out) {
   thumbDown_ = false;
 }
 
-bool AimPlayer::InnocentUnderCrosshair(const std::vector<Blob>& blobs, engine::Vec2 crosshair) const {
-  for (const Blob& b : blobs)
-    if (b.innocent && b.Contains(crosshair, kInnocentMargin)) return true;
+bool AimPlayer::InnocentUnderCrosshair(engine::Vec2 crosshair) const {
+  for (const Track& t : tracks_)
+    if (t.innocent && t.blob.Contains(crosshair, kInnocentMargin)) return true;
   return false;
 }
 

@@ -26,6 +26,7 @@ class AimPlayer : public Player {
     double firstSeen = 0.0;
     double lastSeen = 0.0;
     int shotsAt = 0;
+    bool innocent = false;  // seen with its heart at least once
     int id = 0;
   };
 
@@ -33,8 +34,12 @@ class AimPlayer : public Player {
   void LearnGain(const Track* aimed);
   const Track* ChooseTarget(double now, engine::Vec2 crosshair);
   void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
+  // Nothing to aim at: the thumb turns the view one way, then the other, further each time.
+  void Scan(const Perception& seen, std::vector<TouchAction>& out);
+  // The thumb down (at the middle of its side) or moved by `drag`; false when it went down or up instead.
+  bool MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out);
   void LiftThumb(std::vector<TouchAction>& out);
-  bool InnocentUnderCrosshair(const std::vector<Blob>& blobs, engine::Vec2 crosshair) const;
+  bool InnocentUnderCrosshair(engine::Vec2 crosshair) const;
   bool MagazineEmpty(const Perception& seen) const;
 
   AimStyle style_;
@@ -49,6 +54,8 @@ class AimPlayer : public Player {
   double lastShot_ = -1e9;
   double lastReload_ = -1e9;
   double emptySince_ = -1.0;
+  double scanSince_ = -1.0;  // looking around for targets since then
+  int scanLegs_ = 0;
   // The thumb on the aiming side of the screen.
   bool thumbDown_ = false;
   engine::Vec2 thumbAt_{0.0f};

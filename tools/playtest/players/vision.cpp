@@ -14,7 +14,8 @@ constexpr float kWhiteSaturation = 0.18f;  // a heart is nearly colourless...
 constexpr float kWhiteValue = 0.82f;       // ...and bright
 constexpr float kSameHue = 35.0f;          // neighbours within this many degrees are one surface
 constexpr float kMinShare = 0.00004f;      // smaller blobs than this share of the screen are noise
-constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target
+constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target...
+constexpr float kMaxSpan = 0.5f;           // ...and so are ones wider or taller than this share (the sky)
 constexpr float kInnocentHueLow = 190.0f, kInnocentHueHigh = 260.0f;  // blue
 constexpr float kHeartShare = 0.03f;  // white cells in an innocent's bounds, as a share of them
 
@@ -57,6 +58,13 @@ std::vector<Blob> FindBlobs(const Perception& seen) {
   std::vector<Cell> cells(size_t(w) * size_t(h));
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) cells[size_t(y) * w + x] = Classify(pic.At(x * kStep, y * kStep));
+  // The interface hides the world beneath it: nothing there is part of a target.
+  for (const engine::Rect& r : seen.overlay) {
+    const int x0 = std::max(0, int(r.x) / kStep), x1 = std::min(w - 1, int(r.x + r.width) / kStep);
+    const int y0 = std::max(0, int(r.y) / kStep), y1 = std::min(h - 1, int(r.y + r.height) / kStep);
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x) cells[size_t(y) * w + x] = Cell{};
+  }
 
   const float screenCells = float(w) * float(h);
   std::vector<int> label(cells.size(), -1);
@@ -96,7 +104,9 @@ std::vector<Blob> FindBlobs(const Perception& seen) {
     if (b.hue < 0.0f) b.hue += 360.0f;
     const float share = float(count) / screenCells;
     // Rejected blobs keep their label so their cells are not grown again, but carry no pixels.
-    if (share < kMinShare || share > kMaxShare || seen.OnOverlay(b.center)) b.pixels = 0;
+    const bool spans =
+        float(maxX - minX + 1) > kMaxSpan * float(w) || float(maxY - minY + 1) > kMaxSpan * float(h);
+    if (share < kMinShare || share > kMaxShare || spans) b.pixels = 0;
     if (b.pixels > 0 && b.hue >= kInnocentHueLow && b.hue <= kInnocentHueHigh) {
       int white = 0, box = 0;
       for (int y = minY; y <= maxY; ++y)

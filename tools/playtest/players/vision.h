@@ -21,7 +21,7 @@ struct Blob {
   }
 };
 
-// The coloured blobs of the world in the picture, largest first; blobs on the interface are left out.
+// The coloured blobs of the world in the picture, largest first; what the interface covers is left out.
 std::vector<Blob> FindBlobs(const Perception& seen);
 
 }  // namespace playtest
