@@ -2,7 +2,9 @@
 
 #include "content/screens/menu_main_scene.h"
 #include "content/screens/root_scene.h"
+#include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
+#include "content/stages/register_stages.h"
 
 namespace content {
 
@@ -11,6 +13,8 @@ void RegisterAll() {
   RegisterSounds();
   RegisterRootScene();
   RegisterMenuMainScene();
+  screens::RegisterStageScreens();
+  stages::RegisterStages();
 }
 
 }  // namespace content

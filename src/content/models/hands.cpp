@@ -1,7 +1,9 @@
 #include "content/models/hands.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -21,6 +23,8 @@ constexpr Color kPad{0.45f, 0.45f, 0.47f};
 constexpr Color kCuff{0.72f, 0.72f, 0.72f};
 constexpr Color kCloth{1.0f, 1.0f, 1.0f};
 constexpr Color kSleeveBand{0.78f, 0.78f, 0.78f};
+// Gloved fingers are drawn a little slimmer than the grip lines they follow, so each reads on its own.
+constexpr float kFingerSlimming = 0.86f;
 
 // A finger as its four joints (knuckle to tip) and its thickness.
 struct Finger {
@@ -100,25 +104,40 @@ void AddChain(MeshData& out, std::span<const Vec3> joints, float radius, float t
   }
 }
 
-void AddFinger(MeshData& out, const Finger& f, Vec3 backOfHand) {
+void AddFinger(MeshData& out, const Finger& f, float taper) {
   MeshData finger;
-  AddChain(finger, f.joints, f.radius, 0.25f);
+  AddChain(finger, f.joints, f.radius * kFingerSlimming, taper);
   out.Append(Painted(std::move(finger), kLeather));
-  // A padded knuckle on the back of the first bone.
-  const Vec3 bone = f.joints[1] - f.joints[0];
-  const Vec3 pad = f.joints[0] + bone * 0.35f + glm::normalize(backOfHand) * f.radius * 0.75f;
-  out.Append(Painted(mk::Capsule(f.radius * 0.62f, f.radius * 2.6f, 8, 2), kPad), Along(pad, bone));
 }
 
-// The palm as a rounded block between knuckles and heel, turned to lie along the grip.
+// The moulded knuckle guard across the back of a hand: a dark bar through the fingers' first bones.
+void AddKnuckleGuard(MeshData& out, std::span<const Finger> fingers, Vec3 backOfHand) {
+  const Vec3 out_ = glm::normalize(backOfHand);
+  std::vector<Vec3> line;
+  for (const Finger& f : fingers)
+    line.push_back(glm::mix(f.joints[0], f.joints[1], 0.25f) + out_ * f.radius * 1.25f);
+  MeshData guard;
+  AddChain(guard, line, fingers[0].radius * 0.62f, 0.0f);
+  for (const Vec3& p : line) guard.Append(mk::Sphere(fingers[0].radius * 0.78f, 10, 6), mk::Pose(p));
+  out.Append(Painted(std::move(guard), kPad));
+}
+
+// The palm as a padded, rounded block between knuckles and heel: a box with deep bevels, so it reads as
+// stuffed leather rather than a brick.
 void AddPalm(MeshData& out, Vec3 centre, Vec3 size, Vec3 eulerDegrees) {
-  out.Append(Painted(mk::BevelBox(size, 0.012f, 2), kLeather), mk::Pose(centre, eulerDegrees));
+  const float bevel = std::min({size.x, size.y, size.z}) * 0.45f;
+  out.Append(Painted(mk::BevelBox(size, bevel, 3), kLeather), mk::Pose(centre, eulerDegrees));
 }
 
 // A cuff at the wrist and the sleeve that runs back to the elbow, out of view.
 void AddSleeve(MeshData& glove, MeshData& sleeve, Vec3 wrist, Vec3 elbow) {
   const Vec3 dir = glm::normalize(elbow - wrist);
   glove.Append(Painted(mk::Cylinder(0.034f, 0.03f, 16), kCuff), Along(wrist + dir * 0.01f, dir));
+  // The wrist strap and its tab, darker, across the top of the cuff.
+  glove.Append(Painted(mk::Torus(0.0345f, 0.004f, 18, 5), kPad), Along(wrist + dir * 0.004f, dir));
+  const Vec3 side = glm::normalize(glm::cross(dir, engine::kUp));
+  glove.Append(Painted(mk::BevelBox({0.02f, 0.012f, 0.03f}, 0.004f), kPad),
+               Along(wrist + dir * 0.006f + glm::normalize(glm::cross(side, dir)) * 0.035f, dir));
   const Vec2 arm[] = {{0.0f, 0.0f},   {0.036f, 0.0f},  {0.039f, 0.012f}, {0.041f, 0.05f},
                       {0.05f, 0.30f}, {0.055f, 0.42f}, {0.0f, 0.42f}};
   sleeve.Append(Painted(mk::Lathe(arm, 16), kCloth), Along(wrist + dir * 0.022f, dir));
@@ -145,8 +164,9 @@ Object& BuildHands(Object& parent, const HandMaterials& materials) {
   Object& hands = parent.CreateChild("Hands");
 
   MeshData rightGlove, rightSleeve;
-  for (const Finger& f : kRightFingers) AddFinger(rightGlove, f, {1.0f, 0.15f, -0.4f});
-  AddFinger(rightGlove, kRightThumb, {-0.3f, 1.0f, 0.0f});
+  for (const Finger& f : kRightFingers) AddFinger(rightGlove, f, 0.3f);
+  AddFinger(rightGlove, kRightThumb, 0.2f);
+  AddKnuckleGuard(rightGlove, kRightFingers, {1.0f, 0.15f, -0.4f});
   AddPalm(rightGlove, {0.027f, -0.076f, -0.086f}, {0.024f, 0.092f, 0.064f}, {0.0f, 0.0f, 0.0f});
   AddPalm(rightGlove, {0.004f, -0.078f, -0.110f}, {0.044f, 0.090f, 0.026f},
           {0.0f, 0.0f, 0.0f});  // heel, back strap
@@ -155,8 +175,9 @@ Object& BuildHands(Object& parent, const HandMaterials& materials) {
   Hand(hands, "HandRight", "Gloves", "Clothes", kRightWrist, rightGlove, rightSleeve, materials);
 
   MeshData leftGlove, leftSleeve;
-  for (const Finger& f : kLeftFingers) AddFinger(leftGlove, f, {0.15f, 0.0f, 1.0f});
-  AddFinger(leftGlove, kLeftThumb, {-1.0f, 0.6f, 0.0f});
+  for (const Finger& f : kLeftFingers) AddFinger(leftGlove, f, 0.3f);
+  AddFinger(leftGlove, kLeftThumb, 0.2f);
+  AddKnuckleGuard(leftGlove, kLeftFingers, {-1.0f, 0.0f, 0.25f});
   AddPalm(leftGlove, {-0.048f, -0.094f, -0.052f}, {0.024f, 0.078f, 0.068f}, {0.0f, 0.0f, 0.0f});
   AddPalm(leftGlove, {-0.050f, -0.070f, -0.082f}, {0.030f, 0.040f, 0.036f},
           {0.0f, 0.0f, 0.0f});  // thumb base

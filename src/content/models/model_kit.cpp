@@ -104,9 +104,14 @@ void AddCapsuleCollider(engine::Object& object, float radius, float height, Vec3
 }
 
 void AddHullCollider(engine::Object& object, const MeshData& mesh) {
+  // A mesh collider takes its shape when it is enabled; on an object that is already live that would be
+  // before the mesh is given, so the object waits switched off until the collider has its mesh.
+  const bool wasActive = object.ActiveSelf();
+  object.SetActive(false);
   auto& c = object.AddComponent<engine::MeshCollider>();
   c.mesh = std::make_shared<const MeshData>(mesh);
   c.convex = true;
+  object.SetActive(wasActive);
 }
 
 std::vector<MeshData> Shards(const MeshData& shell, int sectors, int bands, float turnDegrees,

@@ -1,6 +1,7 @@
 #include "content/models/range_targets.h"
 
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -105,9 +106,11 @@ std::shared_ptr<const engine::AnimatorController> PinStates(const char* bounce, 
   constexpr Vec3 kDown{84.0f, 0, 0};
   auto ctl = std::make_shared<engine::AnimatorController>();
   ctl->AddState("stand", PinClip("stand", 0.1f, {{0.0f, kUp}}));  // where a pin begins: upright, still
-  ctl->AddState(
-      "rise", PinClip("rise", 0.45f,
-                      {{0.0f, kLowered}, {0.3f, {-8, 0, 0}, Ease::OutQuad}, {0.45f, kUp, Ease::InOutSine}}));
+  ctl->AddState("rise", PinClip("rise", kPinRestLoweredSeconds + 0.45f,
+                                {{0.0f, kLowered},
+                                 {kPinRestLoweredSeconds, kLowered},
+                                 {kPinRestLoweredSeconds + 0.3f, {-8, 0, 0}, Ease::OutQuad},
+                                 {kPinRestLoweredSeconds + 0.45f, kUp, Ease::InOutSine}}));
   ctl->AddState(bounce, PinClip(bounce, 0.4f,
                                 {{0.0f, kUp},
                                  {0.06f, {14, 0, 0}, Ease::OutQuad},
@@ -152,6 +155,38 @@ std::shared_ptr<const engine::AnimatorController> InnocentPinController() {
   return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> ManController() {
+  static const auto controller = [] {
+    // Thrown back about the plate's foot on top of the pole: the middle swings on an arc behind it.
+    const float half = kManHeight * 0.5f;
+    auto at = [half](float degrees) {
+      const float a = glm::radians(degrees);
+      return Vec3(0, kManPoleHeight + half * std::cos(a), half * std::sin(a));
+    };
+    auto hit = std::make_shared<engine::AnimationClip>("hit", 0.55f, false);
+    hit->Track("Man")
+        .Position({{0.0f, at(0)},
+                   {0.12f, at(25), Ease::InQuad},
+                   {0.24f, at(60), Ease::InQuad},
+                   {0.34f, at(kManHitDegrees), Ease::InQuad},
+                   {0.44f, at(kManHitDegrees - 12.0f), Ease::OutQuad},
+                   {0.55f, at(kManHitDegrees), Ease::InQuad}})
+        .Rotation({{0.0f, Vec3(0.0f)},
+                   {0.12f, {25, 0, 0}, Ease::InQuad},
+                   {0.24f, {60, 0, 0}, Ease::InQuad},
+                   {0.34f, {kManHitDegrees, 0, 0}, Ease::InQuad},
+                   {0.44f, {kManHitDegrees - 12.0f, 0, 0}, Ease::OutQuad},
+                   {0.55f, {kManHitDegrees, 0, 0}, Ease::InQuad}});
+    auto ctl = std::make_shared<engine::AnimatorController>();
+    ctl->AddTrigger("isHit");
+    ctl->AddState("stand", nullptr);  // holds still and leaves the plate to physics
+    ctl->AddState("hit", hit);
+    ctl->AddTransition("stand", "hit").When("isHit");
+    return ctl;
+  }();
+  return controller;
+}
+
 Object& BuildPin(Object& parent, Side side) {
   constexpr float kPlateRadius = 0.2f, kPostRadius = 0.035f;
   Object& root = parent.CreateChild(side == Side::Innocent ? "innocent_pin" : "pin");
@@ -193,12 +228,16 @@ Object& BuildPopper(Object& parent, Side side) {
     outline.push_back({0.155f * std::cos(a), 0.79f + 0.155f * std::sin(a)});
   }
   for (auto it = right.rbegin(); it != right.rend(); ++it) outline.push_back({-it->x, it->y});
-  Object& paddle = AddPoint(root, "Paddle", {0, kFoot, 0});
-  AddPlate(paddle, ExtrudeFront(outline, kPlateThickness, 0.004f), Face(side, kPopperYellow));
-  AddMarking(paddle, side, 0.13f, {0, 0.79f, -kPlateThickness * 0.5f - 0.002f});
-  AddBoxCollider(paddle, {0.32f, kPopperHeight - kFoot, 0.04f}, {0, (kPopperHeight - kFoot) * 0.5f, 0});
+  // The paddle's origin is its middle, so its height drops when it goes over; it turns about its foot.
+  const float half = (kPopperHeight - kFoot) * 0.5f;
+  Object& paddle = AddPoint(root, "Paddle", {0, kFoot + half, 0});
+  AddPlate(paddle, Posed(ExtrudeFront(outline, kPlateThickness, 0.004f), {0, -half, 0}),
+           Face(side, kPopperYellow));
+  AddMarking(paddle, side, 0.13f, {0, 0.79f - half, -kPlateThickness * 0.5f - 0.002f});
+  AddBoxCollider(paddle, {0.32f, 2.0f * half, 0.04f});
   AddBody(paddle, kPopperMass);
   auto& hinge = paddle.AddComponent<engine::HingeJoint>();
+  hinge.anchor = {0, -half, 0};
   hinge.axis = engine::kRight;
   hinge.useLimits = true;
   hinge.limits = {-2.0f, 85.0f};  // it tips over backwards and comes to rest lying back
@@ -222,10 +261,12 @@ Object& BuildMan(Object& parent, Side side) {
   const float scale = kManHeight / 0.9f;
   for (Vec2& p : outline) p *= scale;
 
-  Object& man = AddPoint(root, "Man", {0, kManPoleHeight, 0});
-  AddPlate(man, ExtrudeFront(outline, kPlateThickness, 0.004f), Face(side, kManOrange));
-  AddMarking(man, side, 0.14f, {0, 0.36f * scale, -kPlateThickness * 0.5f - 0.002f});
-  AddBoxCollider(man, {0.54f * scale, kManHeight, 0.04f}, {0, kManHeight * 0.5f, 0});
+  // Its origin is its middle, as the popper's, so a fall shows in its height.
+  const float half = kManHeight * 0.5f;
+  Object& man = AddPoint(root, "Man", {0, kManPoleHeight + half, 0});
+  AddPlate(man, Posed(ExtrudeFront(outline, kPlateThickness, 0.004f), {0, -half, 0}), Face(side, kManOrange));
+  AddMarking(man, side, 0.14f, {0, 0.36f * scale - half, -kPlateThickness * 0.5f - 0.002f});
+  AddBoxCollider(man, {0.54f * scale, kManHeight, 0.04f});
   AddBody(man, kManMass);
 
   Object& pole = AddPoint(root, "Pole", Vec3(0.0f));
@@ -237,6 +278,7 @@ Object& BuildMan(Object& parent, Side side) {
   auto& joint = pole.AddComponent<engine::FixedJoint>();
   joint.connectedBody = engine::Handle<engine::Rigidbody>(man.GetComponent<engine::Rigidbody>());
   joint.anchor = {0, kManPoleHeight, 0};
+  root.AddComponent<engine::Animator>().controller = ManController();
   return root;
 }
 
@@ -294,23 +336,61 @@ Object& BuildPopup(Object& parent) {
   return root;
 }
 
-Object& BuildBottle(Object& parent) {
-  Object& bottle = parent.CreateChild("bottle");
-  // Base, body, shoulder, neck and lip, as a beer bottle has them.
-  const Vec2 outer[] = {{0.0f, 0.0f},      {0.030f, 0.0f},    {0.034f, 0.006f},        {0.035f, 0.15f},
-                        {0.031f, 0.18f},   {0.016f, 0.215f},  {0.0125f, 0.25f},        {0.0125f, 0.27f},
-                        {0.0145f, 0.272f}, {0.0145f, 0.278f}, {0.011f, kBottleHeight}, {0.0f, kBottleHeight}};
-  const MeshData glassMesh = mk::Lathe(outer, 20);
-  auto glass = Glass("bottle_glass", kBottleGreen, 0.8f);
+namespace {
+
+// A bottle's look: its profile from the base up, how round it is, its glass and its label.
+struct BottleLook {
+  const char* name;
+  std::span<const Vec2> profile;
+  int sides;  // around the axis: 20 is round, 4 square
+  Color glass;
+  Color label;
+  float labelRadius, labelHeight, labelAt;
+};
+
+// Base, body, shoulder, neck and lip, as a beer bottle has them.
+constexpr Vec2 kBeerProfile[] = {{0.0f, 0.0f},      {0.030f, 0.0f},          {0.034f, 0.006f},
+                                 {0.035f, 0.15f},   {0.031f, 0.18f},         {0.016f, 0.215f},
+                                 {0.0125f, 0.25f},  {0.0125f, 0.27f},        {0.0145f, 0.272f},
+                                 {0.0145f, 0.278f}, {0.011f, kBottleHeight}, {0.0f, kBottleHeight}};
+// A square whiskey bottle: broad flat sides, high square shoulders, a short neck and a cap.
+constexpr Vec2 kWhiskeyProfile[] = {{0.0f, 0.0f},     {0.044f, 0.0f},   {0.048f, 0.008f},  {0.048f, 0.17f},
+                                    {0.040f, 0.19f},  {0.016f, 0.205f}, {0.0135f, 0.235f}, {0.015f, 0.237f},
+                                    {0.015f, 0.262f}, {0.0f, 0.262f}};
+constexpr Color kWhiskeyAmber = Color(0.86f, 0.48f, 0.14f, 0.78f);
+constexpr Color kWhiskeyLabel = Color::Hex(0x20201e);
+
+Object& BuildBottleOf(Object& parent, const BottleLook& look) {
+  Object& bottle = parent.CreateChild(look.name);
+  MeshData glassMesh = mk::Lathe(look.profile, look.sides);
+  if (look.sides < 8) glassMesh = Posed(glassMesh, Vec3(0.0f), {0, 45.0f, 0});  // a flat side to the front
+  auto glass = Glass(std::string(look.name) + "_glass", look.glass, 0.8f);
   glass->doubleSided = true;
   Object& original = AddPoint(bottle, "original", Vec3(0.0f));
   AddPart(original, "Glass", glassMesh, glass);
-  AddPart(original, "Label", RoundedCylinder(0.0358f, 0.06f, 0.002f, 20), Paint("bottle_label", kLabelCream),
-          {0, 0.085f, 0});
+  MeshData label =
+      look.sides < 8
+          ? mk::BevelBox({look.labelRadius * 2.0f, look.labelHeight, look.labelRadius * 2.0f}, 0.002f)
+          : RoundedCylinder(look.labelRadius, look.labelHeight, 0.002f, look.sides);
+  AddPart(original, "Label", std::move(label), Paint(std::string(look.name) + "_label", look.label),
+          {0, look.labelAt, 0});
   AddBrokenLooks(bottle, glassMesh, glass, kBottleBrokenLooks, 4, 3);
-  AddCapsuleCollider(bottle, 0.036f, kBottleHeight, {0, kBottleHeight * 0.5f, 0});
+  AddHullCollider(bottle, glassMesh);  // flat-bottomed, so it stands where it is put
   AddBody(bottle, kBottleMass);
   return bottle;
+}
+
+}  // namespace
+
+Object& BuildBottle(Object& parent) {
+  return BuildBottleOf(parent,
+                       {"bottle", kBeerProfile, 20, kBottleGreen, kLabelCream, 0.0358f, 0.06f, 0.085f});
+}
+
+Object& BuildWhiskey(Object& parent) {
+  // The square's flat sides lie at the profile radius times cos 45 degrees.
+  return BuildBottleOf(parent,
+                       {"whiskey", kWhiskeyProfile, 4, kWhiskeyAmber, kWhiskeyLabel, 0.0345f, 0.07f, 0.095f});
 }
 
 Object& BuildCan(Object& parent) {
@@ -348,7 +428,7 @@ Object& BuildCan(Object& parent) {
   destroyed.SetActive(false);
 
   AddPoint(can, "Spray", {0, h * 0.5f, 0});
-  AddCapsuleCollider(can, r, h, {0, h * 0.5f, 0});
+  AddHullCollider(can, shell);
   AddBody(can, kCanMass);
   return can;
 }

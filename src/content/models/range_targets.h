@@ -2,11 +2,12 @@
 // The targets of the shooting range, each built whole: saturated paint, a white marking, and the bodies,
 // colliders, joints and prepared broken looks their target kinds rely on. The object that is shot carries
 // the collider (and the body, for those that move by physics), so a hit reports the object that holds
-// the target component. Innocent versions are blue with a white heart, unmistakable at any distance.
+// the target component; poppers and men have their origin at their middle, so that their height shows
+// when they are down. Innocent versions are blue with a white heart, unmistakable at any distance.
 //
 //   pin          Stand, Pin (animated swinging part: Post, Plate, Marking; box collider)
 //   popper       Base, Paddle (body, hinge at its foot: Plate, Marking)
-//   man          Pole (kinematic body, fixed joint holding the man), Man (body: Plate, Marking)
+//   man          animator; Pole (kinematic body, fixed joint holding the man), Man (body: Plate, Marking)
 //   gong         Frame, Gong (kinematic body hanging on a hinge at its top: Plate, Boss)
 //   popup        Base, Carrier (body, hinge at the front edge; lies flat, stands at -86 degrees: Plate,
 //   Rings) bottle       body; original (Glass, Label), Broken0..2 (shards with bodies, inactive) can body;
@@ -43,12 +44,20 @@ engine::Object& BuildPin(engine::Object& parent, Side side = Side::Hostile);
 std::shared_ptr<const engine::AnimatorController> PinController();
 std::shared_ptr<const engine::AnimatorController> InnocentPinController();
 inline constexpr float kPinLoweredDegrees = 90.0f;  // about x: lying back, out of sight
+// The rise holds its lowered pose this long first: a pin lowered by playing the rise and stopping the
+// animator 0.1 s later rests lowered.
+inline constexpr float kPinRestLoweredSeconds = 0.15f;
 
 engine::Object& BuildPopper(engine::Object& parent, Side side = Side::Hostile);
+// A man's root carries an animator that stands still until the trigger "isHit" throws the plate back off
+// its pole (for men that do not fall by physics; the plate's body must then be kinematic).
 engine::Object& BuildMan(engine::Object& parent, Side side = Side::Hostile);
+std::shared_ptr<const engine::AnimatorController> ManController();
+inline constexpr float kManHitDegrees = 82.0f;  // how far back the hit throws it
 engine::Object& BuildGong(engine::Object& parent, Side side = Side::Hostile);
 engine::Object& BuildPopup(engine::Object& parent);
 engine::Object& BuildBottle(engine::Object& parent);
+engine::Object& BuildWhiskey(engine::Object& parent);  // a square whiskey bottle, built as the bottle is
 engine::Object& BuildCan(engine::Object& parent);
 engine::Object& BuildDynamite(engine::Object& parent);
 

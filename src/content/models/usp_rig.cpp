@@ -27,8 +27,8 @@ constexpr Vec3 kLowEuler{48.0f, -2.0f, -26.0f};
 constexpr Vec3 kShowPosition{-0.16f, 0.11f, -0.12f};
 constexpr Vec3 kShowEuler{-6.0f, -72.0f, 4.0f};
 // Tilted for a reload: magazine well towards the support hand.
-constexpr Vec3 kReloadPosition{0.02f, 0.035f, 0.02f};
-constexpr Vec3 kReloadEuler{-14.0f, 6.0f, 30.0f};
+constexpr Vec3 kReloadPosition{-0.03f, 0.07f, 0.03f};
+constexpr Vec3 kReloadEuler{-12.0f, -40.0f, -25.0f};
 // Recoil of one shot from the hip and in the sight (muzzle up, back into the hands).
 constexpr Vec3 kKickPosition{0.0f, 0.012f, -0.03f};
 constexpr Vec3 kKickEuler{-10.0f, -22.5f, -4.0f};
@@ -48,7 +48,7 @@ constexpr Vec3 kZero{0.0f};
 // Camera distances behind the sights and the hip place, metres.
 constexpr float kIronSightDistance = 0.85f;
 constexpr float kRedDotDistance = 0.75f;
-constexpr Vec3 kHipPlace{-0.125f, 0.035f, -1.05f};
+constexpr Vec3 kHipPlace{-0.13f, 0.04f, -1.2f};
 constexpr float kSightLineHeight = 0.0338f;  // tops of the rear ears and of the front blade
 
 std::shared_ptr<engine::AnimationClip> Clip(const char* name, float seconds, bool loop = false) {

@@ -32,6 +32,7 @@ constexpr int kLoadingSortOrder = 100;  // over every scene's own screens
 constexpr int kFadeSortOrder = 200;     // over the loading screen too
 constexpr Vec2 kBarSize{900.0f, 22.0f};
 constexpr float kBarY = 150.0f;  // above the bottom edge
+constexpr int kBarRadius = 11;   // half the bar's height: round ends
 
 game::ScreenTransition& Transition(Object& o, const char* show, const char* hide, bool shown) {
   o.AddComponent<engine::CanvasGroup>();
@@ -58,10 +59,10 @@ Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
       engine::Handle<game::ScreenTransition>(Transition(group, "Active", "Inactive", true));
 
   Object& track = ui::Place(group, "Track", {0.5f, 0.0f}, kBarSize, {0, kBarY});
-  ui::Panel(track, Color(1, 1, 1, 0.12f), 11).raycastTarget = false;
+  ui::Panel(track, look::kTrack, kBarRadius).raycastTarget = false;
   Object& fill =
       ui::Place(track, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});  // the slider stretches it
-  ui::Panel(fill, look::kAccent, 11).raycastTarget = false;
+  ui::Panel(fill, look::kAccent, kBarRadius).raycastTarget = false;
   auto& slider = track.AddComponent<engine::Slider>();
   slider.interactable = false;  // it shows progress; nobody drags it
   slider.fillRect = engine::Handle<engine::UiRect>(fill.GetComponent<engine::UiRect>());

@@ -12,8 +12,7 @@ namespace content::ui {
 engine::Object& ScreenCanvas(engine::Object& root, int sortOrder) {
   root.AddComponent<engine::UiRect>();
   root.AddComponent<engine::Canvas>().sortOrder = sortOrder;
-  root.AddComponent<engine::CanvasScaler>().referenceResolution = {look::kReferenceWidth,
-                                                                   look::kReferenceHeight};
+  theme::ConfigureScaler(root.AddComponent<engine::CanvasScaler>());
   return root;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// The look of the loading screen and the first menu, and the short helpers that their recipes share to
-// place interface elements. Both give way to the interface theme once it has a file of its own.
+// The look of the loading screen and the first menu, taken from the interface theme, and the short
+// helpers that their recipes share to place interface elements.
 #include <memory>
 #include <string>
 
+#include "content/screens/theme.h"
 #include "engine/base/math.h"
 #include "engine/ui/text.h"
 
@@ -15,22 +16,17 @@ class Sprite;
 
 namespace content::look {
 
+// The colours of the interface theme that these screens use.
+inline constexpr engine::Color kAccent = theme::colour::kAccent;
+inline constexpr engine::Color kText = theme::colour::kText;
+inline constexpr engine::Color kMutedText = theme::colour::kTextDim;
+// The night sky behind the splash and the first menu, and the dark of the switch fade.
 inline constexpr engine::Color kSkyTop = engine::Color::Hex(0x27344a);
 inline constexpr engine::Color kSkyBottom = engine::Color::Hex(0x0d1119);
-inline constexpr engine::Color kPanel = engine::Color::Hex(0x141a24, 0.82f);  // dark translucent panels
-inline constexpr engine::Color kAccent = engine::Color::Hex(0xff8a1f);
-inline constexpr engine::Color kCash = engine::Color::Hex(0x58d36a);
-inline constexpr engine::Color kGold = engine::Color::Hex(0xf5c542);
-inline constexpr engine::Color kShards = engine::Color::Hex(0xa46cf5);
-inline constexpr engine::Color kText = engine::Color::Hex(0xf2f4f8);
-inline constexpr engine::Color kMutedText = engine::Color::Hex(0x9aa4b5);
 inline constexpr engine::Color kFade = engine::Color::Hex(0x07090d);
+inline constexpr engine::Color kTrack = engine::Color::Hex(0xffffff, 0.12f);  // the loading bar's empty part
 
 inline constexpr const char* kTagline = "AIM  \xC2\xB7  SHOOT  \xC2\xB7  CONQUER";
-
-inline constexpr float kReferenceWidth = 1920.0f;  // canvas units the screens are laid out in
-inline constexpr float kReferenceHeight = 1080.0f;
-inline constexpr int kPanelRadius = 24;  // pixels of a panel's rounded corners
 
 }  // namespace content::look
 

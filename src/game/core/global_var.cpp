@@ -1,5 +1,6 @@
 #include "game/core/global_var.h"
 
+#include "engine/base/settings.h"
 #include "engine/scene/engine.h"
 #include "game/core/time_helpers.h"
 #include "game/data/stage_orders.h"
@@ -74,7 +75,7 @@ std::filesystem::path GlobalVar::SaveFilePath() {
 
 std::string CorruptSaveMessage() {
   return "Your local save file is corrupted - Please take a screenshot and send it to " +
-         std::string(kSupportAddress) +
+         engine::Setting(kSupportAddressSetting, kDefaultSupportAddress) +
          ". NOTE: YOU WILL LOSE ALL OF YOUR PROGRESS IF YOU DELETE POLVAR. PLEASE WAIT FOR SUPPORT.";
 }
 

@@ -247,8 +247,9 @@ struct GlobalVar : GunTables {
 // The store. It lives as long as the process.
 extern GlobalVar globalVar;
 
-// Where the player sends a damaged save file.
-inline constexpr std::string_view kSupportAddress = "support@polvar.game";
+// The setting that names where the player sends a damaged save file, and its value when unset.
+inline constexpr std::string_view kSupportAddressSetting = "POLVAR_SUPPORT_ADDRESS";
+inline constexpr std::string_view kDefaultSupportAddress = "support@polvar.game";
 // The text shown when the save file cannot be read.
 std::string CorruptSaveMessage();
 

@@ -13,7 +13,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 #include "game/core/global_var.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/target.h"
@@ -43,13 +45,11 @@ constexpr int kShakeStabilityGun = 7;        // the gun that keeps its stability
 
 engine::Random& Rng() { return engine::Engine::Get().Rng(); }
 
-// The first C on the labelled object or under it. The handle is made from the component's slot, so that a
-// type's own members of that name do not get in the way.
+// The first C on the labelled object or under it, or null.
 template <class C>
 engine::Handle<C> FoundComponent(const char* label) {
   engine::Object* o = engine::FindWithLabel(label);
-  C* c = o ? o->GetComponentInChildren<C>() : nullptr;
-  return c ? engine::Handle<C>::FromId(static_cast<engine::Component*>(c)->Slot()) : engine::Handle<C>();
+  return engine::Handle<C>(o ? o->GetComponentInChildren<C>() : nullptr);
 }
 
 void ReportMissing(const char* what) {
@@ -82,6 +82,7 @@ void Gun::OnStart() {
   if (!camPlayer) camPlayer = engine::Camera::Main();
   if (!camGunHolder) camGunHolder = engine::FindWithLabel("camGunHolder");
   if (!camGun) camGun = FoundComponent<engine::Camera>("camGun");
+  if (!hud) hud = FoundComponent<HUD>("HUD");
   if (!touchMove) touchMove = FoundComponent<game::touchMove>("touchMove");
   if (!reticle) reticle = FoundComponent<engine::Image>("Reticle");
   if (!sceneManager) sceneManager = FoundComponent<game::sceneManager>("sceneManager");
@@ -93,6 +94,7 @@ void Gun::OnStart() {
 
   if (!camPlayer) ReportMissing("enabled camera labelled \"MainCamera\"");
   if (!sceneManager) ReportMissing("object labelled \"sceneManager\"");
+  if (!hud) ReportMissing("HUD labelled \"HUD\"");
   if (!touchMove) ReportMissing("aiming labelled \"touchMove\"");
   if (!camTarget) ReportMissing("aim object labelled \"camTarget\"");
 
@@ -148,7 +150,8 @@ void Gun::FireButtonReleased() {
 }
 
 void Gun::OnFrame() {
-  if (!StageLive()) return;
+  // Nothing fires behind the pause screen: a held button or key waits for the resume.
+  if (!StageLive() || sceneManager->gameIsPaused) return;
   if (fireButtonDown) {
     firing = true;
     checkFire();
@@ -162,7 +165,7 @@ void Gun::checkFire() {
     if (mag > 0)
       fireGun();
     else
-      gunState = "reload";
+      ReloadEmptyMagazine();
     if (!fullAuto) {
       fireButtonDown = false;
       firing = false;
@@ -175,6 +178,20 @@ void Gun::checkFire() {
     anim->Play("anim_pump2", 0, 0.0f);
     anim->SetEnabled(true);
   }
+}
+
+// An empty magazine at a press is normally already being reloaded: the last shot's animation goes on into
+// the reload. When that reload was cut off (a holster, a respawn), the press starts one, or the gun would
+// wait in "reload" for good.
+void Gun::ReloadEmptyMagazine() {
+  gunState = "reload";
+  if (!anim) return;
+  const std::string_view playing = anim->CurrentStateInfo().name;
+  const bool underWay = playing == "anim_reload" || playing == "anim_fire2" || playing == "anim_ironfire2" ||
+                        anim->IsInTransition();
+  if (underWay) return;
+  SetAnimatorSpeed(reloadSpeed);
+  PlayState("anim_reload");
 }
 
 // ---- one shot ----
@@ -207,6 +224,7 @@ void Gun::fireGun() {
   }
 
   sceneManager->stat_shotFired += 1;
+  GlobalOperationManager::IncrementShootRound();
   if (sceneManager->useLimitBullets && sceneManager->stat_shotFired >= sceneManager->bulletsLeft) {
     gunState = "ending";
     StartRoutine(sceneManager->delayedFailIfLive());

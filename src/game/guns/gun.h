@@ -185,7 +185,8 @@ class Gun : public engine::Component {
 
  private:
   bool StageLive() const;
-  void ReadKeys();  // space fires, W toggles the sight, R reloads
+  void ReadKeys();             // space fires, W toggles the sight, R reloads
+  void ReloadEmptyMagazine();  // a press on an empty magazine
   void FirePellet(engine::Vec3 origin, engine::Vec3 direction);
   void SpawnFlash(engine::Vec3 at);  // a muzzle flash at a muzzle, with the gun's rotation
   void PlaySound(const Clip& clip);  // once on the gun source at the default pitch

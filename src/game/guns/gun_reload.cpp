@@ -7,8 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
 #include "game/stage/scene_manager.h"
 
@@ -35,9 +37,10 @@ constexpr float kVikingNextShell = 0.125f;  // ... or back to the next insertion
 
 void Gun::ChangeTextMag() {
   const std::string text = (mag < 10 && mag >= 0 ? "0" : "") + std::to_string(mag);
-  const bool low = mag < static_cast<int>(static_cast<float>(magCap) * kLowMagShare);
-  (void)text;
-  (void)low;
+  if (!hud) return;
+  hud->ChangeTextMag(text);
+  hud->ShowLowMagIcon(false);
+  if (mag < static_cast<int>(static_cast<float>(magCap) * kLowMagShare)) hud->ShowLowMagIcon(true);
 }
 
 void Gun::SetFullMagCap() {
@@ -51,6 +54,7 @@ void Gun::checkReload() {
   gunState = "reload";
   SetAnimatorSpeed(reloadSpeed);
   PlayState("anim_reload");
+  GlobalOperationManager::IncrementReload();
 }
 
 // ---- sight ----
@@ -197,6 +201,10 @@ void Gun::SFX_pump2() { PlaySound(sfx_pump2); }
 void Gun::Anim_DrawStart() { SetAnimatorSpeed(0.0f); }
 
 void Gun::Anim_ReloadStart() {
+  if (!gunAction && hud) {
+    hud->ChangeTextMag("/");
+    hud->ShowLowMagIcon(false);
+  }
   gunState = "reload";
   if (anim) anim->SetBool("reloading", false);
   SetAnimatorSpeed(reloadSpeed);

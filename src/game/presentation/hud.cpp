@@ -12,6 +12,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
@@ -91,6 +92,8 @@ HUD::MessageSlot HUD::MessageSlotAt(int index) {
 // ---- wake and start ----
 
 void HUD::OnCreate() {
+  // The home positions below are read from the layout, which a GUI just switched on has not had yet.
+  engine::Ui::ForceUpdateCanvases();
   SetActive(menuBriefing, true);
   if (engine::Object* found = engine::FindWithLabel("sceneManager"))
     sceneManager = found->GetComponent<game::sceneManager>();

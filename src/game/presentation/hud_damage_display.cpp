@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/ui.h"
 
 namespace game {
 
@@ -36,6 +37,8 @@ constexpr int kThrowMinY = 70, kThrowMaxY = 120;
 }  // namespace
 
 void HUDDamageDisplay::OnCreate() {
+  // The score pop-up's home is read from the layout, which a GUI just switched on has not had yet.
+  engine::Ui::ForceUpdateCanvases();
   if (engine::Object* score = go_scoreText.Get()) pos_scoreText = score->GetTransform().Position();
   if (engine::UiRect* first = rects[0].Get()) textPos1 = first->AnchoredPosition();
   textPos2 = textPos1 - Vec2(kSpotSpacing, 0.0f);

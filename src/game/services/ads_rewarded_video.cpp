@@ -1,20 +1,17 @@
 #include "game/services/ads_rewarded_video.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "engine/audio/audio_listener.h"
 #include "engine/base/log.h"
+#include "engine/base/settings.h"
 #include "engine/scene/engine.h"
 #include "engine/services/ad_service.h"
 #include "game/core/global_var.h"
 
 namespace game {
 
-std::string AdsRewardedVideo::AppKeySetting() {
-  const char* setting = std::getenv(kAppKeySetting);
-  return setting && *setting ? std::string(setting) : std::string(kDefaultAppKey);
-}
+std::string AdsRewardedVideo::AppKeySetting() { return engine::Setting(kAppKeySetting, kDefaultAppKey); }
 
 void AdsRewardedVideo::OnStart() {
   engine::AdService& sdk = engine::AdService::Get();

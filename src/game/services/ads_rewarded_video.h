@@ -38,8 +38,6 @@ class AdsRewardedVideo final : public GenericSingletonPersistent<AdsRewardedVide
   // counted.
   void OnCompleteRewardedVideo();
 
-  bool HasPendingCallback() const { return static_cast<bool>(rewardCallback_); }
-
  private:
   void SdkInitializationCompletedEvent();
   void RewardedVideoOnAdOpenedEvent(std::string adInfo);

@@ -11,6 +11,8 @@
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
+#include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
 #include "game/services/music_manager.h"
@@ -54,6 +56,7 @@ void sceneManager::OnStart() {
   engine::Quality::SetShadowDistance(ShadowDistance);
   audioSrc = GetComponent<engine::AudioSource>();
   if (engine::Object* root = gui.Get()) {
+    if (engine::Object* o = root->FindDescendant(kHudChild)) hud = o->GetComponent<HUD>();
     if (engine::Object* o = root->FindDescendant(kPauseMenuChild)) pauseMenu = o;
   }
   hitMarker = engine::FindWithLabel(kHitMarkerLabel);
@@ -110,6 +113,7 @@ void sceneManager::stageBegin() {
   PlayOnce(sfx_shotTimer);
   if (TimeToWin > 0.0f) Invoke<&sceneManager::TimeToWinEnded>("TimeToWinEnded", TimeToWin);
   if (TimeToFail > 0.0f) Invoke<&sceneManager::TimeToFailEnded>("TimeToFailEnded", TimeToFail);
+  if (HUD* h = hud.Get()) h->setDraw();
   if (Gun* g = gun.Get()) g->setDraw();
 }
 
@@ -126,8 +130,11 @@ void sceneManager::pauseGame() {
   if (MusicManager* music = Music()) music->PauseMusic();
   OnPauseEvent.Invoke();
   SetActive(pauseMenu, true);
+  if (engine::Object* menu = pauseMenu.Get())
+    if (PauseMenu* screen = menu->GetComponent<PauseMenu>()) screen->pauseGame();
   engine::Time::SetScale(0.0f);
   SetPaused(true);
+  if (HUD* h = hud.Get()) h->HideButtons();
 }
 
 void sceneManager::resumeGame() {
@@ -136,6 +143,7 @@ void sceneManager::resumeGame() {
   SetActive(pauseMenu, false);
   engine::Time::SetScale(1.0f);
   SetPaused(false);
+  if (HUD* h = hud.Get()) h->ShowButtons();
   OnResumeEvent.Invoke();
 }
 

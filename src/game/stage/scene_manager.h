@@ -25,6 +25,7 @@ class Object;
 namespace game {
 
 class DeathCam;
+class FailMenu;
 class Gun;
 class HUD;
 class LootBox;
@@ -244,13 +245,21 @@ class sceneManager final : public engine::Component {
   void ChangeBonusMoney();
 
  private:
+  // How a won stage of this kind ends.
+  enum class WinEnding { KillCam, Endurance, Bonus, LootBox, Result };
+  WinEnding WinningEnding() const;
   engine::Routine endGun();      // the winning ending of the stage kind
   engine::Routine endGunFail();  // the failing ending
   engine::Routine showFail();    // the fail menu or the gauntlet's continue offer
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
   void SetPaused(bool paused);  // the controller's and the aiming's pause flags
   void PauseAiming();
-  void EndGun();  // the gun's ending animation
+  void EndGun();          // the gun's ending animation
+  void HideHudButtons();  // the endings take the HUD's buttons away
+  // The fail screen: the stage's interface holds one (the result screen's fail menu).
+  FailMenu* FailScreen() const;
+  // Loads a scene in place of every loaded one, without a fade (a direct restart).
+  static void LoadAsOnlyScene(const std::string& scene);
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.
   static MusicManager* Music();  // the endings that take the view away stop the aiming
 };

@@ -9,6 +9,8 @@
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
+#include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
@@ -55,38 +57,59 @@ engine::Routine sceneManager::delayedFailIfLive() {
   if (live) stageEnd(false);
 }
 
+sceneManager::WinEnding sceneManager::WinningEnding() const {
+  if (isBoss || isGauntlet) return WinEnding::KillCam;
+  if (isEndurance) return WinEnding::Endurance;
+  if (useBonus) return WinEnding::Bonus;
+  if (useWaves) return WinEnding::KillCam;
+  if (usePips) return WinEnding::LootBox;
+  return WinEnding::Result;
+}
+
 engine::Routine sceneManager::endGun() {
-  if (isBoss || isGauntlet || useWaves) {
+  const WinEnding ending = WinningEnding();
+  if (ending == WinEnding::KillCam) {
     if (MusicManager* music = Music()) music->StopMusic();
     if (isGauntlet) globalVar.gunNum = kGauntletWinGun;
     PauseAiming();
     if (Gun* g = gun.Get()) g->DeathCamShot();
+    HideHudButtons();
+    // Without a kill cam to replay the last hit, the result screen follows at once.
+    FinishScene();
     co_return;
   }
   if (MusicManager* music = Music()) music->FadeMusic();
-  if (isEndurance || useBonus) {
-    co_await engine::WaitSeconds{kSlowEndingWait};
-    PlayOnce(sfx_ui_clicker);
-    EndGun();
-    co_return;
+  switch (ending) {
+    case WinEnding::Endurance:
+    case WinEnding::Bonus:
+      co_await engine::WaitSeconds{kSlowEndingWait};
+      PlayOnce(sfx_ui_clicker);
+      EndGun();
+      HideHudButtons();  // the endurance panel or the bonus result takes over
+      break;
+    case WinEnding::LootBox:
+      co_await engine::WaitSeconds{kQuickEndingWait};
+      PauseAiming();
+      PlayOnce(sfx_ui_clicker);
+      if (Gun* g = gun.Get()) g->DeathCamShot();
+      engine::Log("SETTING COMPLETE");
+      HideHudButtons();
+      Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
+      break;
+    default:
+      co_await engine::WaitSeconds{kQuickEndingWait};
+      HideHudButtons();
+      PlayOnce(sfx_ui_clicker);
+      EndGun();
+      co_await engine::WaitSeconds{kResultScreenWait};
+      FinishScene();
+      break;
   }
-  if (usePips) {
-    co_await engine::WaitSeconds{kQuickEndingWait};
-    PauseAiming();
-    PlayOnce(sfx_ui_clicker);
-    if (Gun* g = gun.Get()) g->DeathCamShot();
-    engine::Log("SETTING COMPLETE");
-    Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
-    co_return;
-  }
-  co_await engine::WaitSeconds{kQuickEndingWait};
-  PlayOnce(sfx_ui_clicker);
-  EndGun();
-  co_await engine::WaitSeconds{kResultScreenWait};
 }
 
 engine::Routine sceneManager::endGunFail() {
   EndGun();
+  HideHudButtons();
   co_await engine::WaitSeconds{kFailGunWait};
   StartRoutine(showFail());
 }
@@ -96,6 +119,10 @@ engine::Routine sceneManager::showFail() {
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
   ShowFailMenus();
+}
+
+void sceneManager::HideHudButtons() {
+  if (HUD* h = hud.Get()) h->HideButtons();
 }
 
 void sceneManager::EndGun() {
@@ -112,17 +139,39 @@ void sceneManager::BeginLootBox() {}
 
 void sceneManager::FinishScene() {}
 
+FailMenu* sceneManager::FailScreen() const {
+  engine::Object* root = gui.Get();
+  if (!root) return nullptr;  // a stage without an interface (a bare test scene) has nothing to show
+  FailMenu* screen = root->GetComponentInChildren<FailMenu>(/*includeInactive=*/true);
+  if (!screen)
+    engine::LogError(
+        "sceneManager on \"{}\" finds no FailMenu under its gui \"{}\": give the stage's interface "
+        "a fail screen",
+        GetObject().Name(), root->Name());
+  return screen;
+}
+
 void sceneManager::ShowFailMenus() {
   if (!isBoss && !isGauntlet) {
-    ForceShowFailMenus();
+    if (FailMenu* screen = FailScreen()) screen->ShowFail();
   } else if (isForceShowFail) {
     ForceShowFailMenus();
   }
 }
 
-void sceneManager::ForceShowFailMenus() { engine::Log("ForceShowFailMenus"); }
+void sceneManager::ForceShowFailMenus() {
+  engine::Log("ForceShowFailMenus");
+  if (FailMenu* screen = FailScreen()) screen->ShowFail();
+}
 
-void sceneManager::ForceShowRetryEarly() { engine::Log("ForceShowRetryEarly"); }
+void sceneManager::ForceShowRetryEarly() {
+  engine::Log("ForceShowRetryEarly");
+  if (FailMenu* screen = FailScreen()) screen->ShowRetry();
+}
+
+void sceneManager::ChangeBonusMoney() {
+  if (HUD* h = hud.Get()) h->ChangeBonusMoney(false);
+}
 
 void sceneManager::HolsterGun() {
   engine::Log("SCENE MANAGER ---- HOLSTER");
@@ -141,6 +190,22 @@ void sceneManager::GoToUpgrade() {
 void sceneManager::CloseUpgrade() {
   if (engine::Object* view = MenuUpgrade.Get()) view->SetActive(false);
   if (Gun* g = gun.Get()) g->CloseUpgrade();
+}
+
+void sceneManager::replayGame() {
+  engine::Time::SetScale(1.0f);
+  SetPaused(false);
+  LoadAsOnlyScene(OrdinarySceneName());
+}
+
+void sceneManager::LoadAsOnlyScene(const std::string& scene) {
+  if (!engine::Scenes::IsRegistered(scene)) {
+    engine::LogError("sceneManager: no scene \"{}\" to load; register the stage's scene under that name",
+                     scene);
+    return;
+  }
+  for (engine::Scene* loaded : engine::Scenes::Loaded()) engine::Scenes::UnloadAsync(loaded->Name());
+  engine::Scenes::LoadAsync(scene);
 }
 
 void sceneManager::skipLevel() {

@@ -10,6 +10,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/object.h"
 #include "model_sheet.h"
 
 namespace content::models::testing {
@@ -68,6 +69,12 @@ TEST_F(RangeTargetsTest, EachTargetHasItsPartsBodiesAndSize) {
        "",
        {"original/Glass", "original/Label", "Broken0", "Broken2"},
        kBottleHeight,
+       true},
+      {"whiskey",
+       [](Object& p) -> Object& { return BuildWhiskey(p); },
+       "",
+       {"original/Glass", "original/Label", "Broken0", "Broken2"},
+       0.262f,
        true},
       {"can",
        [](Object& p) -> Object& { return BuildCan(p); },
@@ -137,10 +144,9 @@ TEST_F(RangeTargetsTest, PinClipsLowerRaiseBounceAndFell) {
     };
     anim->Advance(0.1f);
     EXPECT_NEAR(tilt(), 0.0f, 0.5f) << "a pin begins standing";
-    play("rise", 0.0f);
-    anim->Advance(0.0f);
-    EXPECT_NEAR(tilt(), kPinLoweredDegrees, 1.0f) << "the first pose of the rise is lowered";
-    play("rise", 0.6f);
+    play("rise", 0.1f);  // lowering a pin: the rise from its start, stopped after 0.1 s
+    EXPECT_NEAR(tilt(), kPinLoweredDegrees, 1.0f) << "a lowered pin rests in the rise's first pose";
+    play("rise", 0.7f);
     EXPECT_NEAR(tilt(), 0.0f, 0.5f);
     play(bounce, 0.06f);
     EXPECT_GT(tilt(), 8.0f);
@@ -149,6 +155,21 @@ TEST_F(RangeTargetsTest, PinClipsLowerRaiseBounceAndFell) {
     play(fall, 0.8f);
     EXPECT_GT(tilt(), 75.0f);
   }
+
+  // A man that does not fall by physics is thrown back by its hit trigger, its foot staying on the pole.
+  Object& man = BuildMan(stage);
+  auto& plate = man.FindChild("Man")->GetTransform();
+  plate.GetObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+  auto* anim = man.GetComponent<engine::Animator>();
+  const Vec3 standing = plate.Position();
+  anim->Advance(0.5f);
+  EXPECT_NEAR(glm::distance(plate.Position(), standing), 0.0f, 1e-5f) << "it stands until hit";
+  anim->SetTrigger("isHit");
+  for (int i = 0; i < 60; ++i) anim->Advance(1.0f / 60.0f);
+  EXPECT_NEAR(engine::WrapAngle180(plate.LocalEulerAngles().x), kManHitDegrees, 1.0f);
+  EXPECT_LT(plate.Position().y, standing.y - 0.25f) << "down by the knock-down rule";
+  EXPECT_NEAR(plate.TransformPoint({0, -kManHeight * 0.5f, 0}).y, kManPoleHeight, 0.01f)
+      << "its foot stays put";
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
@@ -184,6 +205,7 @@ TEST_F(RangeTargetsSheet, WholeInnocentAndBroken) {
            t->SetLocalPosition(t->LocalPosition() * 1.6f);
        },
        front},
+      {"whiskey", [](Object& p) { BuildWhiskey(p); }, front},
       {"can", [](Object& p) { BuildCan(p); }, front},
       {"can pierced",
        [](Object& p) {

@@ -96,13 +96,26 @@ TEST_F(UspRigTest, HasEveryStateTheGunPlaysAndItsCameraPlaces) {
   anim->SetTrigger("upgradeOn");
   EXPECT_TRUE(errors.empty()) << errors.front();
 
-  // Each sight place looks along the bore from behind the pistol, close enough for the sights to fill it.
-  const Vec3 muzzle = gun->FindChild("Rig/Holder/usp/Muzzle")->GetTransform().Position();
+  // Each sight place looks along the bore from behind the pistol, close enough for the sights to fill it,
+  // with the sight picture in the middle of the view: the front blade's top under the rear notch's, or the
+  // red dot, on the line of sight.
+  const auto& usp = gun->FindChild("Rig/Holder/usp")->GetTransform();
+  const Vec3 muzzle = usp.TransformPoint(kUspMuzzle);
+  const Vec3 frontSight = usp.TransformPoint({0, 0.0343f, 0.086f});
+  const Vec3 rearNotch = usp.TransformPoint({0, kUspRearSight.y, kUspRearSight.z});
   for (int s = 0; s < 3; ++s) {
     const auto& eye = gun->FindChild("SightPosition" + std::to_string(s))->GetTransform();
-    const Vec3 toMuzzle = glm::normalize(muzzle - eye.Position());
-    EXPECT_GT(glm::dot(toMuzzle, eye.Forward()), 0.998f) << s;
+    EXPECT_GT(glm::dot(glm::normalize(muzzle - eye.Position()), eye.Forward()), 0.998f) << s;
     EXPECT_LT(glm::distance(eye.Position(), muzzle), 1.2f) << s;
+    auto offLine = [&](Vec3 p) {  // degrees between the view's axis and a point
+      return engine::AngleBetween(eye.Forward(), p - eye.Position());
+    };
+    if (s == 1) {
+      EXPECT_LT(offLine(gun->FindDescendant("RedDot")->GetTransform().Position()), 0.05f);
+    } else {
+      EXPECT_LT(offLine(frontSight), 0.15f) << s;
+      EXPECT_LT(offLine(rearNotch), 0.25f) << s;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // Saving and loading the game state: every value's round trip, the merges of older files, the faults that
 // must never cost progress, and damaged files.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <string>
 #include <vector>
@@ -179,6 +180,15 @@ TEST_F(SaveGameTest, LoadSwitchedOffReadsNothing) {
 }
 
 // The faults that once cost players their progress.
+
+TEST(CorruptSaveMessage, NamesTheSupportAddressSetting) {
+  ::unsetenv(kSupportAddressSetting.data());
+  EXPECT_NE(CorruptSaveMessage().find(kDefaultSupportAddress), std::string::npos);
+  ::setenv(kSupportAddressSetting.data(), "help@example.org", 1);
+  const std::string message = CorruptSaveMessage();
+  ::unsetenv(kSupportAddressSetting.data());
+  EXPECT_NE(message.find("send it to help@example.org. NOTE"), std::string::npos) << message;
+}
 
 TEST_F(SaveGameTest, SaveNeverReplacesAFileThisRunHasNotLoaded) {
   globalVar.money = 5000;

@@ -109,6 +109,15 @@ class EconomyTest : public StateTest {
     centre.Button_FreeMoney = Child(*centre.Money, "Button_FreeMoney");
     centre.Message_Keycards = Child(centreObject, "Message_Keycards", false);
     centre.image_Keycard = Child(*centre.Message_Keycards, "image").AddComponent<engine::Image>();
+    // The celebrations' states, with empty clips: what they show is the boot scene's content.
+    auto celebrations = std::make_shared<engine::AnimatorController>();
+    for (const std::string* state :
+         {&centre.anim_juice_master, &centre.anim_juice_pass, &centre.anim_newsector, &centre.anim_newgun,
+          &centre.anim_newskin, &centre.anim_newkeycard, &centre.anim_challengecomplete})
+      celebrations->AddState(*state, std::make_shared<engine::AnimationClip>(*state, 1.0f, false));
+    auto& animator = centreObject.AddComponent<engine::Animator>();
+    animator.controller = celebrations;
+    centre.anim = animator;
     centre.sfx_message = engine::AudioClip::Make("message", std::vector<float>(4410, 0.1f), 1, 44100);
     centre.sfx_achievement = engine::AudioClip::Make("achievement", std::vector<float>(4410, 0.1f), 1, 44100);
   }

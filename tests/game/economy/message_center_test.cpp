@@ -95,8 +95,8 @@ TEST_F(MessageCenterTest, TheKeycardPopupShowsTheWonCard) {
 }
 
 TEST_F(MessageCenterTest, TheCashPopupOffersFreeCashOnlyWhileAGiftIsLeft) {
-  globalVar.isMoneyCollected_Instagram = globalVar.isMoneyCollected_Quillane = globalVar.isMoneyCollected_Dravik =
-      true;
+  globalVar.isMoneyCollected_Instagram = globalVar.isMoneyCollected_Quillane =
+      globalVar.isMoneyCollected_Dravik = true;
   Centre().MessageMoney();
   EXPECT_TRUE(Centre().Money->ActiveSelf());
   EXPECT_FALSE(Centre().Button_FreeMoney->ActiveSelf());

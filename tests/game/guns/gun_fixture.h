@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../core/state_fixture.h"
+#include "../presentation/hud_rig.h"
 #include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween_subsystem.h"
+#include "engine/ui/ui_subsystem.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/stage/scene_manager.h"
@@ -88,17 +90,37 @@ class GunTest : public StateTest {
     engine->AddSubsystem<engine::AnimationSubsystem>();
     engine->AddSubsystem<engine::TweenSubsystem>();
     engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    engine->AddSubsystem<engine::UiSubsystem>();
   }
 
   engine::Object& Labelled(const char* name) {
     engine::Object& o = engine::Object::Create(name);
     o.SetLabel(name);
+    made.push_back(o);
     return o;
+  }
+  engine::Object& Plain(const char* name) {
+    engine::Object& o = engine::Object::Create(name);
+    made.push_back(o);
+    return o;
+  }
+  // Removes the whole stage, for a test that builds another.
+  void ClearStage() {
+    for (engine::ObjectHandle& o : made)
+      if (o) engine::Destroy(o);
+    made.clear();
+    targets.clear();
+    Step();
   }
 
   // The stage and a gun of the current part levels; `setUp` sets the gun object's values before it starts.
   void MakeStage(const std::function<void(Gun&)>& setUp = {}) {
-    sm = &Labelled("sceneManager").AddComponent<sceneManager>();
+    rig = HudRig();
+    rig.MakeController();
+    sm = rig.sm;
+    made.push_back(*rig.stage);
+    rig.Build(Labelled("GUI"));
+    rig.Wake();
     Labelled("camPlayerHolder");
     auto& camera = Labelled("MainCamera").AddComponent<engine::Camera>();
     camera.fieldOfView = 60.0f;
@@ -109,9 +131,9 @@ class GunTest : public StateTest {
     auto& move = Labelled("touchMove").AddComponent<touchMove>();
     move.target = *aim;
     move.cam = camera.GetObject();
-    move.mover = engine::Object::Create("mover");
-    move.mover2 = engine::Object::Create("mover2");
-    move.mover3 = engine::Object::Create("mover3");
+    move.mover = Plain("mover");
+    move.mover2 = Plain("mover2");
+    move.mover3 = Plain("mover3");
     move.camGunHolder = engine::FindWithLabel("camGunHolder");
     aiming = &move;
 
@@ -126,7 +148,7 @@ class GunTest : public StateTest {
 
   // A box target `z` units ahead of the camera.
   CountingTarget& AddTarget(float z, bool penetrable = true) {
-    engine::Object& o = engine::Object::Create("target" + std::to_string(targets.size()));
+    engine::Object& o = Plain(("target" + std::to_string(targets.size())).c_str());
     o.SetLabel("target");
     o.GetTransform().SetPosition({0.0f, 0.0f, z});
     o.AddComponent<engine::BoxCollider>();
@@ -156,12 +178,14 @@ class GunTest : public StateTest {
     Step();
   }
 
+  HudRig rig;
   sceneManager* sm = nullptr;
   Gun* gun = nullptr;
   touchMove* aiming = nullptr;
   engine::Camera* player = nullptr;
   engine::Object* aim = nullptr;
   std::vector<CountingTarget*> targets;
+  std::vector<engine::ObjectHandle> made;  // every root object of the stage
 };
 
 }  // namespace game::testing

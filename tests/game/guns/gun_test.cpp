@@ -77,9 +77,7 @@ TEST_F(StageGunTest, FireRateAndMagazineFollowThePartLevels) {
     const int fired = sm->stat_shotFired;
     StepSeconds(1.0f);
     EXPECT_EQ(sm->stat_shotFired, fired);  // released: no more
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -155,9 +153,7 @@ TEST_F(StageGunTest, TheLastRoundGoesIntoAReloadWhoseLengthFollowsTheReloadSpeed
     const float took = SecondsUntilIdle(5.0f);
     EXPECT_NEAR(took, expected, 0.1f) << "level " << c.level;
     EXPECT_EQ(gun->mag, c.magCap);
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -215,7 +211,8 @@ TEST_F(GunStateTest, NoOrderOfInputsLeavesTheGunStuck) {
       // The stage ends, as the controller ends it, at whatever the gun is doing.
       gun->FireButtonPressed();
       Step(pick.Range(0, 40));
-      sm->stageEnd(pick.Value() < 0.5f);
+      sm->live = false;
+      sm->stageEnded = true;
       gun->StopShooting();
       gun->GunEnding();
       const int final = sm->stat_shotFired;
@@ -225,9 +222,7 @@ TEST_F(GunStateTest, NoOrderOfInputsLeavesTheGunStuck) {
       StepSeconds(2.0f);
       EXPECT_EQ(gun->gunState, "ending");
       EXPECT_EQ(sm->stat_shotFired, final);
-      engine::Destroy(gun->GetObject());
-      engine::Destroy(sm->GetObject());
-      Step();
+      ClearStage();
     }
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
@@ -364,9 +359,7 @@ TEST_F(GunEffectsTest, EveryShotFlashesAtTheMuzzleAndASuppressedOneShowsNoFlash)
     engine::Object* sprite = flash.FindChild("flash");
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->ActiveSelf(), !suppressed);
-    engine::Destroy(gun->GetObject());
-    engine::Destroy(sm->GetObject());
-    Step();
+    ClearStage();
   }
 }
 
@@ -400,6 +393,156 @@ TEST_F(GunEffectsTest, ATracerFliesToTheFirstTargetQuicklyFromTheHipAndAtTwentyU
   gun->fx_tracer_Instantiated.Reset();
   Hold(0.02f);
   EXPECT_FALSE(gun->fx_tracer_Instantiated);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, TheHudShowsTheMagazineInTwoDigitsWithTheLowIconUnderAFifth) {
+  SetUsp(0, 0);  // a magazine of 10: the icon shows at 1 and 0 rounds
+  MakeStage();
+  Begin();
+  auto shown = [&] { return rig.hud->txt_mag->text + (rig.hud->iconLowMag->ActiveSelf() ? " low" : ""); };
+  EXPECT_EQ(shown(), "10");
+  EXPECT_EQ(rig.hud->txt_mag_left->text, "10");
+  const struct {
+    int mag;
+    const char* text;
+  } cases[] = {{9, "09"}, {2, "02"}, {1, "01 low"}, {0, "00 low"}};
+  for (auto c : cases) {
+    gun->mag = c.mag;
+    gun->ChangeTextMag();
+    EXPECT_EQ(shown(), c.text);
+    EXPECT_EQ(rig.hud->iconLowMag_left->ActiveSelf(), rig.hud->iconLowMag->ActiveSelf());
+  }
+  gun->magCap = 4;  // a fifth of 4 is below one round: never low
+  gun->mag = 0;
+  gun->ChangeTextMag();
+  EXPECT_EQ(shown(), "00");
+  // A reload shows "/" until it ends with the full magazine.
+  gun->magCap = 10;
+  gun->mag = 5;
+  gun->checkReload();
+  Step(2);
+  EXPECT_EQ(shown(), "/");
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f);
+  EXPECT_EQ(shown(), "10");
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The score of the first operation of a kind, made active for the test.
+int32_t* ActiveOperation(OperationType type) {
+  for (auto& [key, op] : globalVar.operationsDictionary)
+    if (op.type == type) {
+      op.isActive = true;
+      op.goal = 1000;
+      return &op.score;
+    }
+  return nullptr;
+}
+
+TEST_F(StageGunTest, ShotsAndReloadButtonPressesCountForTheDailyOperations) {
+  SetUsp(0, 0);
+  int32_t* shots = ActiveOperation(OperationType::SHOOT_ROUNDS);
+  int32_t* reloads = ActiveOperation(OperationType::RELOAD);
+  ASSERT_TRUE(shots && reloads);
+  MakeStage([](Gun& g) { g.fullAuto = true; });
+  Begin();
+  gun->mag = 2;
+  Hold(1.0f);  // two shots, then the reload that the last one starts by itself
+  EXPECT_EQ(*shots, 2);
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f);
+  EXPECT_EQ(*reloads, 0);
+  gun->checkReload();
+  EXPECT_EQ(*reloads, 1);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AButtonHeldThroughThePauseFiresOnlyAfterTheResume) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  sm->pauseGame();
+  gun->FireButtonPressed();
+  Step(10);
+  EXPECT_EQ(sm->stat_shotFired, 0);
+  sm->resumeGame();
+  Step(2);
+  EXPECT_EQ(sm->stat_shotFired, 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AReloadCutOffByTheHolsterIsStartedAgainByTheNextPress) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  gun->mag = 1;
+  Hold(0.05f);
+  EXPECT_EQ(gun->gunState, "reload");
+  StepSeconds(0.2f);
+  gun->HolsterGun();  // a scripted holster in the middle of the reload
+  StepSeconds(0.5f);
+  gun->setDraw();
+  Step();
+  EXPECT_EQ(gun->mag, 0);
+  gun->FireButtonPressed();
+  Step();
+  gun->FireButtonReleased();
+  EXPECT_LT(SecondsUntilIdle(3.0f), 3.0f) << "stuck in " << gun->gunState;
+  EXPECT_EQ(gun->mag, gun->magCap);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, AFullMagazineReloadsUnlessTheGunHasAManualAction) {
+  for (bool manual : {false, true}) {
+    SetUsp(0, 0);
+    MakeStage([manual](Gun& g) { g.gunAction = manual; });
+    Begin();
+    ASSERT_EQ(gun->mag, gun->magCap);
+    gun->checkReload();
+    EXPECT_EQ(gun->gunState, manual ? "idle" : "reload") << (manual ? "manual" : "self-loading");
+    ClearStage();
+  }
+}
+
+TEST_F(StageGunTest, AStageThatEndsDuringAReloadLetsTheReloadFinishAndStaysEnded) {
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  gun->mag = 3;
+  gun->checkReload();
+  StepSeconds(0.3f);
+  sm->stageEnd(false);
+  auto* anim = gun->GetObject().GetComponent<engine::Animator>();
+  EXPECT_EQ(anim->CurrentStateInfo().name, "anim_reload");  // not cut off by the ending's animation
+  EXPECT_EQ(gun->gunState, "ending");
+  StepSeconds(2.0f);
+  EXPECT_EQ(gun->gunState, "ending");
+  EXPECT_EQ(gun->mag, gun->magCap);
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/engine.h"
+#include "engine/ui/text.h"
 #include "game/core/global_var.h"
+#include "game/presentation/stage_menus.h"
 #include "stage_fixture.h"
 
 namespace game {
@@ -160,17 +162,53 @@ TEST_F(SceneManagerTest, EachStartOfTheSameStageCountsARepeatedAttempt) {
   EXPECT_EQ((*globalVar.analyticsStageAttemptCount.Find("usp"))[3], 2);
 }
 
-TEST_F(SceneManagerTest, AFailureReachesTheFailScreenTwoSecondsLaterWithTimeRunning) {
-  MakeStage(false);
-  sm->stageBegin();
-  sm->stageEnd(false);
-  EXPECT_TRUE(sm->isStageFailed);
-  EXPECT_EQ(stageEndEvents, 1);
-  StepSeconds(0.9f);
-  EXPECT_FALSE(Logged("show fail screen"));
-  StepSeconds(0.2f);
-  EXPECT_TRUE(Logged("show fail screen"));
-  EXPECT_EQ(engine::Time::Scale(), 1.0f);
+TEST_F(SceneManagerTest, AFailureShowsTheFailScreenTwoSecondsLaterUnlessACinematicShowsIt) {
+  struct Case {
+    const char* name;
+    bool boss, forceShowFail, shown;
+  };
+  const Case cases[] = {
+      {"ordinary", false, false, true},
+      {"boss: the fail cinematic shows it", true, false, false},
+      {"boss that shows it at once", true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeStage(false, [&c](sceneManager& s, stage_base*) {
+      s.isBoss = c.boss;
+      s.isForceShowFail = c.forceShowFail;
+      s.string_Fail = "OUT OF AMMO";
+    });
+    engine::Object& gui = engine::Object::Create("GUI");
+    engine::Object& fail = gui.CreateChild("--FAIL_MENU--");
+    FailMenu& screen = fail.AddComponent<FailMenu>();
+    screen.txt_Fail = fail.AddComponent<engine::Text>();
+    fail.SetActive(false);
+    sm->gui = gui;
+
+    sm->stageBegin();
+    sm->stageEnd(false);
+    EXPECT_EQ(stageEndEvents, 1);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(Logged("show fail screen"));
+    StepSeconds(0.2f);
+    EXPECT_TRUE(Logged("show fail screen"));
+    EXPECT_EQ(engine::Time::Scale(), 1.0f);
+    StepSeconds(0.8f);
+    EXPECT_FALSE(fail.ActiveSelf());
+    StepSeconds(0.2f);
+    EXPECT_EQ(fail.ActiveSelf(), c.shown);
+    if (c.shown) {
+      EXPECT_EQ(screen.txt_Fail->text, "OUT OF AMMO");
+    }
+    EXPECT_EQ(Logged("ForceShowFailMenus"), c.boss && c.shown);
+
+    engine::Scenes::UnloadAsync("sc_test_stage");
+    engine::Destroy(gui);
+    Step(2);
+    lines.clear();
+    stageEndEvents = 0;
+  }
 }
 
 TEST_F(SceneManagerTest, TheDeveloperSkipResumesAndWinsWithFiveThousandPoints) {

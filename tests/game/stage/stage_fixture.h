@@ -49,8 +49,9 @@ class StageTest : public StateTest {
 
   // Builds the stage scene; `withChecker` adds a quota checker. `setUp` may set the controller's fields
   // before its creation step, as a scene recipe would.
-  void MakeStage(bool withChecker, const std::function<void(sceneManager&, stage_base*)>& setUp = {}) {
-    engine::Scenes::Register("sc_test_stage", [withChecker, setUp](engine::Scene& s) {
+  void MakeStage(bool withChecker, const std::function<void(sceneManager&, stage_base*)>& setUp = {},
+                 const std::string& scene = "sc_test_stage") {
+    engine::Scenes::Register(scene, [withChecker, setUp](engine::Scene& s) {
       engine::Object& o = s.CreateObject("sceneManager");
       o.SetLabel("sceneManager");
       sceneManager& sm = o.AddComponent<sceneManager>();
@@ -58,7 +59,7 @@ class StageTest : public StateTest {
       if (withChecker) checker = &s.CreateObject("stage").AddComponent<stage_base>();
       if (setUp) setUp(sm, checker);
     });
-    engine::Scenes::LoadNow("sc_test_stage");
+    engine::Scenes::LoadNow(scene);
     sm = engine::FindFirstOfType<sceneManager>();
     checker = engine::FindFirstOfType<stage_base>();
     sm->OnStageEndEvent.Subscribe([this] { ++stageEndEvents; });

@@ -99,5 +99,24 @@ TEST_F(StageNavigationTest, SceneNamesFollowTheCurrentGunAndIndexes) {
   errors.clear();
 }
 
+TEST_F(StageNavigationTest, ReplayReloadsTheStageSceneAloneWithTimeRunning) {
+  globalVar.gunNum = 0;
+  globalVar.stageIndex = 1;
+  MakeStage(false, {}, "sc_usp_s50");
+  engine::Scenes::Register("sc_other", [](engine::Scene&) {});
+  engine::Scenes::LoadNow("sc_other");
+  const engine::SlotId before = sm->Slot();
+  sm->pauseGame();
+  sm->replayGame();
+  EXPECT_EQ(engine::Time::Scale(), 1.0f);
+  Step(5);
+  ASSERT_EQ(engine::Scenes::LoadedCount(), 1);
+  EXPECT_EQ(engine::Scenes::Loaded().front()->Name(), "sc_usp_s50");
+  sceneManager* fresh = engine::FindFirstOfType<sceneManager>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->Slot(), before);
+  EXPECT_FALSE(fresh->gameIsPaused);
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,17 @@
+#include "content/prefabs/register_prefabs.h"
+
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/gun_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
+#include "content/prefabs/target_prefabs.h"
+
+namespace content::prefabs {
+
+void RegisterPrefabs() {
+  RegisterStageSounds();
+  RegisterEffectPrefabs();
+  RegisterTargetPrefabs();
+  RegisterGunPrefabs();
+}
+
+}  // namespace content::prefabs

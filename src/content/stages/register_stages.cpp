@@ -1,0 +1,13 @@
+#include "content/stages/register_stages.h"
+
+#include "content/prefabs/register_prefabs.h"
+#include "content/stages/usp_stages.h"
+
+namespace content::stages {
+
+void RegisterStages() {
+  prefabs::RegisterPrefabs();
+  RegisterUspStages();
+}
+
+}  // namespace content::stages

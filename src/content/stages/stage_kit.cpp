@@ -1,0 +1,164 @@
+#include "content/stages/stage_kit.h"
+
+#include <string>
+
+#include "content/models/places.h"
+#include "content/models/usp_rig.h"
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
+#include "content/screens/stage_gui.h"
+#include "content/sounds/register_sounds.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
+#include "game/guns/gun_spawner.h"
+#include "game/guns/touch_move.h"
+#include "game/presentation/hud.h"
+#include "game/presentation/hud_damage_display.h"
+#include "game/stage/scene_manager.h"
+#include "game/stage/stage_base.h"
+
+namespace content::stages {
+
+using engine::Object;
+using engine::Vec3;
+
+namespace {
+
+constexpr float kWorldFov = 60.0f;
+constexpr float kWorldNear = 0.05f, kWorldFar = 900.0f;
+constexpr float kGunNear = 0.01f, kGunFar = 6.0f;
+constexpr float kGunCameraDepth = 1.0f;  // the gun draws over the world
+constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};
+constexpr float kStageShadowDistance = 60.0f;
+constexpr uint32_t kViewModelBit = 1u << prefabs::kViewModelLayer;
+
+Object& Labelled(engine::Scene& scene, const char* name) {
+  Object& o = scene.CreateObject(name);
+  o.SetLabel(name);
+  return o;
+}
+
+game::sceneManager& BuildController(engine::Scene& scene, const StageSettings& s) {
+  Object& o = Labelled(scene, "sceneManager");
+  o.AddComponent<engine::AudioSource>();
+  auto& sm = o.AddComponent<game::sceneManager>();
+  sm.ShadowDistance = kStageShadowDistance;
+  sm.lengthSeconds = s.lengthSeconds;
+  sm.scoreStar1 = s.scoreStar1;
+  sm.scoreStar3 = s.scoreStar3;
+  sm.useAccuracy = s.useAccuracy;
+  sm.useSpeed = s.useSpeed;
+  sm.usePoints = s.usePoints;
+  sm.TimeToWin = s.timeToWin;
+  sm.TimeToFail = s.timeToFail;
+  sm.useLimitBullets = s.useLimitBullets;
+  sm.bulletsLeft = s.bulletsLeft;
+  sm.string_Fail = std::string(s.failText);
+  sm.sfx_shotTimer = prefabs::StageSound("sfx_shot_timer");
+  sm.sfx_ui_clicker = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_ui_pen"));
+  sm.sfx_money = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_ui_cash"));
+  return sm;
+}
+
+game::stage_base* BuildQuotas(Object& controller, std::span<const Quota> quotas) {
+  if (quotas.empty()) return nullptr;
+  auto& checker = controller.CreateChild("StageBase").AddComponent<game::stage_base>();
+  for (const Quota& q : quotas) checker.*q.counter = q.count;
+  return &checker;
+}
+
+// The player's view and aim: the aim object that drags turn, the view camera that eases after it, the
+// sway chain, and the gun camera on its own holder.
+game::touchMove& BuildPlayer(engine::Scene& scene, game::sceneManager& controller) {
+  Object& viewHolder = Labelled(scene, "camPlayerHolder");
+  Object& view = viewHolder.CreateChild("MainCamera");
+  view.SetLabel("MainCamera");
+  auto& world = view.AddComponent<engine::Camera>();
+  world.fieldOfView = kWorldFov;
+  world.nearClip = kWorldNear;
+  world.farClip = kWorldFar;
+  world.cullingMask = ~kViewModelBit;
+
+  Object& gunHolder = Labelled(scene, "camGunHolder");
+  Object& gunView = gunHolder.CreateChild("camGun");
+  gunView.SetLabel("camGun");
+  // The gun stands at world zero; its camera looks at it from where the hands hold it at the hip, a
+  // little higher and further back, so the gun sits low in the corner and leaves the middle to the aim.
+  const models::CameraPlace hip = models::UspHipPlace();
+  gunView.GetTransform().SetLocalPosition(hip.position + kGunCameraStepBack);
+  gunView.GetTransform().SetLocalEulerAngles(hip.eulerDegrees);
+  auto& gunCamera = gunView.AddComponent<engine::Camera>();
+  gunCamera.nearClip = kGunNear;
+  gunCamera.farClip = kGunFar;
+  gunCamera.depth = kGunCameraDepth;
+  gunCamera.clear = engine::CameraClear::DepthOnly;
+  gunCamera.cullingMask = kViewModelBit;
+
+  Object& aim = Labelled(scene, "camTarget");
+  auto& move = Labelled(scene, "touchMove").AddComponent<game::touchMove>();
+  move.target = &aim;
+  move.cam = &viewHolder;
+  move.mover = &scene.CreateObject("mover");
+  move.mover2 = &scene.CreateObject("mover2");
+  move.mover3 = &scene.CreateObject("mover3");
+  move.camGunHolder = &gunHolder;
+  controller.touchmove = &move;
+  return move;
+}
+
+// Targets take the HUD from the child "HUD" of the GUI, and the damage display from among the HUD's
+// children. The themed interface keeps the HUD inside its safe frame and the damage layer beside it, so
+// the HUD moves up to the canvas, beneath the frame, over the very same rectangle, with the damage layer
+// inside it.
+void KeepHudWhereTargetsFindIt(screens::StageGui& gui) {
+  Object& hud = gui.hud.GetObject();
+  Object* frame = hud.Parent();
+  if (frame && frame != &gui.canvas) {
+    const auto* from = frame->GetComponent<engine::UiRect>();
+    auto* to = hud.GetComponent<engine::UiRect>();
+    if (from && to) {
+      to->anchorMin = from->anchorMin;
+      to->anchorMax = from->anchorMax;
+      to->pivot = from->pivot;
+      to->sizeDelta = from->sizeDelta;
+      to->SetAnchoredPosition(from->AnchoredPosition());
+    }
+    const int place = frame->GetTransform().SiblingIndex();
+    hud.GetTransform().SetParent(&gui.canvas.GetTransform(), false);
+    hud.GetTransform().SetSiblingIndex(place);  // beneath the screens the frame holds, as before
+  }
+  engine::Transform& damage = gui.damage.GetTransform();
+  if (!damage.IsChildOf(hud.GetTransform())) damage.SetParent(&hud.GetTransform(), false);
+}
+
+}  // namespace
+
+StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) {
+  Object& world = scene.CreateObject("World");
+  world.GetTransform().SetPosition({0.0f, -kEyeHeight, 0.0f});
+  Object& place = models::BuildPlace(world, settings.place);
+
+  game::sceneManager& controller = BuildController(scene, settings);
+  game::stage_base* quotas = BuildQuotas(controller.GetObject(), settings.quotas);
+  game::touchMove& aim = BuildPlayer(scene, controller);
+
+  auto& spawner = scene.CreateObject("GunSpawner").AddComponent<game::GunSpawner>();
+  spawner.GunNum = settings.gunNum;
+
+  screens::StageGui gui = screens::BuildStageGui(&controller);
+  KeepHudWhereTargetsFindIt(gui);
+  prefabs::BuildHitMarker(gui.canvas);
+  return {controller, quotas, place, aim, spawner};
+}
+
+Object* PlaceTarget(const Placement& p) {
+  const Vec3 at{p.x, p.y - kEyeHeight, p.z};
+  return engine::Spawn(p.prefab, at, engine::QuatFromEuler({0.0f, p.yaw, 0.0f}));
+}
+
+}  // namespace content::stages
