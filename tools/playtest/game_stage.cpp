@@ -7,6 +7,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
 #include "error_log.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
@@ -15,6 +16,8 @@
 #include "game/data/gun_keys.h"
 #include "game/data/stage_table.h"
 #include "game/guns/gun_level.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
 #include "game/presentation/stage_menus.h"
 #include "game/stage/scene_manager.h"
 #include "headless_game.h"
@@ -27,10 +30,12 @@ namespace {
 using nlohmann::json;
 using enum game::PartUpgradeTypes;
 
+// Stages are played on a smaller screen than the game's default: the frames are drawn in software, and
+// a player sees as well at this size.
+constexpr int kStageWidth = 960, kStageHeight = 540;
 constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
 constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
 constexpr double kEndScreenSeconds = 12.0;  // after the stage ends, until its result or fail screen
-constexpr std::string_view kResultScreens[] = {"--SCORE_MENU--", "--BONUS_SCORE_MENU--"};
 
 // The parts a player upgrades first, then the ones that come with variants and guns.
 constexpr std::array kUpgradeOrder = {BULLET,  MAGAZINE, BARREL, TRIGGER, COMPONENTS,
@@ -62,8 +67,7 @@ class GameReferee : public Referee {
     game::sceneManager* sm = controller_.Get();
     if (sm) shots_ = sm->stat_shotFired, hits_ = sm->stat_shotHit;
     if (FailScreenShown()) return Outcome::Failed;
-    for (std::string_view name : kResultScreens)
-      if (engine::FindByName(name)) return Outcome::Won;
+    if (ResultScreenShown()) return Outcome::Won;
     if (sm && sm->stageEnded) {
       if (endedAt_ < 0.0) endedAt_ = engine::Time::RealNow();
       if (engine::Time::RealNow() - endedAt_ > kEndScreenSeconds) {
@@ -84,6 +88,13 @@ class GameReferee : public Referee {
   bool Settled() const override { return Stars() > 0; }
 
  private:
+  static bool ResultScreenShown() {
+    for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>()) {
+      engine::UiRect* panel = menu->menu_rect.Get();
+      if (!panel || panel->GetObject().ActiveInHierarchy()) return true;
+    }
+    return !engine::FindAllOfType<game::ScoreMenuBonus>().empty();
+  }
   static bool FailScreenShown() {
     for (game::FailMenu* menu : engine::FindAllOfType<game::FailMenu>()) {
       engine::Object* content = menu->content.Get();
@@ -179,6 +190,8 @@ json RunStageCommand(const StageCommand& command) {
   HeadlessOptions options;
   options.seed = command.seed;
   options.dataDir = command.dataDir;
+  options.width = kStageWidth;
+  options.height = kStageHeight;
   auto game = HeadlessGame::Boot(options, &why);
   if (!game) return ErrorLine(command.scene, why);
 

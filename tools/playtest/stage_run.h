@@ -33,8 +33,8 @@ class Referee {
 };
 
 struct StageRunOptions {
-  double timeoutSeconds = 120.0;  // game seconds before a stage that has not ended times out
-  std::filesystem::path shot;     // a picture of the screen at `shotAt` seconds (or at the end)
+  double timeoutSeconds = 90.0;  // game seconds before a stage that has not ended times out
+  std::filesystem::path shot;    // a picture of the screen at `shotAt` seconds (or at the end)
   double shotAt = 0.0;
   bool keepFrames = false;  // keep the start and end frames in the result
 };

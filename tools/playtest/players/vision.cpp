@@ -7,15 +7,16 @@
 namespace playtest {
 namespace {
 
-constexpr int kStep = 2;                   // every second pixel in each direction is looked at
-constexpr float kTargetSaturation = 0.5f;  // targets are at least this saturated...
-constexpr float kTargetValue = 0.3f;       // ...and this bright
-constexpr float kWhiteSaturation = 0.18f;  // a heart is nearly colourless...
-constexpr float kWhiteValue = 0.82f;       // ...and bright
-constexpr float kSameHue = 35.0f;          // neighbours within this many degrees are one surface
-constexpr float kMinShare = 0.00004f;      // smaller blobs than this share of the screen are noise
-constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target...
-constexpr float kMaxSpan = 0.5f;           // ...and so are ones wider or taller than this share (the sky)
+constexpr int kStep = 2;                    // every second pixel in each direction is looked at
+constexpr float kTargetSaturation = 0.68f;  // targets are at least this saturated...
+constexpr float kTargetValue = 0.45f;       // ...and this bright (a red barn or hay bale is neither)
+constexpr float kWhiteSaturation = 0.18f;   // a heart is nearly colourless...
+constexpr float kWhiteValue = 0.82f;        // ...and bright
+constexpr float kSameHue = 35.0f;           // neighbours within this many degrees are one surface
+constexpr float kMinShare = 0.00002f;       // smaller blobs than this share of the screen are noise,
+constexpr int kMinCells = 3;                // and so are blobs of fewer cells than this
+constexpr float kMaxShare = 0.25f;          // larger ones are the surroundings, not a target...
+constexpr float kMaxSpan = 0.5f;            // ...and so are ones wider or taller than this share (the sky)
 constexpr float kInnocentHueLow = 190.0f, kInnocentHueHigh = 260.0f;  // blue
 constexpr float kHeartShare = 0.03f;  // white cells in an innocent's bounds, as a share of them
 
@@ -106,7 +107,7 @@ std::vector<Blob> FindBlobs(const Perception& seen) {
     // Rejected blobs keep their label so their cells are not grown again, but carry no pixels.
     const bool spans =
         float(maxX - minX + 1) > kMaxSpan * float(w) || float(maxY - minY + 1) > kMaxSpan * float(h);
-    if (share < kMinShare || share > kMaxShare || spans) b.pixels = 0;
+    if (count < kMinCells || share < kMinShare || share > kMaxShare || spans) b.pixels = 0;
     if (b.pixels > 0 && b.hue >= kInnocentHueLow && b.hue <= kInnocentHueHigh) {
       int white = 0, box = 0;
       for (int y = minY; y <= maxY; ++y)
