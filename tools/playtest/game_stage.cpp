@@ -33,6 +33,9 @@ using enum game::PartUpgradeTypes;
 // Stages are played on a smaller screen than the game's default: the frames are drawn in software, and
 // a player sees as well at this size.
 constexpr int kStageWidth = 960, kStageHeight = 540;
+// The player's display setting in the prepared save: the lowest (no anti-aliasing, a smaller world
+// picture), for the same reason.
+constexpr int kStageQuality = 0;
 constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
 constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
 constexpr double kEndScreenSeconds = 12.0;  // after the stage ends, until its result or fail screen
@@ -198,6 +201,7 @@ json RunStageCommand(const StageCommand& command) {
   // The save is in place before the boot reads it.
   game::globalVar.SetDefaults();
   SetRecommendedLevels(*stage);
+  game::globalVar.qualitySetting = kStageQuality;
   if (!game::globalVar.SaveGameAll()) return ErrorLine(command.scene, "cannot write the prepared save");
 
   engine::Scenes::LoadAsync(game::kRootScene);
@@ -226,9 +230,16 @@ json RunStageCommand(const StageCommand& command) {
         !WritePicture(result.endFrame, prefix + "_end.png"))
       NoteError("cannot write the frames " + prefix + "_start.png and _end.png");
   }
-  return {{"scene", command.scene},     {"outcome", OutcomeName(result.outcome)},
-          {"seconds", result.seconds},  {"shots", result.shots},
-          {"hits", result.hits},        {"stars", result.stars},
+  return StageLine(command.scene, result);
+}
+
+json StageLine(const std::string& scene, const StageResult& result) {
+  return {{"scene", scene},
+          {"outcome", OutcomeName(result.outcome)},
+          {"seconds", result.seconds},
+          {"shots", result.shots},
+          {"hits", result.hits},
+          {"stars", result.stars},
           {"errors", CollectedErrors()}};
 }
 

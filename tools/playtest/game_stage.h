@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/data/records.h"
+#include "stage_run.h"
 
 namespace playtest {
 
@@ -41,6 +42,9 @@ struct StageCommand {
   std::filesystem::path framesPrefix;  // for contact sheets: PREFIX_start.png and PREFIX_end.png
   std::filesystem::path dataDir;
 };
+
+// The JSON line of a played stage, with the errors logged so far.
+nlohmann::json StageLine(const std::string& scene, const StageResult& result);
 
 // Plays the stage and returns its JSON line: scene, outcome, seconds, shots, hits, stars, errors. The
 // errors hold every error logged in the run.
