@@ -7,16 +7,18 @@
 namespace playtest {
 namespace {
 
-constexpr int kStep = 2;                    // every second pixel in each direction is looked at
-constexpr float kTargetSaturation = 0.68f;  // targets are at least this saturated...
-constexpr float kTargetValue = 0.45f;       // ...and this bright (a red barn or hay bale is neither)
-constexpr float kWhiteSaturation = 0.18f;   // a heart is nearly colourless...
-constexpr float kWhiteValue = 0.82f;        // ...and bright
-constexpr float kSameHue = 35.0f;           // neighbours within this many degrees are one surface
-constexpr float kMinShare = 0.00002f;       // smaller blobs than this share of the screen are noise,
-constexpr int kMinCells = 3;                // and so are blobs of fewer cells than this
-constexpr float kMaxShare = 0.25f;          // larger ones are the surroundings, not a target...
-constexpr float kMaxSpan = 0.5f;            // ...and so are ones wider or taller than this share (the sky)
+constexpr int kStep = 1;  // every pixel is looked at: a can at twenty metres is a handful of them
+// Targets are at least this saturated and this far from grey (the largest channel less the smallest); a
+// red barn in the sun, a hay bale or a wooden table is one but not the other.
+constexpr float kTargetSaturation = 0.6f;
+constexpr float kTargetChroma = 0.45f;
+constexpr float kWhiteSaturation = 0.18f;  // a heart is nearly colourless...
+constexpr float kWhiteValue = 0.82f;       // ...and bright
+constexpr float kSameHue = 35.0f;          // neighbours within this many degrees are one surface
+constexpr float kMinShare = 0.00001f;      // smaller blobs than this share of the screen are noise,
+constexpr int kMinCells = 5;               // and so are blobs of fewer pixels than this
+constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target...
+constexpr float kMaxSpan = 0.5f;           // ...and so are ones wider or taller than this share (the sky)
 constexpr float kInnocentHueLow = 190.0f, kInnocentHueHigh = 260.0f;  // blue
 constexpr float kHeartShare = 0.03f;  // white cells in an innocent's bounds, as a share of them
 
@@ -32,7 +34,7 @@ Cell Classify(const uint8_t* p) {
   const float chroma = hi - lo;
   const float saturation = hi > 0.0f ? chroma / hi : 0.0f;
   Cell c;
-  c.saturated = saturation >= kTargetSaturation && hi >= kTargetValue;
+  c.saturated = saturation >= kTargetSaturation && chroma >= kTargetChroma;
   c.white = saturation <= kWhiteSaturation && hi >= kWhiteValue;
   if (chroma > 0.0f) {
     float h = hi == r   ? std::fmod((g - b) / chroma, 6.0f)
