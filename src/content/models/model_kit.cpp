@@ -43,12 +43,6 @@ engine::Object& AddPart(engine::Object& parent, std::string name, MeshData mesh,
                  position, eulerDegrees, scale);
 }
 
-void AddMesh(engine::Object& object, MeshData mesh, std::shared_ptr<engine::Material> material) {
-  auto& r = object.AddComponent<engine::MeshRenderer>();
-  r.mesh = engine::Mesh::Create(std::move(mesh));
-  r.SetMaterial(std::move(material));
-}
-
 engine::Object& AddPoint(engine::Object& parent, std::string name, Vec3 position, Vec3 eulerDegrees) {
   engine::Object& o = parent.CreateChild(std::move(name));
   o.GetTransform().SetLocalPosition(position);
@@ -93,14 +87,6 @@ void AddBoxCollider(engine::Object& object, Vec3 size, Vec3 center) {
   auto& c = object.AddComponent<engine::BoxCollider>();
   c.size = size;
   c.center = center;
-}
-
-void AddCapsuleCollider(engine::Object& object, float radius, float height, Vec3 center, int direction) {
-  auto& c = object.AddComponent<engine::CapsuleCollider>();
-  c.radius = radius;
-  c.height = height;
-  c.center = center;
-  c.direction = direction;
 }
 
 void AddHullCollider(engine::Object& object, const MeshData& mesh) {

@@ -31,8 +31,6 @@ engine::Object& AddPart(engine::Object& parent, std::string name, std::shared_pt
 engine::Object& AddPart(engine::Object& parent, std::string name, MeshData mesh,
                         std::shared_ptr<engine::Material> material, Vec3 position = Vec3(0.0f),
                         Vec3 eulerDegrees = Vec3(0.0f), Vec3 scale = Vec3(1.0f));
-// Draws `mesh` on `object` itself.
-void AddMesh(engine::Object& object, MeshData mesh, std::shared_ptr<engine::Material> material);
 // An empty child that marks a point (a muzzle, a sight, an anchor) at a local pose.
 engine::Object& AddPoint(engine::Object& parent, std::string name, Vec3 position,
                          Vec3 eulerDegrees = Vec3(0.0f));
@@ -52,8 +50,6 @@ MeshData Painted(MeshData mesh, Color color);
 // A rigid body on `object` with the given mass; kinematic ones hang still until the game frees them.
 void AddBody(engine::Object& object, float mass, bool kinematic = false);
 void AddBoxCollider(engine::Object& object, Vec3 size, Vec3 center = Vec3(0.0f));
-void AddCapsuleCollider(engine::Object& object, float radius, float height, Vec3 center = Vec3(0.0f),
-                        int direction = 1);
 // The convex hull of a mesh: small pieces that tumble (shards, plates).
 void AddHullCollider(engine::Object& object, const MeshData& mesh);
 

@@ -45,6 +45,17 @@ Color Jitter(Scatter& s, Color c, float amount) {
   return {c.r * k, c.g * k, c.b * k, c.a};
 }
 
+// Gives each flat face its own shade, so that large even surfaces read as earth and rock.
+void ShadeFacets(MeshData& m, Scatter& s, float amount) {
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    const float k = 1.0f + s.Range(-amount, amount);
+    for (size_t i = 0; i < 3; ++i) {
+      Color& c = m.colors[m.indices[t + i]];
+      c = {c.r * k, c.g * k, c.b * k, c.a};
+    }
+  }
+}
+
 // All of a place's static meshes share one white material and carry their colours in their vertices.
 struct Kit {
   std::shared_ptr<engine::Material> painted = Paint("place", Color(1.0f, 1.0f, 1.0f), 0.05f);
@@ -148,16 +159,46 @@ MeshData Hills(Scatter& s, int count, float z, float spread, Color color) {
   return out;
 }
 
-// A mountain range as a jagged wall far away; the haze turns it into a pale silhouette.
-MeshData Ridge(Scatter& s, float z, float width, float height, int peaks, Color color) {
-  std::vector<Vec2> outline = {{width * 0.5f, -20.0f}, {-width * 0.5f, -20.0f}};
-  for (int i = 0; i <= peaks * 2; ++i) {
-    const float x = -width * 0.5f + width * float(i) / float(peaks * 2);
-    const float y = (i % 2 == 1 ? height * s.Range(0.7f, 1.0f) : height * s.Range(0.3f, 0.55f));
-    outline.push_back({x, i == 0 || i == peaks * 2 ? 0.0f : y});
+// A mountain range far away: a row of peaks and saddles whose faces slope to the foot in front and behind,
+// faceted so the sun picks out their sides; the haze turns it into a pale silhouette.
+// `rough` 1 gives jagged mountains, near 0 an even bank; `slope` is the foot's distance per metre of height.
+MeshData Ridge(Scatter& s, float z, float width, float height, int peaks, Color color, float rough = 1.0f,
+               float slope = 1.6f) {
+  const int points = peaks * 2 + 1;
+  const float depth = height * slope;  // from the crest to the foot
+  MeshData ridge;
+  std::vector<Vec3> crest;
+  for (int i = 0; i < points; ++i) {
+    const float x = -width * 0.5f + width * float(i) / float(points - 1);
+    const bool peak = i % 2 == 1;
+    const float y = i == 0 || i == points - 1 ? 0.0f
+                    : peak                    ? height * s.Range(1.0f - 0.3f * rough, 1.0f)
+                                              : height * s.Range(1.0f - 0.7f * rough, 1.0f - 0.45f * rough);
+    crest.push_back(
+        {x + s.Range(-0.15f, 0.15f) * width / float(points), y, z + s.Range(-0.3f, 0.3f) * depth * rough});
   }
-  MeshData ridge = Painted(mk::Extrude(outline, 30.0f), color);
-  return Posed(ridge, {0, 0, z});
+  // One flat triangle, wound as the kit winds them: its face normal (b - a) x (c - a) points outward,
+  // towards the side of the ridge it lies on.
+  auto facet = [&ridge](Vec3 a, Vec3 b, Vec3 c, float side) {
+    Vec3 n = glm::cross(b - a, c - a);
+    if (n.z * side < 0.0f) {
+      std::swap(b, c);
+      n = -n;
+    }
+    n = glm::normalize(n);
+    const uint32_t base = uint32_t(ridge.positions.size());
+    ridge.positions.insert(ridge.positions.end(), {a, b, c});
+    ridge.normals.insert(ridge.normals.end(), {n, n, n});
+    ridge.indices.insert(ridge.indices.end(), {base, base + 1, base + 2});
+  };
+  for (float side : {-1.0f, 1.0f})  // the face towards the player, then the one behind
+    for (int i = 0; i + 1 < points; ++i) {
+      const Vec3 a = crest[size_t(i)], b = crest[size_t(i + 1)];
+      const Vec3 footA{a.x, -2.0f, z + side * depth}, footB{b.x, -2.0f, z + side * depth};
+      facet(a, b, footB, side);
+      facet(a, footB, footA, side);
+    }
+  return Painted(std::move(ridge), color);
 }
 
 void AddSkyline(Object& place, const Kit& kit, Scatter& s, Color nearHills, Color mountains) {
@@ -263,11 +304,7 @@ MeshData Berms(Scatter& s) {
   constexpr Color kEarth = Color::Hex(0x8f7c5c);
   constexpr Color kGrassy = Color::Hex(0x7f8a5c);
   // The backstop across the end of the lanes: a long earth bank, grassed on top.
-  const Vec2 backstop[] = {{kPlayAreaDepth - 10.0f, 0.0f},
-                           {kPlayAreaDepth - 4.0f, 6.5f},
-                           {kPlayAreaDepth, 7.0f},
-                           {kPlayAreaDepth + 6.0f, 0.0f}};
-  MeshData berms = Painted(ExtrudeSide(backstop, 70.0f), kEarth);
+  MeshData berms = Ridge(s, kPlayAreaDepth - 2.0f, 90.0f, 7.0f, 16, kEarth, 0.15f, 1.15f);
   for (float x = -34.0f; x <= 34.0f; x += 4.5f)  // the grassed crest, in lumps
     berms.Append(Painted(mk::IcoSphere(1.0f, 1), Jitter(s, kGrassy, 0.08f)),
                  mk::Pose({x + s.Range(-1.0f, 1.0f), 6.6f, kPlayAreaDepth - 2.0f + s.Range(-0.8f, 0.8f)},
@@ -283,6 +320,7 @@ MeshData Berms(Scatter& s) {
                    mk::Pose({side * s.Range(12.5f, 13.5f), -0.6f, z}, {0, s.Range(0.0f, 90.0f), 0},
                             {s.Range(3.2f, 4.0f), s.Range(2.6f, 3.4f), s.Range(6.0f, 7.5f)}));
   mk::ShadeFlat(berms);
+  ShadeFacets(berms, s, 0.07f);
   return berms;
 }
 

@@ -94,7 +94,7 @@ void AddMarking(Object& o, Side side, float radius, Vec3 at) {
 // ---- pins ----
 
 std::shared_ptr<engine::AnimationClip> PinClip(const char* name, float seconds,
-                                               std::initializer_list<engine::Key<Vec3>> rotation) {
+                                               std::initializer_list<engine::Keyframe<Vec3>> rotation) {
   auto clip = std::make_shared<engine::AnimationClip>(name, seconds, false);
   clip->Track("").Rotation(rotation);
   return clip;

@@ -7,7 +7,7 @@ namespace content::models {
 namespace {
 
 using engine::Ease;
-using engine::Key;
+using engine::Keyframe;
 using engine::Object;
 
 // Paths from the gun object to what the clips move.

@@ -9,6 +9,7 @@
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
@@ -44,14 +45,15 @@ constexpr Dress kTin{"sfx_hit_can", false, {}, kCanSpray};
 constexpr Dress kGlass{{}, false, {}, {}};
 constexpr Dress kBlast{{}, false, {}, {}};
 
-constexpr int kPlainHealth = 1;  // one hit fells a pin or a man
+constexpr int kPlainHealth = 1;              // one hit fells a pin or a man
+constexpr float kTargetSpatialBlend = 0.6f;  // near targets sound nearer, far ones still carry
 
 // The kind T on the shot object `o`, labelled as a counting target, with its own sound source.
 template <class T>
 T& MakeTarget(Object& o, const Dress& dress) {
   o.SetLabel(game::kTargetLabel);
   auto& source = o.AddComponent<engine::AudioSource>();
-  source.spatialBlend = 0.6f;  // near targets sound nearer
+  source.spatialBlend = kTargetSpatialBlend;
   auto& t = o.AddComponent<T>();
   t.audioSrc = &source;
   if (!dress.hitSound.empty()) t.hitSound = StageSound(dress.hitSound);
@@ -90,7 +92,11 @@ void BuildManPrefab(Object& root, Side side) {
   Object& man = Part(root, (std::string(base) + "/Man").c_str());
   auto* joint = Part(root, (std::string(base) + "/Pole").c_str()).GetComponent<engine::FixedJoint>();
   if (side == Side::Innocent) {
+    // Every hit throws an innocent man back, so no joint holds it: it floats where it stands, without
+    // gravity, until its first hit gives it gravity and the push.
     MakeTarget<game::InnocentMan>(man, kManSteel).isPenetrable = false;
+    if (joint) joint->SetEnabled(false);
+    if (auto* body = man.GetComponent<engine::Rigidbody>()) body->useGravity = false;
     return;
   }
   auto& m = MakeTarget<game::Man>(man, kManSteel);

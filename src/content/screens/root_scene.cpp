@@ -1,7 +1,9 @@
 // "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
 // full-screen fade of scene switches.
 #include "content/screens/root_scene.h"
+#include "content/screens/message_centre.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
@@ -80,6 +82,8 @@ void BuildRoot(engine::Scene& scene) {
   listener.AddComponent<engine::AudioListener>();
 
   engine::Spawn(kMusicManagerPrefab);
+  engine::Spawn(kTopBarPrefab);
+  engine::Spawn(kMessageCenterPrefab);
   scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
 
   Object& services = scene.CreateObject("ServicesInitialization");

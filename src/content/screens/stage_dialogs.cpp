@@ -50,8 +50,9 @@ w::PanelWidget Dialog(Object& holder, const char* title, Vec2 size) {
 }
 
 template <auto Method, class T>
-w::ButtonWidget Wired(Object& parent, const char* name, const w::ButtonDesign& spec, w::Spot at, T* target) {
-  w::ButtonWidget b = w::MakeButton(parent, name, spec, at);
+w::ButtonWidget Wired(Object& parent, const char* name, const w::ButtonDesign& design, w::Spot at,
+                      T* target) {
+  w::ButtonWidget b = w::MakeButton(parent, name, design, at);
   b.button.onClick.Subscribe<Method>(target);
   return b;
 }
@@ -183,12 +184,31 @@ game::PauseMenu& BuildPauseScreen(Object& canvas) {
       {.label = "GUN TOOLS", .icon = content::Icon::Gear, .style = &theme::kSecondaryButton, .width = 420.0f},
       {}, &pause);
   pause.DEV_GUN_BUILDER_CONTENT = &builder;
-  w::DialogWidget tools = w::MakeDialog(holder, "DEV_gunBuilder", "GUN TOOLS", {900.0f, 480.0f});
+  w::DialogWidget tools = w::MakeDialog(holder, "DEV_gunBuilder", "GUN TOOLS", {900.0f, 760.0f});
   tools.close.button.onClick.Subscribe<&game::PauseMenu::DEV_hideGunBuilder>(&pause);
   Wired<&game::PauseMenu::ultraGun>(
       tools.body, "ultraGun",
-      {.label = "ULTRA GUN", .icon = content::Icon::Fire, .style = &theme::kDangerButton, .width = 480.0f},
-      {}, &pause);
+      {.label = "ULTRA GUN", .icon = content::Icon::Fire, .style = &theme::kDangerButton, .width = 360.0f},
+      {{0.5f, 1.0f}, {0.0f, 0.0f}}, &pause);
+  // Every part at one level, in each of the three variants.
+  constexpr int kBuilderLevels[] = {0, 3, 7};
+  constexpr void (game::PauseMenu::*kVariants[])(int) = {&game::PauseMenu::DevGunSettingV0,
+                                                         &game::PauseMenu::DevGunSettingV1,
+                                                         &game::PauseMenu::DevGunSettingV2};
+  for (int v = 0; v < 3; ++v)
+    for (int i = 0; i < 3; ++i) {
+      const int lvl = kBuilderLevels[i];
+      w::ButtonWidget b = w::MakeButton(
+          tools.body, "DevGunSetting",
+          {.label = "V" + std::to_string(v + 1) + " L" + std::to_string(lvl),
+           .style = &theme::kSecondaryButton,
+           .width = 220.0f},
+          {{0.0f, 0.0f}, {40.0f + 250.0f * float(i), 20.0f + (theme::kMinTouch + 8.0f) * float(2 - v)}});
+      b.button.onClick.Subscribe(&pause,
+                                 [menu = engine::Handle<game::PauseMenu>(&pause), set = kVariants[v], lvl] {
+                                   if (game::PauseMenu* m = menu.Get()) (m->*set)(lvl);
+                                 });
+    }
   tools.root.SetActive(false);
   pause.DEV_gunBuilder = &tools.root;
   Object& skip =

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "content/screens/stage_animations.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
+#include "engine/animation/animator.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
@@ -258,6 +260,17 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   }
   w::TimerWidget timer = w::MakeTimer(root, "timerGO", {{0.5f, 1.0f}, {0.0f, -kEdge}});
   hud.timerGO = &timer.root;
+  w::PanelWidget outOfTime =
+      w::MakePanel(canvas, "OutOfTime", {760.0f, 150.0f}, {{0.5f, 0.5f}, {0.0f, 120.0f}});
+  outOfTime.fill.color = c::kDanger.WithAlpha(0.94f);
+  outOfTime.root.GetComponent<engine::UiRect>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
+  w::MakeLabel(outOfTime.root, "title", "OUT OF TIME", theme::font::kTitle, c::kText, {720.0f, 150.0f}, {},
+               engine::TextAnchor::MiddleCenter, true);
+  auto& outOfTimeAnim = outOfTime.root.AddComponent<engine::Animator>();
+  outOfTimeAnim.controller = OutOfTimeAnimation();
+  outOfTimeAnim.SetEnabled(false);
+  outOfTime.root.SetActive(false);
+  hud.anim_OutOfTime = &outOfTimeAnim;
   hud.txt_Timer = &timer.normal;
   hud.txt_Timer_Low = &timer.low;
 

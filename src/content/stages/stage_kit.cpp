@@ -6,6 +6,7 @@
 #include "content/models/usp_rig.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
+#include "content/screens/result_screen.h"
 #include "content/screens/stage_gui.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_clip.h"
@@ -32,17 +33,19 @@ namespace {
 constexpr float kWorldFov = 60.0f;
 constexpr float kWorldNear = 0.05f, kWorldFar = 900.0f;
 constexpr float kGunNear = 0.01f, kGunFar = 6.0f;
-constexpr float kGunCameraDepth = 1.0f;  // the gun draws over the world
-constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};
-constexpr float kStageShadowDistance = 60.0f;
+constexpr float kGunCameraDepth = 1.0f;                     // the gun draws over the world
+constexpr Vec3 kGunCameraStepBack{-0.02f, 0.035f, -0.16f};  // from the hip place, in the gun's space
+constexpr float kStageShadowDistance = 60.0f;               // reaches the farthest targets a stage places
 constexpr uint32_t kViewModelBit = 1u << prefabs::kViewModelLayer;
 
+// A root object found by its label, which is also its name.
 Object& Labelled(engine::Scene& scene, const char* name) {
   Object& o = scene.CreateObject(name);
   o.SetLabel(name);
   return o;
 }
 
+// The stage controller with the stage's settings and the sounds of its start and endings.
 game::sceneManager& BuildController(engine::Scene& scene, const StageSettings& s) {
   Object& o = Labelled(scene, "sceneManager");
   o.AddComponent<engine::AudioSource>();
@@ -65,6 +68,7 @@ game::sceneManager& BuildController(engine::Scene& scene, const StageSettings& s
   return sm;
 }
 
+// The quota checker under the controller, holding the stage's quotas; none for a stage without them.
 game::stage_base* BuildQuotas(Object& controller, std::span<const Quota> quotas) {
   if (quotas.empty()) return nullptr;
   auto& checker = controller.CreateChild("StageBase").AddComponent<game::stage_base>();
@@ -136,6 +140,13 @@ void KeepHudWhereTargetsFindIt(screens::StageGui& gui) {
   if (!damage.IsChildOf(hud.GetTransform())) damage.SetParent(&hud.GetTransform(), false);
 }
 
+// The result screens under the canvas by the names the controller finds them by, unless the interface
+// brought its own.
+void AddResultScreens(Object& canvas) {
+  if (!canvas.FindChild(kScoreMenuName)) BuildScoreMenu(canvas);
+  if (!canvas.FindChild(kBonusScoreMenuName)) BuildBonusScoreMenu(canvas);
+}
+
 }  // namespace
 
 StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) {
@@ -152,6 +163,7 @@ StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) 
 
   screens::StageGui gui = screens::BuildStageGui(&controller);
   KeepHudWhereTargetsFindIt(gui);
+  AddResultScreens(gui.canvas);
   prefabs::BuildHitMarker(gui.canvas);
   return {controller, quotas, place, aim, spawner};
 }

@@ -30,16 +30,16 @@ constexpr Placement kJ21Targets[] = {
 // ---- j14: bottles and cans on two stands in the pasture ----
 constexpr Quota kJ14Quotas[] = {{&stage_base::targetHit_bottle, 4}, {&stage_base::targetHit_can, 4}};
 constexpr Placement kJ14Targets[] = {
-    {pf::kStand, 0.2f, 7.0f},
-    {pf::kBottle, -0.7f, 7.0f, kOnStand},
-    {pf::kBottle, -0.1f, 7.0f, kOnStand},
-    {pf::kBottle, 0.5f, 7.0f, kOnStand},
-    {pf::kBottle, 1.1f, 7.0f, kOnStand},
-    {pf::kStand, 2.8f, 9.5f},
-    {pf::kCan, 2.0f, 9.5f, kOnStand},
-    {pf::kCan, 2.55f, 9.5f, kOnStand},
-    {pf::kCan, 3.1f, 9.5f, kOnStand},
-    {pf::kCan, 3.65f, 9.5f, kOnStand},
+    {pf::kStand, 0.0f, 6.0f},
+    {pf::kBottle, -0.9f, 6.0f, kOnStand},
+    {pf::kBottle, -0.3f, 6.0f, kOnStand},
+    {pf::kBottle, 0.3f, 6.0f, kOnStand},
+    {pf::kBottle, 0.9f, 6.0f, kOnStand},
+    {pf::kStand, 2.6f, 8.0f},
+    {pf::kCan, 1.8f, 8.0f, kOnStand},
+    {pf::kCan, 2.35f, 8.0f, kOnStand},
+    {pf::kCan, 2.9f, 8.0f, kOnStand},
+    {pf::kCan, 3.45f, 8.0f, kOnStand},
 };
 
 // ---- j16: three men and two pins, with a blue pin between them that must stand ----
@@ -55,10 +55,10 @@ constexpr Placement kJ10Targets[] = {
     {pf::kStand, -1.6f, 11.0f},
     {pf::kDynamite, -2.2f, 11.0f, kOnStand, 80.0f},
     {pf::kDynamite, -1.0f, 11.0f, kOnStand, 100.0f},
-    {pf::kStand, 4.2f, 8.0f},
-    {pf::kCan, 3.5f, 8.0f, kOnStand},
-    {pf::kCan, 4.2f, 8.0f, kOnStand},
-    {pf::kCan, 4.9f, 8.0f, kOnStand},
+    {pf::kStand, 3.6f, 6.5f},
+    {pf::kCan, 2.9f, 6.5f, kOnStand},
+    {pf::kCan, 3.6f, 6.5f, kOnStand},
+    {pf::kCan, 4.3f, 6.5f, kOnStand},
 };
 
 // ---- j20: gongs far down the range, against the clock ----

@@ -12,20 +12,20 @@ namespace {
 constexpr float kMinimumLength = 1e-4f;
 
 template <class V>
-void SortKeys(std::vector<Key<V>>& keys) {
+void SortKeys(std::vector<Keyframe<V>>& keys) {
   std::stable_sort(keys.begin(), keys.end(),
-                   [](const Key<V>& a, const Key<V>& b) { return a.time < b.time; });
+                   [](const Keyframe<V>& a, const Keyframe<V>& b) { return a.time < b.time; });
 }
 
 Vec3 Mix(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 
 // The value of a channel at `seconds`: held before the first key and after the last.
 template <class V>
-V Sample(const std::vector<Key<V>>& keys, float seconds) {
+V Sample(const std::vector<Keyframe<V>>& keys, float seconds) {
   if (seconds <= keys.front().time) return keys.front().value;
   if (seconds >= keys.back().time) return keys.back().value;
   auto next = std::upper_bound(keys.begin(), keys.end(), seconds,
-                               [](float s, const Key<V>& k) { return s < k.time; });
+                               [](float s, const Keyframe<V>& k) { return s < k.time; });
   auto prev = next - 1;
   const float span = next->time - prev->time;
   const float t = span > 0.0f ? (seconds - prev->time) / span : 1.0f;
@@ -34,19 +34,19 @@ V Sample(const std::vector<Key<V>>& keys, float seconds) {
 
 }  // namespace
 
-ClipTrack& ClipTrack::Position(std::initializer_list<Key<Vec3>> keys) {
+ClipTrack& ClipTrack::Position(std::initializer_list<Keyframe<Vec3>> keys) {
   position_.assign(keys);
   SortKeys(position_);
   return *this;
 }
 
-ClipTrack& ClipTrack::Rotation(std::initializer_list<Key<Vec3>> eulerKeys) {
+ClipTrack& ClipTrack::Rotation(std::initializer_list<Keyframe<Vec3>> eulerKeys) {
   rotation_.assign(eulerKeys);
   SortKeys(rotation_);
   return *this;
 }
 
-ClipTrack& ClipTrack::Scale(std::initializer_list<Key<Vec3>> keys) {
+ClipTrack& ClipTrack::Scale(std::initializer_list<Keyframe<Vec3>> keys) {
   scale_.assign(keys);
   SortKeys(scale_);
   return *this;

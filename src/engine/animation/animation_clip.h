@@ -21,7 +21,7 @@ namespace engine {
 
 // A value at a time (seconds from the clip's start); `ease` shapes the way in from the key before.
 template <class V>
-struct Key {
+struct Keyframe {
   float time = 0.0f;
   V value{};
   Ease ease = Ease::Linear;
@@ -43,15 +43,15 @@ class ClipTrack {
   const std::string& Path() const { return path_; }
 
   // Replace the keys of a channel; keys must be in time order (they are sorted if not).
-  ClipTrack& Position(std::initializer_list<Key<Vec3>> keys);
-  ClipTrack& Rotation(std::initializer_list<Key<Vec3>> eulerKeys);
-  ClipTrack& Scale(std::initializer_list<Key<Vec3>> keys);
+  ClipTrack& Position(std::initializer_list<Keyframe<Vec3>> keys);
+  ClipTrack& Rotation(std::initializer_list<Keyframe<Vec3>> eulerKeys);
+  ClipTrack& Scale(std::initializer_list<Keyframe<Vec3>> keys);
 
   TrackPose Sample(float seconds) const;
 
  private:
   std::string path_;
-  std::vector<Key<Vec3>> position_, rotation_, scale_;
+  std::vector<Keyframe<Vec3>> position_, rotation_, scale_;
 };
 
 // One event of a clip: at `normalizedTime` it calls `call` with the animated object.

@@ -84,7 +84,7 @@ ShapeKey ColliderState::CurrentKey() const {
   return k;
 }
 
-bool ColliderState::BuildShape(const ShapeKey& k, bool forBody) {
+bool ColliderState::BuildShape(const ShapeKey& k, bool forBody, bool quietIfUnset) {
   shape.reset();
   triangles.reset();
   const Vec3 s = Abs(k.scale);
@@ -104,6 +104,7 @@ bool ColliderState::BuildShape(const ShapeKey& k, bool forBody) {
     case Collider::Kind::Mesh: {
       auto* mesh = static_cast<const MeshData*>(k.mesh);
       if (!mesh || mesh->positions.empty() || mesh->indices.size() < 3) {
+        if (!mesh && quietIfUnset) return false;
         if (!warnedEmpty)
           LogError("MeshCollider on '{}' has no triangles; give it a mesh with at least one triangle",
                    GetObject().Name());

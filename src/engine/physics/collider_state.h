@@ -47,7 +47,9 @@ struct ColliderState {
   // The key of the collider's current fields and scale.
   ShapeKey CurrentKey() const;
   // Builds the shape for `key`; a body takes hulls only. False when there is nothing to build.
-  bool BuildShape(const ShapeKey& key, bool forBody);
+  // `quietIfUnset`: a mesh collider whose mesh is not given yet waits without an error (it is being set
+  // up, as after AddComponent on a live object); it is reported at the next step if it is still unset.
+  bool BuildShape(const ShapeKey& key, bool forBody, bool quietIfUnset = false);
   // Pose of the shape in world space, read from the transform.
   Pose WorldPose() const;
   // Volume and centre in the object's local space (scaled), for a body's mass.

@@ -27,8 +27,10 @@ class Joint : public Component {
  public:
   ~Joint() override;
 
-  Handle<Rigidbody> connectedBody;  // null: the world; once its body is destroyed the joint holds nothing
-  Vec3 anchor{0.0f};                // in the object's local space
+  // Null: the world; once its body is destroyed the joint holds nothing. Setting another body (or null)
+  // remakes the joint at the next step, holding the bodies as they are then.
+  Handle<Rigidbody> connectedBody;
+  Vec3 anchor{0.0f};  // in the object's local space
   // Loads above which the joint breaks: it lets go at once and is destroyed at the end of the frame.
   float breakForce = kUnbreakable;   // newtons
   float breakTorque = kUnbreakable;  // newton metres

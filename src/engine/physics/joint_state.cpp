@@ -68,6 +68,7 @@ bool JointState::Build() {
     }
   }
   if (!framesTaken) TakeFrames();
+  builtConnection = joint->connectedBody.Id();
   MakeConstraint();
   return true;
 }

@@ -22,6 +22,8 @@ struct JointState {
   // Removes the constraint; it is made again when both bodies are back.
   void Teardown();
   bool Built() const { return self != nullptr; }
+  // Whether the joint now names another connected body than the one its constraint was made with.
+  bool ConnectionChanged() const { return joint->connectedBody.Id() != builtConnection; }
   bool Uses(const Body* b) const { return b && (self == b || other == b); }
   // Copies the joint's fields to the constraint, and pushes a spring joint's bodies, before a step.
   void BeforeStep();
@@ -38,6 +40,7 @@ struct JointState {
   std::unique_ptr<btTypedConstraint> constraint;
   btJointFeedback feedback;
   bool framesTaken = false;
+  SlotId builtConnection;       // the connected body the constraint was made with
   Pose frameSelf;               // the joint frame in the object's unscaled frame
   Pose frameOther;              // in the connected object's unscaled frame, or in world space
   float springLoad = 0.0f;      // force a spring joint applied in the last step

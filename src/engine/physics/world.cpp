@@ -146,7 +146,7 @@ void World::AssignOwner(ColliderState& c) {
     target->Attach(c);
     return;
   }
-  if (c.BuildShape(c.CurrentKey(), false)) c.AddOwnObject();
+  if (c.BuildShape(c.CurrentKey(), false, true)) c.AddOwnObject();
   c.stamp = c.collider->GetTransform().ChangeStamp();
   c.layer = c.Layer();
 }
@@ -207,6 +207,11 @@ void World::Step(float dt) {
 void World::BuildJoints() {
   for (auto& j : joints_) {
     if (j->Built() && (j->self->framesMoved || (j->other && j->other->framesMoved))) j->Teardown();
+    // A joint given another connected body (or none) holds the bodies as they are at that moment.
+    if (j->Built() && j->ConnectionChanged()) {
+      j->Teardown();
+      j->framesTaken = false;
+    }
     if (!j->Built() && !j->joint->IsBroken()) j->Build();
   }
   for (auto& b : bodies_) b->framesMoved = false;

@@ -17,7 +17,13 @@ Preferences::Preferences(std::filesystem::path path) : path_(std::move(path)) {
   SaveFile file(path_);
   std::string error;
   if (!SaveFile::Open(path_, file, error)) {
-    LogError("The stored preferences at {} are damaged and start empty: {}", path_.string(), error);
+    // The next change would write over the damaged file, so it is first set aside for support to see.
+    std::filesystem::path kept = path_;
+    kept += kDamagedSuffix;
+    std::error_code ec;
+    std::filesystem::rename(path_, kept, ec);
+    LogError("The stored preferences at {} are damaged and start empty ({}); the damaged file is kept as {}",
+             path_.string(), error, ec ? "nowhere: " + ec.message() : kept.string());
     return;
   }
   values_ = file.Root();

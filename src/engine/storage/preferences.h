@@ -11,7 +11,10 @@ namespace engine {
 
 class Preferences {
  public:
-  // Reads the preferences kept at `path`; a missing file gives none, a damaged one none and a logged error.
+  static constexpr const char* kDamagedSuffix = ".damaged";  // a damaged file is renamed with this added
+
+  // Reads the preferences kept at `path`; a missing file gives none, a damaged one none and a logged error,
+  // and is kept beside under its name with kDamagedSuffix.
   explicit Preferences(std::filesystem::path path);
 
   const std::filesystem::path& Path() const { return path_; }

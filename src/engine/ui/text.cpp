@@ -1,5 +1,7 @@
 #include "engine/ui/text.h"
 
+#include <cmath>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/font.h"
 #include "engine/ui/ui_rect.h"
@@ -10,6 +12,19 @@ namespace {
 constexpr Vec2 kOutlineDirections[] = {{1, 0},       {-1, 0},       {0, 1},        {0, -1},
                                        {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
 
+// Text up to this many pixels high is rasterised at its exact size, so small text stays sharp.
+constexpr float kExactPixelSizes = 40.0f;
+// Larger text is rasterised at sizes a few percent apart and drawn scaled between them, so a title that
+// grows under a tween reuses a few sizes of glyphs instead of filling the atlas with a new size each frame.
+constexpr float kRasterSizeStep = 1.06f;
+
+float RasterPixelsPerUnit(float fontSize, float pixelsPerUnit) {
+  const float pixels = fontSize * pixelsPerUnit;
+  if (pixels <= kExactPixelSizes || fontSize <= 0.0f) return pixelsPerUnit;
+  const float steps = std::round(std::log(pixels / kExactPixelSizes) / std::log(kRasterSizeStep));
+  return kExactPixelSizes * std::pow(kRasterSizeStep, steps) / fontSize;
+}
+
 }  // namespace
 
 Font& Text::UsedFont() { return font ? *font : *Font::Default(); }
@@ -17,6 +32,7 @@ Font& Text::UsedFont() { return font ? *font : *Font::Default(); }
 const TextLayout& Text::LayoutFor(Vec2 size, float pixelsPerUnit) {
   lastSize_ = size;
   lastPixelsPerUnit_ = pixelsPerUnit;
+  pixelsPerUnit = RasterPixelsPerUnit(fontSize, pixelsPerUnit);
   Font& f = UsedFont();
   Key key{text,
           // Laid out opaque: fading the label changes only the mesh, never the layout.

@@ -269,7 +269,9 @@ std::vector<TextRun> ParseRichText(std::string_view utf8, Color baseColor, bool 
   return runs;
 }
 
-TextLayout LayoutText(std::string_view utf8, const TextSettings& s, Vec2 size, float ppu, Font& font) {
+namespace {
+
+TextLayout LayoutOnce(std::string_view utf8, const TextSettings& s, Vec2 size, float ppu, Font& font) {
   TextLayout out;
   if (!font.Valid() || ppu <= 0.0f) return out;
   const std::vector<Styled> chars = Flatten(utf8, s);
@@ -335,6 +337,17 @@ TextLayout LayoutText(std::string_view utf8, const TextSettings& s, Vec2 size, f
     out.lines.push_back(std::move(lineText));
   }
   out.preferredSize = Vec2(widest, blockHeight) / ppu;
+  return out;
+}
+
+}  // namespace
+
+TextLayout LayoutText(std::string_view utf8, const TextSettings& s, Vec2 size, float ppu, Font& font) {
+  // When the shared atlas fills up part way through, it starts afresh and the glyphs placed before that
+  // point are gone: the text is laid out again, into the fresh atlas.
+  const uint32_t generation = GlyphAtlas::Get().Generation();
+  TextLayout out = LayoutOnce(utf8, s, size, ppu, font);
+  if (GlyphAtlas::Get().Generation() != generation) out = LayoutOnce(utf8, s, size, ppu, font);
   return out;
 }
 

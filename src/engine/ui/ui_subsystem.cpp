@@ -2,8 +2,11 @@
 
 #include <EGL/egl.h>
 
+#include <vector>
+
 #include "engine/platform/screen.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/font.h"
 #include "engine/ui/ui_draw_list.h"
 #include "engine/ui/ui_layout.h"
 #include "engine/ui/ui_renderer.h"
@@ -28,8 +31,17 @@ void UiSubsystem::OnRender() {
 
 void UiSubsystem::DrawCanvases() {
   UiLayout::LayoutAll();
-  for (Canvas* canvas : Canvas::All())
-    renderer_->Draw(BuildDrawList(*canvas), Screen::Width(), Screen::Height());
+  // Glyphs come into the shared atlas as text is laid out. When it fills up mid-frame it starts afresh, and
+  // the lists built before that point would sample glyphs that are gone: they are built once more.
+  const auto buildAll = [] {
+    std::vector<UiDrawList> lists;
+    for (Canvas* canvas : Canvas::All()) lists.push_back(BuildDrawList(*canvas));
+    return lists;
+  };
+  const uint32_t generation = GlyphAtlas::Get().Generation();
+  std::vector<UiDrawList> lists = buildAll();
+  if (GlyphAtlas::Get().Generation() != generation) lists = buildAll();
+  for (const UiDrawList& list : lists) renderer_->Draw(list, Screen::Width(), Screen::Height());
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/economy/top_bar.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
 
@@ -112,7 +113,8 @@ void GlobalGameManager::HandleOnServicesInitialized(bool /*success*/) {
   SetLoadingBar(loadingVal);
   Call(setIapReady);
   SetText("Updating Top Bar...");
-  Call(updateTopBar);
+  // A boot scene may come without the bar (a developer scene, a test); the boot goes on without it.
+  if (TopBar* bar = topBar ? topBar.Get() : TopBar::Instance().Get()) bar->UpdateAfterLoading();
   LoadMainMenu();
 }
 

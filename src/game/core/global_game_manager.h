@@ -26,6 +26,7 @@ namespace game {
 
 class ScreenTransition;
 class ServicesInitialization;
+class TopBar;
 
 class GlobalGameManager final : public GenericSingletonPersistent<GlobalGameManager> {
  public:
@@ -38,10 +39,11 @@ class GlobalGameManager final : public GenericSingletonPersistent<GlobalGameMana
 
   // ---- set in the boot scene ----
   engine::Handle<ServicesInitialization> servicesInitializer;
-  // The store screen and the currency bar of the boot scene hook their refreshes here; the boot calls each
-  // once, after the save has loaded. An unset hook is skipped.
-  std::function<void()> setIapReady;   // the store screen is ready with the loaded state
-  std::function<void()> updateTopBar;  // the currency bar refreshes from the loaded state
+  // The store screen of the boot scene hooks its refresh here; the boot calls it once, after the save has
+  // loaded. An unset hook is skipped.
+  std::function<void()> setIapReady;  // the store screen is ready with the loaded state
+  // The currency bar that refreshes from the loaded state; unset, the boot scene's TopBar.
+  engine::Handle<TopBar> topBar;
   engine::Handle<engine::Object> splashTransitionGO;
   engine::Handle<ScreenTransition> splashTransition;      // "Active", "Inactive"
   engine::Handle<ScreenTransition> generalTransition;     // "fadeIn", "fadeOut"

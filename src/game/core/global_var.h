@@ -229,9 +229,9 @@ struct GlobalVar : GunTables {
   // that this run has not loaded, and after EraseGameData until the next start. False when nothing was
   // stored.
   bool SaveGameAll();
-  // Reads the save file over the defaults, merging its tables with them. False, with the corrupted-save
-  // message logged and the failing step in customErrorCorruptSaveFileDescription, when the file is damaged;
-  // the file is then left as it is.
+  // Reads the save file over the defaults, merging its tables with them. False when the file is damaged:
+  // the corrupted-save message is logged and shown by the message centre, the failing step is left in
+  // customErrorCorruptSaveFileDescription, and the file is left as it is.
   bool LoadGame();
   // Deletes the save file and the stored preferences. The state in memory stays, but nothing saves it
   // until the game starts again, so the erase holds.

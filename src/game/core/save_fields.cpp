@@ -1,5 +1,8 @@
 #include "game/core/save_fields.h"
 
+#include <algorithm>
+#include <array>
+
 #include "game/core/global_var.h"
 #include "game/core/save_codec.h"
 #include "game/core/stage_merge.h"
@@ -28,6 +31,14 @@ bool Read(GlobalVar& state, const engine::SaveValue& saved) {
 template <auto Member, int64_t Min = kNoMin, int64_t Max = kNoMax>
 constexpr SaveField Field(std::string_view key) {
   return {key, &Write<Member>, &Read<Member, Min, Max>};
+}
+
+// The sensitivity keeps to the range that the pause screen's buttons move it in, whatever the file held.
+bool ReadSensitivity(GlobalVar& state, const engine::SaveValue& saved) {
+  float value = state.sensitivityModifier;
+  if (!save::ReadOver(saved, value)) return false;
+  state.sensitivityModifier = std::clamp(value, state.sensitivityModifierMin, state.sensitivityModifierMax);
+  return true;
 }
 
 template <auto Member>
@@ -65,7 +76,7 @@ constexpr SaveField kSaveFields[] = {
     SAVED(isMusicCanBePlayed),
     SAVED(isAudioCanBePlayed),
     SAVED(isLeftHanded),
-    SAVED(sensitivityModifier),
+    {"sensitivityModifier", &Write<&GlobalVar::sensitivityModifier>, &ReadSensitivity},
     SAVED(invertXAxis),
     SAVED(invertYAxis),
     SAVED(isDailyRewardsActive),
@@ -164,8 +175,151 @@ constexpr SaveField kSaveFields[] = {
 
 static_assert(std::size(kSaveFields) == 109, "the save file holds 109 keys");
 
+// The order in which the load reads the fields back: the tables and arrays that merge with their
+// defaults first, then the plain values. "keycards" is never read.
+constexpr std::string_view kLoadOrder[] = {
+    "stageData",
+    "operationsDictionary",
+    "achievementsDictionary",
+    "skinsUpper",
+    "skinsLower",
+    "skinsUniform",
+    "partUpgradeLevels",
+    "analyticsStageAttemptCount",
+    "sectorIsVisited",
+    "sectorMasteryReward",
+    "optimalNextStageIndex",
+    "gunsOwned",
+    "challengeStageStatus",
+    "skinUpperIndexes",
+    "skinLowerIndexes",
+    "isSkinUpperColor",
+    "skinUpperColorIndex",
+    "isSkinLowerColor",
+    "skinLowerColorIndex",
+    "qualitySetting",
+    "totalPlayTime",
+    "lastPlayedTimestamp",
+    "lastAdShownTimestamp",
+    "masterProgressionEventCounterFirst15",
+    "masterProgressionEventCounterAfter15",
+    "gunNum",
+    "starTotal",
+    "repeatLevelAttempts",
+    "lastPlayedLevel",
+    "stageIndex",
+    "bonusStageIndex",
+    "isMusicCanBePlayed",
+    "isAudioCanBePlayed",
+    "isLeftHanded",
+    "sensitivityModifier",
+    "invertXAxis",
+    "invertYAxis",
+    "isDailyRewardsActive",
+    "isEnduranceFirstPlay",
+    "lastEndurancePlayedTimestamp",
+    "tut_soldier_bot",
+    "tut_first_play",
+    "tut_usp_boss1",
+    "tut_usp_boss2",
+    "tut_usp_gunboss1",
+    "tut_gunNav",
+    "tut_skin",
+    "tut_gunUpgradeUnlocked",
+    "tut_gunVariant",
+    "tut_endurance",
+    "tut_endurance_secondTime",
+    "tut_buyVariant",
+    "tut_challenges",
+    "tut_gauntlet",
+    "tut_packages",
+    "tut_operations",
+    "tut_first_operations",
+    "tut_boost",
+    "tut_bonusStage",
+    "tut_energyGift",
+    "tut_achievements",
+    "tut_appStoreReview_attempt1",
+    "tut_appStoreReview_attempt2",
+    "tut_daily_rewards",
+    "isVibrateOn",
+    "noti_daily_reward",
+    "noti_daily_content",
+    "noti_energy_full",
+    "money",
+    "gold",
+    "shards",
+    "money_cumulative",
+    "gold_cumulative",
+    "shards_cumulative",
+    "token",
+    "energy",
+    "energyIncreaseTimestamp",
+    "isExpansionPack_Commando",
+    "ENERGY_MAX",
+    "boost_time_remaining",
+    "boostIncreaseTimestamp",
+    "BOOST_MAX_TIME",
+    "energyForAdTimestamp",
+    "energyForCashTimestamp",
+    "freeShardTimestamp",
+    "freeMoneyTimestamp",
+    "freeGoldTimestamp",
+    "firstLoginTimestamp",
+    "isMoneyCollected_Instagram",
+    "isMoneyCollected_Quillane",
+    "isMoneyCollected_Dravik",
+    "skinGlovesIndex",
+    "skinClothesIndex",
+    "isSkinGlovesColor",
+    "skinGlovesColorIndex",
+    "isSkinClothesColor",
+    "skinClothesColorIndex",
+    "rewardedAdsViewed",
+    "rewardedAdsOffered",
+    "proTipIndex",
+    "analyticOneTimeEvents",
+    "bonusProgress",
+    "isAllDailiesCollected",
+    "isGauntletCompleted_ALPHA",
+    "isGauntletCompleted_BRAVO",
+    "isChallengePlayedBefore",
+    "lastChallengeIndex",
+    "lastChallengePlayedTimestamp",
+};
+
+// Every field that is read back appears once in the load order, and nothing else does.
+constexpr bool LoadOrderCoversTheReadFields() {
+  size_t readFields = 0;
+  for (const SaveField& field : kSaveFields) {
+    if (!field.read) continue;
+    ++readFields;
+    int seen = 0;
+    for (std::string_view key : kLoadOrder) seen += key == field.key;
+    if (seen != 1) return false;
+  }
+  return readFields == std::size(kLoadOrder);
+}
+
+static_assert(LoadOrderCoversTheReadFields(), "kLoadOrder must name every field that is read back once");
+
+const SaveField& FieldNamed(std::string_view key) {
+  for (const SaveField& field : kSaveFields)
+    if (field.key == key) return field;
+  return kSaveFields[0];  // unreachable: the static_assert above holds every key to a field
+}
+
 }  // namespace
 
 std::span<const SaveField> SaveFields() { return kSaveFields; }
+
+std::span<const SaveField* const> LoadSteps() {
+  static const auto steps = [] {
+    std::array<const SaveField*, std::size(kLoadOrder)> ordered{};
+    for (size_t i = 0; i < ordered.size(); ++i) ordered[i] = &FieldNamed(kLoadOrder[i]);
+    return ordered;
+  }();
+  return steps;
+}
 
 }  // namespace game

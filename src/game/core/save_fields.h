@@ -20,7 +20,9 @@ struct SaveField {
   bool (*read)(GlobalVar& state, const engine::SaveValue& saved);
 };
 
-// The 109 saved fields in the order the file holds them, which is also the order they are read in.
+// The 109 saved fields in the order the file holds them.
 std::span<const SaveField> SaveFields();
+// The 108 fields that are read back, in the order the load reads them (a load step each).
+std::span<const SaveField* const> LoadSteps();
 
 }  // namespace game

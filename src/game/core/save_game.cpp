@@ -5,15 +5,23 @@
 #include "game/core/save_fields.h"
 #include "game/core/stage_merge.h"
 #include "game/core/time_helpers.h"
+#include "game/economy/message_center.h"
+#include "game/services/analytics_manager.h"
 
 namespace game {
 namespace {
 
 constexpr std::string_view kFileStep = "saveFile";
 
+// Tells the player, marks the error with the failing step and leaves the file as it is.
 bool FailLoad(GlobalVar& state, std::string_view step, std::string_view reason) {
   state.customErrorCorruptSaveFileDescription = std::string(step);
-  engine::LogError("{} (step {}: {})", CorruptSaveMessage(), step, reason);
+  const std::string message = CorruptSaveMessage();
+  engine::LogError("{} (step {}: {})", message, step, reason);
+  // The player reads the message in the message centre; a boot scene without one only logs it.
+  if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->MessageSimple(message);
+  AnalyticsManager::CustomError(AnalyticsManager::CUSTOM_ERROR_CORRUPT_SAVE_FILE,
+                                state.customErrorCorruptSaveFileDescription);
   return false;
 }
 
@@ -60,12 +68,11 @@ bool GlobalVar::LoadGame() {
   std::string error;
   if (!engine::SaveFile::Open(path, image, error)) return FailLoad(*this, kFileStep, error);
 
-  for (const SaveField& field : SaveFields()) {
-    if (!field.read) continue;
-    Step(*this, field.key);
-    const engine::SaveValue* saved = image.Find(field.key);
-    if (saved && !field.read(*this, *saved))
-      return FailLoad(*this, field.key, "a value the field cannot hold");
+  for (const SaveField* field : LoadSteps()) {
+    Step(*this, field->key);
+    const engine::SaveValue* saved = image.Find(field->key);
+    if (saved && !field->read(*this, *saved))
+      return FailLoad(*this, field->key, "a value the field cannot hold");
   }
   // The working levels start as the owned ones, with every part kind and gun.
   partUpgradeLevelsUnsaved = partUpgradeLevels;

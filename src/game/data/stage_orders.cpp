@@ -275,6 +275,23 @@ int SectorFirstPosition(const GunCampaign& campaign, int sector) {
   return position;
 }
 
+bool IsStageMastered(const StageData& stage) {
+  constexpr int kStarsToMasterNormal = 3;
+  const bool oneStarMasters = stage.stageTarget == StageTarget::PIP || stage.stageType != StageType::NORMAL;
+  return stage.starCount >= (oneStarMasters ? 1 : kStarsToMasterNormal);
+}
+
+bool IsSectorMastered(const GunCampaign& campaign, int sector,
+                      const std::function<const StageData*(std::string_view stageKey)>& find) {
+  if (sector < 0 || sector >= static_cast<int>(campaign.sectorOrder.size())) return false;
+  const int first = SectorFirstPosition(campaign, sector);
+  for (int i = first; i < first + campaign.sectorOrder[sector]; ++i) {
+    const StageData* stage = find(StageKeyAt(campaign.gun, i));
+    if (!stage || !IsStageMastered(*stage)) return false;
+  }
+  return true;
+}
+
 int SectorOfIndex(const GunCampaign& campaign, int index) {
   // The number of running sums of the sector sizes that do not exceed the index, capped at the last
   // sector: keys after the last sector (the waves stages of guns 6 to 8, most colt stages) land there.

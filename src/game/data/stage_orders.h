@@ -2,8 +2,11 @@
 // Each gun's campaign: its stage keys in order, their grouping into sectors, the variant tier and the
 // mastery gold of each sector; and the other constant campaign tables of the game state.
 #include <array>
+#include <functional>
 #include <span>
 #include <string_view>
+
+#include "game/data/records.h"
 
 namespace game {
 
@@ -34,6 +37,13 @@ std::string_view StageKeyAt(std::string_view gun, int index);
 int SectorFirstPosition(const GunCampaign& campaign, int sector);
 // Sector of a stage position; positions after the last sector map to the last sector.
 int SectorOfIndex(const GunCampaign& campaign, int index);
+
+// A stage is mastered with one star when its targets are pips or its kind is not NORMAL, else with three.
+bool IsStageMastered(const StageData& stage);
+// Whether every stage of a sector is mastered; `find` gives a stage key's record, null when there is none
+// (a stage without a record is not mastered). A sector the campaign does not have is not mastered.
+bool IsSectorMastered(const GunCampaign& campaign, int sector,
+                      const std::function<const StageData*(std::string_view stageKey)>& find);
 
 // The challenge mode's stage keys by challenge index; they name challenge scenes only.
 extern const std::array<std::string_view, kChallengeStages> challengeStageArray;

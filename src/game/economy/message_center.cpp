@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/store_link.h"
 
 namespace game {
@@ -18,7 +19,7 @@ using engine::Vec3;
 
 void MessageCenter::OnStart() {
   audioSrc = GetObject().GetComponent<engine::AudioSource>();
-  if (Dropdown) DropdownPos = Dropdown->GetTransform().Position();
+  if (Dropdown) DropdownPos = PlaceOf(*Dropdown);
   if (Simple) Simple->SetActive(false);
   if (Gold) Gold->SetActive(false);
   if (Button_FreeMoney) Button_FreeMoney->SetActive(false);
@@ -54,16 +55,16 @@ void MessageCenter::MessageDropdown(std::string title, std::string body, Message
   txt_dropdown_body->text = std::move(body);
 
   Tween::Kill("dropdownPopin");
-  engine::Transform& banner = Dropdown->GetTransform();
+  engine::Object& banner = *Dropdown;
   const Vec3 away = DropdownPos - Vec3(kDropdownOffset, 0.0f, 0.0f);
-  banner.SetPosition(away);
-  Dropdown->SetActive(true);
-  Tween::Move(banner, DropdownPos, kDropdownInSeconds)
+  SetPlace(banner, away);
+  banner.SetActive(true);
+  MovePlace(banner, DropdownPos, kDropdownInSeconds)
       .SetEase(Ease::OutCirc)
       .SetId("dropdownPopin")
       .SetRealTime();
   engine::Handle<MessageCenter> self(this);
-  Tween::Move(banner, away, kDropdownOutSeconds)
+  MovePlace(banner, away, kDropdownOutSeconds)
       .SetEase(Ease::InCirc)
       .SetDelay(kDropdownStaySeconds)
       .SetRealTime()
@@ -80,13 +81,15 @@ engine::Routine MessageCenter::MessageDropdownWait(std::string title, std::strin
   MessageDropdown(std::move(title), std::move(body), messageType);
 }
 
+// The popups scale flat, keeping a depth scale of 1: a zero depth would leave their rectangles without an
+// inverse, and touches could not find their buttons.
 void MessageCenter::PopUp(engine::Handle<engine::Object> popup, engine::Handle<engine::UiRect> rect,
                           const char* tweenId, bool killFirst) {
   if (killFirst) Tween::Kill(tweenId);
   engine::Transform& t = rect->GetTransform();
-  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 0.0f));
+  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 1.0f));
   popup->SetActive(true);
-  Tween::Scale(t, Vec3(1.0f, 1.0f, 0.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId(tweenId).SetRealTime();
+  Tween::Scale(t, Vec3(1.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId(tweenId).SetRealTime();
 }
 
 void MessageCenter::MessageGold() {
@@ -114,13 +117,10 @@ void MessageCenter::MessageKeycardUnlocked() {
   if (globalVar.NewKeycardNum >= 1 && globalVar.NewKeycardNum <= 3)
     image_Keycard->sprite = cards[globalVar.NewKeycardNum - 1];
   engine::Transform& t = Message_Keycards->GetTransform();
-  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 0.0f));
+  t.SetLocalScale(Vec3(kPopupStartScale, kPopupStartScale, 1.0f));
   Message_Keycards->SetActive(true);
   // The cash popup's id, without a kill first: the two never show together.
-  Tween::Scale(t, Vec3(1.0f, 1.0f, 0.0f), kPopupSeconds)
-      .SetEase(Ease::OutBack)
-      .SetId("moneyScale")
-      .SetRealTime();
+  Tween::Scale(t, Vec3(1.0f), kPopupSeconds).SetEase(Ease::OutBack).SetId("moneyScale").SetRealTime();
 }
 
 void MessageCenter::CloseGold() { Gold->SetActive(false); }

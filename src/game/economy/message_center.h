@@ -43,11 +43,11 @@ class MessageCenter final : public GenericSingletonPersistent<MessageCenter> {
   static constexpr float kPopupSeconds = 0.35f;
 
   // ---- scene fields (the boot scene sets them) ----
-  engine::Handle<engine::Object> Simple;            // the one-line popup; hidden at start
-  engine::Handle<engine::Text> txt_simple;          // its text
-  engine::Handle<engine::UiRect> rect_simple;       // the part of it that pops
-  engine::Handle<engine::Object> Dropdown;          // the sliding banner
-  engine::Vec3 DropdownPos{0.0f};                   // the banner's resting world position, taken at start
+  engine::Handle<engine::Object> Simple;       // the one-line popup; hidden at start
+  engine::Handle<engine::Text> txt_simple;     // its text
+  engine::Handle<engine::UiRect> rect_simple;  // the part of it that pops
+  engine::Handle<engine::Object> Dropdown;     // the sliding banner
+  engine::Vec3 DropdownPos{0.0f};              // the banner's resting place (screen_place.h), taken at start
   engine::Handle<engine::Text> txt_dropdown_title;  // the banner's title
   engine::Handle<engine::Text> txt_dropdown_body;   // the banner's body
   engine::Handle<engine::Object> Gold;              // the not-enough-gold popup; hidden at start

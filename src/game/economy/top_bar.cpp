@@ -15,6 +15,7 @@
 #include "game/core/time_helpers.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/message_center.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/store_link.h"
 #include "game/services/ads_rewarded_video.h"
 
@@ -115,7 +116,7 @@ void TopBar::OnCreate() {
   GenericSingletonPersistent<TopBar>::OnCreate();
   if (Instance().Get() != this) return;
   if (rect_top) pos_top = rect_top->AnchoredPosition();
-  if (BoostRefill) pos_boostRefill = BoostRefill->GetTransform().Position();
+  if (BoostRefill) pos_boostRefill = PlaceOf(*BoostRefill);
   InstantHide();
 }
 
@@ -149,7 +150,7 @@ void TopBar::Add(const Currency& currency, int amount) {
   }
   const int32_t before = balance;
   balance = static_cast<int32_t>(end);
-  globalVar.SaveGameAll();
+  Save();
 
   int32_t& shown = this->*currency.shown;
   shown = before;
@@ -167,6 +168,20 @@ void TopBar::Add(const Currency& currency, int amount) {
       .SetId(currency.tweenId)
       .SetRealTime()
       .SetOwner(*this);
+}
+
+void TopBar::Save() {
+  if (holds_ > 0) {
+    heldSave_ = true;
+    return;
+  }
+  globalVar.SaveGameAll();
+}
+
+TopBar::OneSave::~OneSave() {
+  if (--holds_ > 0 || !heldSave_) return;
+  heldSave_ = false;
+  globalVar.SaveGameAll();
 }
 
 void TopBar::UpdateAfterLoading() {
@@ -262,13 +277,13 @@ void TopBar::ShowBoostRefill() {
     Tween::Kill("boostRefillMove");
     Tween::Kill("boostScale");
     engine::Transform& panel = BoostRefill->GetTransform();
-    panel.SetPosition(above);
+    SetPlace(*BoostRefill, above);
     BoostRefill->SetActive(true);
     Tween::Scale(panel, Vec3(1.0f), kRefillPopSeconds)
         .SetEase(Ease::OutCirc)
         .SetId("boostScale")
         .SetRealTime();
-    Tween::Move(panel, pos_boostRefill, kRefillDropSeconds)
+    MovePlace(*BoostRefill, pos_boostRefill, kRefillDropSeconds)
         .SetEase(Ease::OutBack)
         .SetId("boostRefillMove")
         .SetRealTime();
@@ -277,13 +292,13 @@ void TopBar::ShowBoostRefill() {
   Tween::Kill("boostRefillMove");
   Tween::Kill("boostFullScale1");
   engine::Transform& notice = BoostIsFull->GetTransform();
-  notice.SetPosition(above);
+  SetPlace(*BoostIsFull, above);
   BoostIsFull->SetActive(true);
   Tween::Scale(notice, Vec3(1.0f), kRefillPopSeconds)
       .SetEase(Ease::OutCirc)
       .SetId("boostFullScale1")
       .SetRealTime();
-  Tween::Move(notice, pos_boostRefill, kRefillDropSeconds)
+  MovePlace(*BoostIsFull, pos_boostRefill, kRefillDropSeconds)
       .SetEase(Ease::OutBack)
       .SetId("boostRefillMove")
       .SetRealTime();

@@ -62,7 +62,7 @@ class TopBar final : public GenericSingletonPersistent<TopBar> {
 
   // ---- kept by the bar ----
   engine::Vec2 pos_top{0.0f};          // the shown anchored position of rect_top
-  engine::Vec3 pos_boostRefill{0.0f};  // the refill panel's world position
+  engine::Vec3 pos_boostRefill{0.0f};  // the refill panel's resting place (screen_place.h)
   bool isHidden = false;               // after Hide or InstantHide; false after Show
   bool isBoostRefillShowing = false;   // the refill panel is open
   int32_t moneyText = 0;               // what the counters show while they count
@@ -100,6 +100,17 @@ class TopBar final : public GenericSingletonPersistent<TopBar> {
   void Button_BoostRefillAd();     // fills the boost for a rewarded video
   void Button_BoostRefillClose();  // closes the refill panel
 
+  // Holds the saves of the adds made while it lives and saves once at its end, so that a reward of two
+  // currencies is stored whole or not at all.
+  //   { TopBar::OneSave save; bar.AddMoney(50); bar.AddShards(1); }
+  class OneSave {
+   public:
+    OneSave() { ++holds_; }
+    ~OneSave();
+    OneSave(const OneSave&) = delete;
+    OneSave& operator=(const OneSave&) = delete;
+  };
+
   // Counter text: "0" for 0 or less, else grouped thousands.
   static std::string CounterText(int64_t value);
   // Adder text: grouped thousands with its sign, "+" before a gain; 0 is the empty text.
@@ -114,6 +125,10 @@ class TopBar final : public GenericSingletonPersistent<TopBar> {
   void Add(const Currency& currency, int amount);
   void FillBoost();
   void ShowUnlimitedEnergy();
+  void Save();
+
+  static inline int holds_ = 0;          // OneSave scopes open
+  static inline bool heldSave_ = false;  // an add saved nothing while one was open
 };
 
 }  // namespace game

@@ -1,5 +1,4 @@
-// The stage gun's own keys. Kept apart from the animation side: the input and animation headers of the
-// engine both name a Key.
+// The stage gun's own keys: Space fires, W toggles the sight and R reloads, as on a desktop.
 #include "engine/input/input.h"
 #include "game/guns/gun.h"
 

@@ -45,6 +45,31 @@ const Row* RowAt(std::string_view gun, PartUpgradeTypes kind, int level, Find fi
   return nullptr;
 }
 
+// The sum of the rows of every part kind at its level: the code rows for play, the display rows for the
+// screens. Both kinds of row share their fields' names; only the code rows have a bullet radius.
+template <class Row, class Find>
+Row SumRows(const Levels& levels, Find find) {
+  const std::string_view gun = CurrentGunKey();
+  Row sum;
+  for (size_t i = 0; i < kSummedKinds.size(); ++i) {
+    const Row* row = RowAt<Row>(gun, kSummedKinds[i], levels[i], find);
+    if (!row) continue;
+    sum.power += row->power;
+    sum.damage += row->damage;
+    sum.accuracy += row->accuracy;
+    sum.fireRate += row->fireRate;
+    sum.recoilControl += row->recoilControl;
+    sum.reloadSpeed += row->reloadSpeed;
+    sum.weight += row->weight;
+    sum.stability += row->stability;
+    sum.magazineCapacity += row->magazineCapacity;
+    sum.bulletSpeed += row->bulletSpeed;
+    sum.shotNum += row->shotNum;
+    if constexpr (requires { sum.bulletRadius; }) sum.bulletRadius += row->bulletRadius;
+  }
+  return sum;
+}
+
 }  // namespace
 
 GunUpgradeStatsCode::GunUpgradeStatsCode(float power, float damage, float accuracy, float fireRate,
@@ -89,27 +114,10 @@ void GunUpgradesCode::SetGunUpgradeStats() {
 void GunUpgradesCode::GetGunUpgradeStats(int bulletLevel, int magazineLevel, int barrelLevel,
                                          int triggerLevel, int componentsLevel, int shotNumLevel,
                                          int stockLevel, int weightLevel, int actionLevel, int variantLevel) {
-  const Levels levels = {bulletLevel,  magazineLevel, barrelLevel, triggerLevel, componentsLevel,
-                         shotNumLevel, stockLevel,    weightLevel, actionLevel,  variantLevel};
-  const std::string_view gun = CurrentGunKey();
-  PartCodeStatsData sum;
-  for (size_t i = 0; i < kSummedKinds.size(); ++i) {
-    const auto* row =
-        RowAt<PartCodeStatsData>(gun, kSummedKinds[i], levels[i], &globalData::FindPartCodeStats);
-    if (!row) continue;
-    sum.power += row->power;
-    sum.damage += row->damage;
-    sum.accuracy += row->accuracy;
-    sum.bulletRadius += row->bulletRadius;
-    sum.fireRate += row->fireRate;
-    sum.recoilControl += row->recoilControl;
-    sum.reloadSpeed += row->reloadSpeed;
-    sum.weight += row->weight;
-    sum.stability += row->stability;
-    sum.magazineCapacity += row->magazineCapacity;
-    sum.bulletSpeed += row->bulletSpeed;
-    sum.shotNum += row->shotNum;
-  }
+  const auto sum =
+      SumRows<PartCodeStatsData>({bulletLevel, magazineLevel, barrelLevel, triggerLevel, componentsLevel,
+                                  shotNumLevel, stockLevel, weightLevel, actionLevel, variantLevel},
+                                 &globalData::FindPartCodeStats);
   stats_ = GunUpgradeStatsCode(sum.power, sum.damage, sum.accuracy, sum.fireRate, sum.recoilControl,
                                sum.reloadSpeed, sum.magazineCapacity, sum.shotNum, sum.weight,
                                sum.bulletRadius, sum.stability, sum.bulletSpeed);
@@ -132,26 +140,10 @@ void GunUpgradesVisual::GetGunUpgradeStats(int bulletLevel, int magazineLevel, i
                                            int triggerLevel, int componentsLevel, int shotNumLevel,
                                            int stockLevel, int weightLevel, int actionLevel,
                                            int variantLevel) {
-  const Levels levels = {bulletLevel,  magazineLevel, barrelLevel, triggerLevel, componentsLevel,
-                         shotNumLevel, stockLevel,    weightLevel, actionLevel,  variantLevel};
-  const std::string_view gun = CurrentGunKey();
-  PartVisualStatsData sum;
-  for (size_t i = 0; i < kSummedKinds.size(); ++i) {
-    const auto* row =
-        RowAt<PartVisualStatsData>(gun, kSummedKinds[i], levels[i], &globalData::FindPartVisualStats);
-    if (!row) continue;
-    sum.power += row->power;
-    sum.damage += row->damage;
-    sum.accuracy += row->accuracy;
-    sum.fireRate += row->fireRate;
-    sum.recoilControl += row->recoilControl;
-    sum.reloadSpeed += row->reloadSpeed;
-    sum.weight += row->weight;
-    sum.stability += row->stability;
-    sum.magazineCapacity += row->magazineCapacity;
-    sum.bulletSpeed += row->bulletSpeed;
-    sum.shotNum += row->shotNum;
-  }
+  const auto sum =
+      SumRows<PartVisualStatsData>({bulletLevel, magazineLevel, barrelLevel, triggerLevel, componentsLevel,
+                                    shotNumLevel, stockLevel, weightLevel, actionLevel, variantLevel},
+                                   &globalData::FindPartVisualStats);
   stats_ = GunUpgradeStatsVisual(static_cast<float>(sum.power), static_cast<float>(sum.damage),
                                  static_cast<float>(sum.accuracy), sum.fireRate,
                                  static_cast<float>(sum.recoilControl), sum.reloadSpeed, sum.magazineCapacity,

@@ -1,5 +1,8 @@
 #include "game/presentation/desktop_controls.h"
 
+#include <array>
+
+#include "engine/input/input.h"
 #include "engine/platform/window.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -11,6 +14,28 @@ namespace game {
 
 namespace {
 using engine::Input;
+
+// The HUD buttons that the desktop can press.
+enum class HudAction { Fire, Sight, Reload, Boost, Pause };
+
+// One row of the desktop's controls: the keys and the mouse button that press one HUD button.
+struct DesktopBinding {
+  HudAction action;
+  engine::Key key;
+  engine::Key altKey;  // Key::Unknown for none
+  int mouseButton;     // an engine::MouseButton, or -1 for none
+};
+
+constexpr int kNoMouseButton = -1;
+// The mouse moved with the left button held aims (the aiming's own mouse handling); the other buttons and
+// the keys do the rest. The README's controls list says the same.
+constexpr std::array<DesktopBinding, 5> kDesktopBindings{{
+    {HudAction::Fire, engine::Key::Space, engine::Key::F, static_cast<int>(engine::MouseButton::Right)},
+    {HudAction::Sight, engine::Key::E, engine::Key::Unknown, static_cast<int>(engine::MouseButton::Middle)},
+    {HudAction::Reload, engine::Key::R, engine::Key::Unknown, kNoMouseButton},
+    {HudAction::Boost, engine::Key::B, engine::Key::Unknown, kNoMouseButton},
+    {HudAction::Pause, engine::Key::Escape, engine::Key::P, kNoMouseButton},
+}};
 
 bool Shown(const HUD::ObjectRef& button) {
   const engine::Object* o = button.Get();

@@ -4,9 +4,6 @@
 // only while that button is shown, so nothing fires through the briefing or the pause screen. While the
 // stage is live and not paused the pointer is captured: hidden, held in the window, and moving the aim
 // rather than a finger; otherwise it is released for the menus.
-#include <array>
-
-#include "engine/input/input.h"
 #include "engine/scene/component.h"
 #include "engine/scene/handle.h"
 
@@ -14,28 +11,6 @@ namespace game {
 
 class HUD;
 class sceneManager;
-
-// The HUD buttons that the desktop can press.
-enum class HudAction { Fire, Sight, Reload, Boost, Pause };
-
-// One row of the desktop's controls: the keys and the mouse button that press one HUD button.
-struct DesktopBinding {
-  HudAction action;
-  engine::Key key;
-  engine::Key altKey;  // Key::Unknown for none
-  int mouseButton;     // an engine::MouseButton, or -1 for none
-};
-
-inline constexpr int kNoMouseButton = -1;
-// The mouse moved with the left button held aims (the aiming's own mouse handling); the other buttons and
-// the keys do the rest. The README's controls list says the same.
-inline constexpr std::array<DesktopBinding, 5> kDesktopBindings{{
-    {HudAction::Fire, engine::Key::Space, engine::Key::F, static_cast<int>(engine::MouseButton::Right)},
-    {HudAction::Sight, engine::Key::E, engine::Key::Unknown, static_cast<int>(engine::MouseButton::Middle)},
-    {HudAction::Reload, engine::Key::R, engine::Key::Unknown, kNoMouseButton},
-    {HudAction::Boost, engine::Key::B, engine::Key::Unknown, kNoMouseButton},
-    {HudAction::Pause, engine::Key::Escape, engine::Key::P, kNoMouseButton},
-}};
 
 class DesktopControls : public engine::Component {
  public:

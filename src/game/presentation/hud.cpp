@@ -411,8 +411,7 @@ void HUD::ButtonPause() {
 }
 
 void HUD::Button_ResetGame() {
-  // The controller's scene changes are not in this build yet; the button is wired when they are.
-  engine::LogWarning("HUD: restarting the stage is not available yet");
+  if (game::sceneManager* sm = sceneManager.Get()) sm->resetGame();
 }
 
 void HUD::Button_HideHudPressed() {

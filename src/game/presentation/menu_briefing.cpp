@@ -12,6 +12,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
+#include "game/economy/top_bar.h"
 #include "game/guns/gun.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/stage_menus.h"
@@ -100,10 +101,12 @@ bool MenuBriefing::OffersBoost() const {
 
 void MenuBriefing::ShowBoostOffer() {
   // The refill panel hands back through SetBriefing when it closes.
-  if (engine::Object* panel = BoostStore.Get())
+  if (engine::Object* panel = BoostStore.Get()) {
     PopIn(*panel, kPopInScale);
-  else
+    if (TopBar* bar = TopBar::Instance().Get()) bar->Show();
+  } else {
     SetBriefing();
+  }
 }
 
 void MenuBriefing::ShowIcons() {
@@ -138,6 +141,7 @@ void MenuBriefing::Button_ReadyClicked() {
   // A Ready pressed before time has stopped must not be followed by the stop: the countdown would stall.
   CancelInvoke("timeScaleStop");
   engine::Time::SetScale(1.0f);
+  if (TopBar* bar = TopBar::Instance().Get()) bar->Hide();
   if (MusicManager* music = Music()) music->StopMenuMusic();
   PlayOnce(sfx_click);
   SetActive(Button_Ready, false);

@@ -19,6 +19,7 @@
 #include "game/data/stage_orders.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/message_center.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
 #include "game/services/analytics_manager.h"
 #include "game/stage/scene_manager.h"
@@ -100,9 +101,9 @@ void ScoreMenu::Wake() {
   }
   if (engine::Object* offer = RewardVideoButton.Get()) {
     offer->SetActive(false);
-    pos_rewardVideoButton = offer->GetTransform().Position();
+    pos_rewardVideoButton = PlaceOf(*offer);
   }
-  if (engine::Object* nav = navigationButtons.Get()) pos_navigationButtons = nav->GetTransform().Position();
+  if (engine::Object* nav = navigationButtons.Get()) pos_navigationButtons = PlaceOf(*nav);
 }
 
 StageData* ScoreMenu::Record() {
@@ -168,7 +169,7 @@ void ScoreMenu::calculateScore() {
   scoreTotal = s.scoreTotal;
   PrepareScreen();
 
-  TopBar::Instance()->Show();
+  if (engine::Handle<TopBar> bar = TopBar::Instance()) bar->Show();
   SetActive(score_speed_content, useSpeed);
   SetActive(score_accuracy_content, useAccuracy);
   SetActive(score_points_content, usePoints);
@@ -380,7 +381,7 @@ void ScoreMenu::GivePassStar() {
       Tween::Scale(badge->GetTransform(), 1.0f, kBadgePopSeconds).SetEase(Ease::OutBack);
     }
     firstMoneyReward = record->stageReward ? record->stageReward->value1 : 0;
-    MessageCenter::Instance()->Juice_Pass();
+    if (engine::Handle<MessageCenter> centre = MessageCenter::Instance()) centre->Juice_Pass();
     Pause();
     Shake();
     PlayOnce(sfx_star1);
@@ -401,7 +402,7 @@ void ScoreMenu::GiveMasterStar() {
   shardReward = SHARD_REWARD;
   secondMoneyReward = record->stageReward ? record->stageReward->value3 : 0;
   PlayOnce(sfx_star3);
-  MessageCenter::Instance()->Juice_Master();
+  if (engine::Handle<MessageCenter> centre = MessageCenter::Instance()) centre->Juice_Master();
   Pause();
   Shake();
 }
@@ -414,7 +415,7 @@ void ScoreMenu::GiveChallengeStar() {
     status = 1;
     PopBadge(Reward_Challenge, Reward_Challenge_Fader);
     PlayOnce(sfx_challengestar);
-    MessageCenter::Instance()->Juice_ChallengeComplete();
+    if (engine::Handle<MessageCenter> centre = MessageCenter::Instance()) centre->Juice_ChallengeComplete();
     Pause();
     Shake();
   }

@@ -121,11 +121,11 @@ class ScoreMenu final : public engine::Component {
   engine::Handle<engine::Object> buttons_Pass;
   engine::Handle<engine::Object> buttons_No_Pass;
   engine::Handle<engine::Object> navigationButtons;
-  engine::Vec3 pos_navigationButtons{0.0f};
+  engine::Vec3 pos_navigationButtons{0.0f};  // its resting place (screen_place.h), recorded at wake
   engine::Handle<engine::Object> button_Close;
   engine::Handle<engine::Object> button_TapToCollect;
   engine::Handle<engine::Object> RewardVideoButton;  // the doubling offer
-  engine::Vec3 pos_rewardVideoButton{0.0f};
+  engine::Vec3 pos_rewardVideoButton{0.0f};          // its resting place, recorded at wake
   engine::Handle<engine::Object> Panel_Score;
   engine::Handle<engine::Object> HUD;             // the HUD's object, hidden by the close button
   engine::Handle<engine::Object> Prompt_Abort;    // carries the abort prompt

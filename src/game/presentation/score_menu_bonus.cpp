@@ -10,6 +10,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/score_menu.h"
@@ -52,11 +53,10 @@ void ScoreMenuBonus::calculateBonusScore() {
     engine::LogError("The bonus result needs the stage controller, an object labelled \"sceneManager\"");
     return;
   }
-  TopBar::Instance()->Show();
+  if (engine::Handle<TopBar> bar = TopBar::Instance()) bar->Show();
   if (engine::Object* amount = reward_amount_content.Get()) {
     amount->SetActive(true);
-    engine::Transform& t = amount->GetTransform();
-    Tween::Move(t, t.Position() - Vec3(0.0f, kPanelShift, 0.0f), kSlideSeconds)
+    MovePlace(*amount, PlaceOf(*amount) - Vec3(0.0f, kPanelShift, 0.0f), kSlideSeconds)
         .SetEase(Ease::OutBack)
         .SetId("rewardAmountPopIn");
   }
@@ -112,6 +112,11 @@ void ScoreMenuBonus::CollectMoney() {
   if (engine::Object* buttons = collection_content.Get()) buttons->SetActive(false);
   if (rewardMoney > 0) TopBar::Instance()->AddMoney(rewardMoney);
   isMoneyCollected = true;
+  Invoke<&ScoreMenuBonus::returnToMenu>("returnToMenu", kReturnDelay);
+}
+
+void ScoreMenuBonus::returnToMenu() {
+  if (sceneManager) sceneManager->returnToMenu();
 }
 
 void ScoreMenuBonus::showRewardAd() {

@@ -57,6 +57,7 @@ class ScoreMenuBonus final : public engine::Component {
   void showRewardAd();                // the double button
   void DoubleReward(bool completed);  // the rewarded video's callback
   void BonusMoneyIncrement(int target);
+  void returnToMenu();  // the controller's way back to the menu
 
   // ---- delayed calls by name ----
   void activateMenu();

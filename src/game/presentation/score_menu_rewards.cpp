@@ -13,10 +13,12 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/economy/message_center.h"
+#include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
 #include "game/presentation/score_menu.h"
 #include "game/presentation/stage_menus.h"
 #include "game/services/ads_rewarded_video.h"
+#include "game/stage/scene_manager.h"
 
 namespace game {
 
@@ -55,9 +57,9 @@ void ScoreMenu::scoreComplete() {
       PlayOnce(sfx_reward_video);
       Tween::Kill("rewardVideoSlide");
       if (engine::Object* offer = RewardVideoButton.Get()) {
-        offer->GetTransform().SetPosition(pos_rewardVideoButton - Vec3(kOfferSlide, 0.0f, 0.0f));
+        SetPlace(*offer, pos_rewardVideoButton - Vec3(kOfferSlide, 0.0f, 0.0f));
         offer->SetActive(true);
-        Tween::Move(offer->GetTransform(), pos_rewardVideoButton, kOfferSlideSeconds)
+        MovePlace(*offer, pos_rewardVideoButton, kOfferSlideSeconds)
             .SetEase(Ease::OutCirc)
             .SetId("rewardVideoSlide");
       }
@@ -92,9 +94,9 @@ void ScoreMenu::ShowButtons() {
   SetActive(button_Close, true);
   engine::Object* nav = navigationButtons.Get();
   if (!nav) return;
-  nav->GetTransform().SetPosition(pos_navigationButtons - Vec3(0.0f, kNavigationDrop, 0.0f));
+  SetPlace(*nav, pos_navigationButtons - Vec3(0.0f, kNavigationDrop, 0.0f));
   nav->SetActive(true);
-  Tween::Move(nav->GetTransform(), pos_navigationButtons, kNavigationSeconds).SetEase(Ease::OutCirc);
+  MovePlace(*nav, pos_navigationButtons, kNavigationSeconds).SetEase(Ease::OutCirc);
 }
 
 void ScoreMenu::Button_Collect() {
@@ -104,6 +106,7 @@ void ScoreMenu::Button_Collect() {
     PlayOnce(sfx_collect_money);
     PlayOnce(sfx_shards);
     Shake();
+    const TopBar::OneSave save;  // the cash and the shard of a mastery are stored together
     if (secondMoneyReward > 0) wallet.AddMoney(secondMoneyReward);
     if (shardReward > 0) wallet.AddShards(shardReward);
     SetActive(Reward_Master, false);
@@ -158,7 +161,8 @@ void ScoreMenu::TapToCollectRewardsFinished() {
 
 void ScoreMenu::showRewardAd() {
   if (isDoubleRewardClaimed) {
-    MessageCenter::Instance()->MessageSimple("Reward is already doubled!");
+    if (engine::Handle<MessageCenter> centre = MessageCenter::Instance())
+      centre->MessageSimple("Reward is already doubled!");
     return;
   }
   ++globalVar.rewardedAdsViewed;
@@ -191,8 +195,7 @@ void ScoreMenu::Hide_Reward_Video_Button() {
   engine::Object* offer = RewardVideoButton.Get();
   if (!offer) return;
   engine::Handle<engine::Object> h(offer);
-  Tween::Move(offer->GetTransform(), pos_rewardVideoButton - Vec3(kOfferSlide, 0.0f, 0.0f),
-              kOfferSlideSeconds)
+  MovePlace(*offer, pos_rewardVideoButton - Vec3(kOfferSlide, 0.0f, 0.0f), kOfferSlideSeconds)
       .SetEase(Ease::OutCirc)
       .OnComplete([h] {
         if (h) h->SetActive(false);
@@ -273,16 +276,36 @@ void ScoreMenu::finishBonusProgressFullBar() {
 }
 
 void ScoreMenu::ShowBonusStageButton() {
-  MessageCenter::Instance()->Juice_NewSkin();
+  if (engine::Handle<MessageCenter> centre = MessageCenter::Instance()) centre->Juice_NewSkin();
   PlayOnce(sfx_bonus_activated);
   PlayOnce(sfx_bonus_activated2);
   engine::Object* button = BonusStageButton.Get();
   if (!button) return;
-  engine::Transform& t = button->GetTransform();
-  const Vec3 home = t.Position();
-  t.SetPosition(home + Vec3(0.0f, kBonusButtonRise, 0.0f));
+  const Vec3 home = PlaceOf(*button);
+  SetPlace(*button, home + Vec3(0.0f, kBonusButtonRise, 0.0f));
   button->SetActive(true);
-  Tween::Move(t, home, 0.75f).SetEase(Ease::OutBack);
+  MovePlace(*button, home, 0.75f).SetEase(Ease::OutBack);
+}
+
+void ScoreMenu::resetGame() {
+  PlayOnce(sfx_tap);
+  if (sceneManager) sceneManager->resetGame();
+  GetObject().SetActive(false);
+}
+
+void ScoreMenu::returnToMenu(bool isContinue) {
+  PlayOnce(sfx_tap);
+  SetActive(navigationButtons, false);
+  if (!isContinue) globalVar.MenuReturnToUpgrade = false;
+  if (sceneManager) sceneManager->returnToMenu();
+}
+
+void ScoreMenu::goToBonusStage() {
+  PlayOnce(sfx_tap);
+  if (isBonusButtonPressed) return;  // one scene switch, however often it is tapped
+  isBonusButtonPressed = true;
+  SetActive(BonusStageButton, false);
+  if (sceneManager) sceneManager->goToBonusStage();
 }
 
 void ScoreMenu::Button_PromptAbort() {
@@ -296,7 +319,7 @@ void ScoreMenu::Button_CloseScore() {
   SetActive(Panel_Score, false);
   SetActive(button_Close, false);
   SetActive(HUD, false);
-  TopBar::Instance()->Hide();
+  if (engine::Handle<TopBar> bar = TopBar::Instance()) bar->Hide();
 }
 
 void ScoreMenu::showFail() { failMenu->ShowFail(); }

@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
+#include "game/guns/gun_level.h"
+#include "game/guns/gun_spawner.h"
 #include "game/guns/touch_move.h"
 #include "game/stage/scene_manager.h"
 
@@ -65,6 +67,7 @@ void PromptAbort::Button_Yes() {
   PlayOnce(sfx_tap);
   globalVar.MenuReturnToUpgrade = false;
   if (!sceneManager) sceneManager = FindStageController();
+  if (game::sceneManager* sm = sceneManager.Get()) sm->returnToMenu();
   engine::Log("RETURNING TO MENU BOI");
 }
 
@@ -101,6 +104,7 @@ void FailMenu::resetGame() {
   if (hasPressedReset) return;
   hasPressedReset = true;
   if (!sceneManager) FindController();
+  if (game::sceneManager* sm = sceneManager.Get()) sm->resetGame();
 }
 
 void FailMenu::returnToMenu() {
@@ -131,6 +135,12 @@ float ToTenths(float s) { return std::round(s * kSensitivityShownScale) / kSensi
 constexpr float kUltraFactor = 20.0f, kUltraReload = 3.0f;
 constexpr int kUltraMagazine = 200;
 constexpr int kRapidFireGun = 2;  // fires fast enough already
+// The builder rebuilds the gun shortly after removing it, then gives the player's levels back.
+constexpr float kRespawnDelay = 0.1f, kRestoreLevelsDelay = 0.2f;
+constexpr PartUpgradeTypes kBuilderParts[] = {
+    PartUpgradeTypes::BULLET,  PartUpgradeTypes::MAGAZINE,   PartUpgradeTypes::BARREL,
+    PartUpgradeTypes::TRIGGER, PartUpgradeTypes::COMPONENTS, PartUpgradeTypes::SHOTNUM,
+    PartUpgradeTypes::STOCK,   PartUpgradeTypes::WEIGHT,     PartUpgradeTypes::ACTION};
 }  // namespace
 
 float PauseMenu::IncreasedSensitivity(float s) {
@@ -195,8 +205,13 @@ void PauseMenu::resumeGame() {
   if (game::sceneManager* s = sm.Get()) s->resumeGame();
 }
 
-void PauseMenu::returnToMenu() {}
-void PauseMenu::resetGame() {}
+void PauseMenu::returnToMenu() {
+  if (game::sceneManager* s = sm.Get()) s->returnToMenu();
+}
+
+void PauseMenu::resetGame() {
+  if (game::sceneManager* s = sm.Get()) s->resetGame();
+}
 
 void PauseMenu::Button_Quality() {
   const int next = NextQualityLevel(engine::Quality::Level());
@@ -258,5 +273,36 @@ void PauseMenu::ultraGun() {
   }
   if (game::sceneManager* s = sm.Get()) s->resumeGame();
 }
+
+void PauseMenu::DevGunSettingV0(int lvl) { DevGunSetting(lvl, 0); }
+void PauseMenu::DevGunSettingV1(int lvl) { DevGunSetting(lvl, 1); }
+void PauseMenu::DevGunSettingV2(int lvl) { DevGunSetting(lvl, 2); }
+
+void PauseMenu::DevGunSetting(int lvl, int variant) {
+  GunLevelChanger::SaveGunPartLevels();
+  resumeGame();
+  if (engine::Object* holder = gunSpawner.Get())
+    if (GunSpawner* spawner = holder->GetComponent<GunSpawner>()) spawner->RemoveGun();
+  const int gunNum = globalVar.gunNum;
+  if (gunNum < 0 || gunNum >= kPerGun30) {
+    engine::LogError("PauseMenu: the current gun {} has no part levels; the gun builder needs a gun 0-9.",
+                     gunNum);
+    return;
+  }
+  for (PartUpgradeTypes part : kBuilderParts)
+    if (auto* levels = globalVar.partUpgradeLevelsUnsaved.Find(part)) (*levels)[gunNum] = lvl;
+  if (auto* levels = globalVar.partUpgradeLevelsUnsaved.Find(PartUpgradeTypes::VARIANT))
+    (*levels)[gunNum] = variant;
+  Invoke<&PauseMenu::CallSpawnNewGun>("CallSpawnNewGun", kRespawnDelay);
+  Invoke<&PauseMenu::CallResetGunPartLevelsToSavedValues>("CallResetGunPartLevelsToSavedValues",
+                                                          kRestoreLevelsDelay);
+}
+
+void PauseMenu::CallSpawnNewGun() {
+  if (engine::Object* holder = gunSpawner.Get())
+    if (GunSpawner* spawner = holder->GetComponent<GunSpawner>()) spawner->SpawnNewGun();
+}
+
+void PauseMenu::CallResetGunPartLevelsToSavedValues() { GunLevelChanger::ResetGunPartLevelsToSavedValues(); }
 
 }  // namespace game

@@ -90,6 +90,13 @@ class PauseMenu : public engine::Component {
   void DEV_hideGunBuilder();
   void skipLevel();
   void ultraGun();  // a gun far beyond any upgrade, for trying stages out
+  // Rebuilds the stage gun with every part at `lvl` and variant 0, 1 or 2; the player's own levels come
+  // back a moment later, and the rebuilt gun keeps its statistics.
+  void DevGunSettingV0(int lvl);
+  void DevGunSettingV1(int lvl);
+  void DevGunSettingV2(int lvl);
+  void CallSpawnNewGun();                      // delayed call of the rebuild
+  void CallResetGunPartLevelsToSavedValues();  // delayed call that gives the player's levels back
 
   // The sensitivity one press of + or - gives; the steps grow with the value and meet at 2, 5 and 10.
   static float IncreasedSensitivity(float s);
@@ -102,6 +109,7 @@ class PauseMenu : public engine::Component {
   void ShowQuality();
   void ShowSensitivity();
   void SaveAndShowSensitivity();
+  void DevGunSetting(int lvl, int variant);
 };
 
 }  // namespace game

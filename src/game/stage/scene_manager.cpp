@@ -12,6 +12,8 @@
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
 #include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
@@ -24,11 +26,10 @@ namespace {
 
 // Children of the stage's interface root, found by name at start.
 constexpr std::string_view kHudChild = "HUD";
+constexpr std::string_view kPauseMenuChild = "---MenuPause";
 constexpr std::string_view kScoreMenuChild = "--SCORE_MENU--";
 constexpr std::string_view kBonusScoreMenuChild = "--BONUS_SCORE_MENU--";
-constexpr std::string_view kPauseMenuChild = "---MenuPause";
 constexpr std::string_view kHitMarkerLabel = "hitmarker";
-constexpr std::string_view kDeathCamLabel = "deathCam";
 
 // The attempt key of the current stage: gun key, "_", stage index.
 std::string AttemptKey() { return CurrentGunKey() + "_" + std::to_string(globalVar.stageIndex); }
@@ -58,6 +59,9 @@ void sceneManager::OnStart() {
   if (engine::Object* root = gui.Get()) {
     if (engine::Object* o = root->FindDescendant(kHudChild)) hud = o->GetComponent<HUD>();
     if (engine::Object* o = root->FindDescendant(kPauseMenuChild)) pauseMenu = o;
+    if (engine::Object* o = root->FindDescendant(kScoreMenuChild)) scoreMenu = o->GetComponent<ScoreMenu>();
+    if (engine::Object* o = root->FindDescendant(kBonusScoreMenuChild))
+      bonusScoreMenuScript = o->GetComponent<ScoreMenuBonus>();
   }
   hitMarker = engine::FindWithLabel(kHitMarkerLabel);
   StageBase = engine::FindFirstOfType<stage_base>();

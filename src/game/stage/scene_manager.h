@@ -26,6 +26,7 @@ namespace game {
 
 class DeathCam;
 class FailMenu;
+class GlobalGameManager;
 class Gun;
 class HUD;
 class LootBox;
@@ -258,6 +259,10 @@ class sceneManager final : public engine::Component {
   void HideHudButtons();  // the endings take the HUD's buttons away
   // The fail screen: the stage's interface holds one (the result screen's fail menu).
   FailMenu* FailScreen() const;
+  // The boot scene's scene switcher; a logged error when the game was not started from the boot scene.
+  GlobalGameManager* Switcher() const;
+  // Leaves `current` for `next` behind the fade, on this controller.
+  void SwitchScenes(const std::string& current, const std::string& next);
   // Loads a scene in place of every loaded one, without a fade (a direct restart).
   static void LoadAsOnlyScene(const std::string& scene);
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.

@@ -6,10 +6,15 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
+#include "game/core/scene_names.h"
+#include "game/economy/top_bar.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
 #include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
@@ -17,6 +22,9 @@
 #include "game/stage/stage_navigation.h"
 
 namespace game {
+namespace {
+constexpr const char* kGauntletVersion = "alpha";  // the result screen records the run by its first stage
+}  // namespace
 
 void sceneManager::stageEnd(bool win) {
   if (!win && isCannotFail) return;
@@ -52,9 +60,12 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
 }
 
 engine::Routine sceneManager::delayedFailIfLive() {
+  // The gun runs this routine, so the controller may be gone by the time the wait ends.
+  const engine::Handle<sceneManager> self(this);
   if (Gun* g = gun.Get()) g->gunState = "ending";
   co_await engine::WaitSeconds{kBulletLimitWait};
-  if (live) stageEnd(false);
+  sceneManager* controller = self.Get();
+  if (controller && controller->live) controller->stageEnd(false);
 }
 
 sceneManager::WinEnding sceneManager::WinningEnding() const {
@@ -74,6 +85,12 @@ engine::Routine sceneManager::endGun() {
     PauseAiming();
     if (Gun* g = gun.Get()) g->DeathCamShot();
     HideHudButtons();
+    if (ScoreMenu* result = scoreMenu.Get()) {
+      if (isGauntlet)
+        result->setGauntletComplete(kGauntletVersion);
+      else
+        result->setStageComplete();
+    }
     // Without a kill cam to replay the last hit, the result screen follows at once.
     FinishScene();
     co_return;
@@ -85,6 +102,9 @@ engine::Routine sceneManager::endGun() {
       co_await engine::WaitSeconds{kSlowEndingWait};
       PlayOnce(sfx_ui_clicker);
       EndGun();
+      if (ending == WinEnding::Bonus) {
+        if (ScoreMenuBonus* result = bonusScoreMenuScript.Get()) result->calculateBonusScore();
+      }
       HideHudButtons();  // the endurance panel or the bonus result takes over
       break;
     case WinEnding::LootBox:
@@ -95,6 +115,7 @@ engine::Routine sceneManager::endGun() {
       engine::Log("SETTING COMPLETE");
       HideHudButtons();
       Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
+      if (ScoreMenu* result = scoreMenu.Get()) result->setStageComplete();
       break;
     default:
       co_await engine::WaitSeconds{kQuickEndingWait};
@@ -137,7 +158,9 @@ void sceneManager::BeginEndGun() { StartRoutine(endGun()); }
 
 void sceneManager::BeginLootBox() {}
 
-void sceneManager::FinishScene() {}
+void sceneManager::FinishScene() {
+  if (ScoreMenu* result = scoreMenu.Get()) result->calculateScore();
+}
 
 FailMenu* sceneManager::FailScreen() const {
   engine::Object* root = gui.Get();
@@ -192,10 +215,114 @@ void sceneManager::CloseUpgrade() {
   if (Gun* g = gun.Get()) g->CloseUpgrade();
 }
 
+void sceneManager::returnToMenu() {
+  globalVar.SaveGameAll();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  std::string left;
+  if (useBonus) {
+    left = BonusSceneName();
+  } else if (useWaves) {
+    left = WavesSceneName();
+  } else if (isGauntlet) {
+    globalVar.gunNum = kGauntletMenuGun;
+    left = GauntletSceneName();
+    engine::Log("stageString: {}", left);
+  } else if (isEndurance) {
+    globalVar.isEnduranceFirstPlay = false;
+    if (TopBar* bar = TopBar::Instance().Get()) bar->Show();
+    Invoke<&sceneManager::AddTopBarRewards>("AddTopBarRewards", kEndurancePayDelay);
+    Invoke<&sceneManager::UnloadEnduranceStage>("UnloadEnduranceStage", kEnduranceExitDelay);
+    return;
+  } else if (isChallenge) {
+    globalVar.gunNum = globalVar.gunNumResetForMenu;
+    left = ChallengeSceneName();
+  } else {
+    left = OrdinarySceneName();
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+  }
+  SwitchScenes(left, std::string(kMenuScene));
+}
+
+void sceneManager::AddTopBarRewards() {
+  PlayOnce(sfx_money);
+  if (TopBar* bar = TopBar::Instance().Get()) {
+    bar->AddMoney(stat_bonus_money);
+    bar->AddGold(stat_bonus_gold);
+  }
+}
+
+void sceneManager::UnloadEnduranceStage() { SwitchScenes(kEnduranceScene, std::string(kMenuScene)); }
+
+void sceneManager::playNextStage() {
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  const std::string next = OrdinarySceneName();
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, next);
+}
+
+void sceneManager::goToBonusStage() {
+  const int gun = globalVar.gunNum;
+  const int count = gun >= 0 && gun < kPerGun12 ? GlobalVar::bonusStageCount[gun] : 0;
+  if (count <= 0) {  // the bonus index cycles modulo the count
+    engine::LogError("goToBonusStage: gun {} has no bonus stages; its result screen must not offer one", gun);
+    return;
+  }
+  globalVar.SaveGameAll();
+  const std::string current = OrdinarySceneName();
+  ++globalVar.stageIndex;
+  globalVar.bonusStageIndex = (globalVar.bonusStageIndex + 1) % count;
+  SetPaused(false);
+  engine::Time::SetScale(1.0f);
+  SwitchScenes(current, BonusSceneName());
+}
+
+void sceneManager::resetGame() {
+  globalVar.SaveGameAll();
+  engine::Time::SetScale(1.0f);
+  gameIsPaused = false;
+  std::string scene;
+  if (useWaves) {
+    scene = WavesSceneName();
+  } else if (isGauntlet) {
+    scene = GauntletSceneName();
+  } else if (isChallenge) {
+    scene = ChallengeSceneName();
+  } else {
+    scene = OrdinarySceneName();
+    engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
+    engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
+    engine::Log("currentStageString: {}", scene);
+    if (!GlobalGameManager::Instance()) {
+      LoadAsOnlyScene(scene);
+      return;
+    }
+  }
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->ResetCurrent(scene));
+}
+
 void sceneManager::replayGame() {
   engine::Time::SetScale(1.0f);
   SetPaused(false);
   LoadAsOnlyScene(OrdinarySceneName());
+}
+
+GlobalGameManager* sceneManager::Switcher() const {
+  GlobalGameManager* manager = GlobalGameManager::Instance().Get();
+  if (!manager)
+    engine::LogError(
+        "sceneManager on \"{}\" cannot switch scenes without the boot scene's GlobalGameManager; "
+        "start the game from sc_root",
+        GetObject().Name());
+  return manager;
+}
+
+void sceneManager::SwitchScenes(const std::string& current, const std::string& next) {
+  if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->UnloadAndLoadNext(current, next));
 }
 
 void sceneManager::LoadAsOnlyScene(const std::string& scene) {

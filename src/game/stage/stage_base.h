@@ -79,12 +79,11 @@ class stage_base final : public engine::Component {
   // Delayed call after a wrong-target hit: fails the stage as a hostage death.
   void StageFailedHittingWrongTarget();
 
+ private:
   // Every compared quota is met by the controller's counters.
   bool QuotasMet(const game::sceneManager& controller) const;
   // A wrong target (an innocent or a red plate) has been hit.
   static bool WrongTargetHit(const game::sceneManager& controller);
-
- private:
   void StopAnimator();
 };
 

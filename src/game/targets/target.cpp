@@ -8,6 +8,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "game/core/global_var.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
 #include "game/stage/scene_manager.h"
@@ -119,9 +120,7 @@ engine::Routine Target::playDelayedCashSound(float pitch) {
 
 // ---- reporting steps ----
 
-void Target::CountOperation() {
-  // The daily operations' hit counter belongs to the economy, which is not part of the stage yet.
-}
+void Target::CountOperation() { GlobalOperationManager::IncrementHitTarget(); }
 
 void Target::CountShotHit() {
   if (sceneManager) sceneManager->stat_shotHit += 1;

@@ -2,12 +2,14 @@
 // from the draw and the last shot on by itself, and the views from the gun camera's places show the gun.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "content/models/usp_rig.h"
 #include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
+#include "game/guns/gun.h"
 #include "model_sheet.h"
 
 namespace content::models::testing {
@@ -187,6 +189,21 @@ TEST_F(UspRigTest, TheLastShotGoesOnIntoTheReloadAndAStageEndShowsTheGunAfterIt)
   Play(kUspPumpSeconds + 0.1f);
   EXPECT_EQ(Names(), (std::vector<std::string>{"SFX_slide", "Anim_slideRelease", "Anim_reloadComplete"}));
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(UspRigTest, TheClipsBindToTheStageGunsOwnHandlers) {
+  const auto controller = UspController<game::Gun>();
+  std::map<std::string, std::vector<std::string>> events;  // by state
+  for (const auto& state : controller->Layers()[0].states)
+    if (state.clip)
+      for (const auto& e : state.clip->Events()) events[state.name].push_back(e.name);
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(events["anim_draw"], (Names{"Anim_DrawStart", "drawComplete"}));
+  EXPECT_EQ(events["anim_reload"], (Names{"Anim_ReloadStart", "Gesture_MagOut", "SFX_magout", "Gesture_MagIn",
+                                          "SFX_magin", "Anim_magIn", "SFX_slide", "Gesture_SlideRelease",
+                                          "Anim_slideRelease", "Anim_reloadComplete"}));
+  EXPECT_EQ(events["anim_pump2"], (Names{"SFX_slide", "Anim_slideRelease", "Anim_reloadComplete"}));
+  EXPECT_EQ(events.size(), 3u) << "shots, holster and the upgrade view carry no events";
 }
 
 class UspRigSheet : public ModelSheetTest {};

@@ -2,6 +2,8 @@
 // their operations, and each screen is drawn at 16:9 and 4:3 into /tmp/polvar_stage_ui/ to be looked at.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <string>
 
@@ -36,7 +38,19 @@ class StageScreensTest : public engine::testing::UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
+    // A data folder of its own: leaving or restarting a stage saves the game.
+    dataDir = std::filesystem::temp_directory_path() / ("polvar_stage_ui_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+    engine.reset();
+    engine::EngineConfig config;
+    config.headless = true;
+    config.seed = 7;
+    config.dataDir = dataDir;
+    engine = std::make_unique<engine::Engine>(config);
+    ui = &engine->AddSubsystem<engine::UiSubsystem>();
     globalVar.SetDefaults();
+    globalVar.LoadGame();
     engine->AddSubsystem<engine::AnimationSubsystem>();
     engine->AddSubsystem<engine::TweenSubsystem>();
     engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
@@ -50,6 +64,7 @@ class StageScreensTest : public engine::testing::UiTest {
     engine::Time::SetScale(1.0f);
     gl.reset();
     UiTest::TearDown();
+    std::filesystem::remove_all(dataDir);
   }
   // A stage controller and its interface over a painted world.
   content::screens::StageGui Build() {
@@ -101,6 +116,7 @@ class StageScreensTest : public engine::testing::UiTest {
     Run(12);
   }
 
+  std::filesystem::path dataDir;
   std::unique_ptr<GlContext> gl;
   game::sceneManager* sm = nullptr;
   std::string aspect = "16x9";
@@ -160,7 +176,9 @@ TEST_F(StageScreensTest, EveryFieldIsWiredAndTheButtonsReachTheirOperations) {
   EXPECT_TRUE(gui.fail.hasPressedReset);
   Tap(*gui.fail.GetObject().FindDescendant("Button_Home"));
   EXPECT_TRUE(Shown(&gui.abort.GetObject()));
-  EXPECT_TRUE(errors.empty()) << errors.front();
+  // Retry reached the controller, which asked for the stage's scene again; this test registers none.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors.front().find("no scene \"sc_usp_s50\""), std::string::npos) << errors.front();
 }
 
 TEST_F(StageScreensTest, ThePauseButtonPausesAndResumeGoesOn) {
@@ -212,7 +230,16 @@ TEST_F(StageScreensTest, TheScreensAreDrawnForAPersonToJudge) {
       if (!leftHanded) {
         sm->pauseGame();
         Shoot("pause");
+        // The developer's tools, over the same pause.
+        gui.pause.DEV_GUN_BUILDER_CONTENT->SetActive(true);
+        gui.pause.DEV_SKIP_CONTENT->SetActive(true);
+        gui.pause.DEV_showGunBuilder();
+        Shoot("pause_developer");
+        gui.pause.DEV_hideGunBuilder();
         sm->resumeGame();
+        sm->OnSecondsLeftChanged.Invoke(0.0f);  // the clock runs out
+        Run(20);
+        Shoot("out_of_time");
         gui.hud.HideButtons();
         gui.fail.ShowFail();
         Run(30);

@@ -3,6 +3,8 @@
 // every stage at its start and in play go to /tmp/polvar_stages/ to be judged by eye.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,15 @@ TEST_F(KitStageTest, EveryKitStageLoadsWithItsPartsAndPlaysWithoutError) {
   }
 }
 
+TEST(KitStageBriefing, EveryKitStageHasABriefingInTheLanguageFile) {
+  const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
+  std::ifstream in(assets / "Locale" / "locale_en.json");
+  ASSERT_TRUE(in) << "no English language file under " << assets;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (std::string_view key : UspStageKeys())
+    EXPECT_NE(text.find("\"key\": \"" + SceneOf(key) + "\""), std::string::npos) << key << " has no briefing";
+}
+
 TEST_F(KitStageTest, ATouchShotAtAPinCountsOnTheController) {
   game::sceneManager& sm = Load("sc_usp_j21");
   Begin(sm);
@@ -89,6 +100,20 @@ TEST_F(KitStageTest, ATouchShotAtAPinCountsOnTheController) {
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
+TEST_F(KitStageTest, TheReloadButtonRefillsTheUspThroughItsClip) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  ShootAt(sm, models::WorldBounds(*Targets().front().object).Center());
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  ASSERT_EQ(sm.gun->mag, sm.gun->magCap - 1);
+  Tap("Button_Reload");
+  EXPECT_EQ(sm.gun->gunState, "reload");
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  EXPECT_EQ(sm.gun->gunState, "idle") << "the reload clip ends the reload";
+  EXPECT_EQ(sm.gun->mag, sm.gun->magCap) << "the clip's magazine event refills it";
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
 TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   game::sceneManager& sm = Load("sc_usp_j21");
   Begin(sm);
@@ -102,6 +127,19 @@ TEST_F(KitStageTest, MeetingEveryQuotaWinsTheStage) {
   EXPECT_EQ(sm.targetHit_gong, 2);
   EXPECT_TRUE(sm.stageEnded);
   EXPECT_TRUE(sm.stageWon);
+  EXPECT_NE(engine::FindByName("--SCORE_MENU--"), nullptr) << "the won stage shows its result";
+  Shot("j21_won.png");
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+TEST_F(KitStageTest, ATimedStageFailsWhenItsClockRunsOut) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  StepSeconds(sm.TimeToFail - 1.0f);
+  EXPECT_TRUE(sm.live) << "the clock has not run out yet";
+  StepSeconds(1.0f + kEndingSeconds);
+  EXPECT_TRUE(sm.isStageFailed);
+  EXPECT_FALSE(sm.stageWon);
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 

@@ -127,6 +127,8 @@ TEST_F(CollidersTest, MeshCollidersAreConvexHullsOrStaticSurfaces) {
   Rigidbody& ball = DynamicSphere("ball", {0, 2, 0});
   Seconds(1.5f);
   EXPECT_NEAR(PositionOf(ball).y, 0.5f, 0.05f);
+  EXPECT_FALSE(LoggedErrorContaining("MeshCollider on 'floor'"))
+      << "its mesh was given right after it was added";
 
   auto tetra = std::make_shared<MeshData>();
   tetra->positions = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};

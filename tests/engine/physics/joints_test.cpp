@@ -95,6 +95,33 @@ TEST_F(JointsTest, AFixedJointHoldsTwoBodiesTogetherUntilTheConnectedOneGoes) {
   EXPECT_TRUE(errors.empty());
 }
 
+TEST_F(JointsTest, ChangingTheConnectedBodyRemakesTheJoint) {
+  // A man target hangs on a kinematic pole by a joint on the pole; clearing the connection frees him.
+  Rigidbody& pole = DynamicBox("pole", {0, 3, 0});
+  pole.isKinematic = true;
+  Rigidbody& man = DynamicBox("man", {0, 2, 0});
+  auto& joint = pole.GetObject().AddComponent<FixedJoint>();
+  joint.connectedBody = &man;
+  Seconds(0.5f);
+  EXPECT_NEAR(PositionOf(man).y, 2.0f, 0.02f);
+
+  Rigidbody& hook = DynamicBox("hook", {3, 3, 0});
+  hook.isKinematic = true;
+  joint.connectedBody = &hook;  // the pole now holds the hook, which does not move; the man goes
+  Seconds(0.7f);
+  EXPECT_LT(PositionOf(man).y, 1.0f);
+  EXPECT_NEAR(PositionOf(hook).y, 3.0f, 0.02f);
+
+  Rigidbody& other = DynamicBox("other", {0, 5, 0});
+  joint.connectedBody = &other;
+  Seconds(0.5f);
+  EXPECT_NEAR(PositionOf(other).y, 5.0f, 0.02f) << "held where it was when connected";
+  joint.connectedBody = {};
+  Seconds(0.7f);
+  EXPECT_LT(PositionOf(other).y, 4.0f);
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(JointsTest, AJointBreaksWhenItsLoadExceedsTheBreakForce) {
   Rigidbody& weak = DynamicBox("weak", {0, 5, 0}, Vec3(1.0f), 10.0f);
   auto& snap = weak.GetObject().AddComponent<FixedJoint>();

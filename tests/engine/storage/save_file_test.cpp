@@ -152,6 +152,21 @@ TEST_F(SaveFileTest, PreferencesPersistFallBackOnOtherTypesAndDeleteAll) {
   Preferences damaged(path);
   EXPECT_FALSE(damaged.HasKey("MY_REWARD_KEY"));
   EXPECT_TRUE(LoggedErrorContaining("damaged"));
+  // The damaged file is kept aside, and the preferences go on from empty.
+  std::filesystem::path kept = path;
+  kept += Preferences::kDamagedSuffix;
+  std::ifstream in(kept);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{\"MY_REWARD_KEY\": 3");
+  EXPECT_TRUE(damaged.SetInt("MY_REWARD_KEY", 1));
+  EXPECT_EQ(Preferences(path).GetInt("MY_REWARD_KEY"), 1);
+
+  // Values of the wrong type or out of an int's range fall back instead of being read.
+  Write(path, "{\"big\": 1e12, \"text\": \"3\", \"list\": [1]}");
+  Preferences odd(path);
+  EXPECT_EQ(odd.GetInt("big", -1), -1);
+  EXPECT_EQ(odd.GetInt("text", -1), -1);
+  EXPECT_EQ(odd.GetInt("list", -1), -1);
+  EXPECT_EQ(odd.GetString("list", "none"), "none");
 }
 
 }  // namespace

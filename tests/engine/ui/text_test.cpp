@@ -46,6 +46,31 @@ class UiTextLayout : public ::testing::Test {
   std::shared_ptr<Font> font;
 };
 
+TEST_F(UiTextLayout, TextThatFillsTheAtlasPartWayThroughIsLaidOutAgainIntoTheFreshOne) {
+  // Fill the atlas with tall blocks until one no longer fits, leaving room on the last shelf for small
+  // glyphs only; then a text whose dots fit and whose capitals do not.
+  GlyphAtlas& atlas = GlyphAtlas::Get();
+  atlas.Clear();
+  const std::vector<uint8_t> block(90 * 90, 255);
+  Rect region;
+  while (atlas.Add(90, 90, block.data(), 90, region)) {
+  }
+  const uint32_t before = atlas.Generation();
+  TextSettings s;
+  s.fontSize = 60;
+  const TextLayout layout = LayoutText("....WWWWWWWW", s, {2000, 200}, 1.0f, *font);
+  ASSERT_NE(atlas.Generation(), before) << "the capitals should not have fitted";
+  ASSERT_EQ(layout.glyphs.size(), 12u);
+  // Every glyph's region holds its own coverage in the atlas as it is now.
+  for (const PlacedGlyph& g : layout.glyphs) {
+    int covered = 0;
+    for (int y = int(g.atlas.y); y < int(g.atlas.y + g.atlas.height); ++y)
+      for (int x = int(g.atlas.x); x < int(g.atlas.x + g.atlas.width); ++x)
+        covered += atlas.Pixels()[size_t(y * GlyphAtlas::kSize + x) * 4 + 3] > 0;
+    EXPECT_GT(covered, 0) << "a glyph points into the atlas as it was before it started afresh";
+  }
+}
+
 TEST_F(UiTextLayout, WrapsAtSpacesWithinTheWidthAndColoursEachGlyph) {
   TextSettings s;
   s.fontSize = 20;

@@ -18,11 +18,11 @@
 #include "engine/ui/text.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
-#include "game/core/save_fields.h"
 #include "game/core/scene_names.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/top_bar.h"
 #include "game/services/music_manager.h"
 #include "state_fixture.h"
 
@@ -80,6 +80,10 @@ void BuildTestRoot(engine::Scene& s) {
   manager.loadingBar =
       engine::Handle<engine::Slider>(s.CreateObject("Slider").AddComponent<engine::Slider>());
   s.CreateObject("LoadListener").AddComponent<LoadListener>();
+  engine::Object& barObject = s.CreateObject("TopBar");
+  auto& bar = barObject.AddComponent<TopBar>();
+  bar.txt_Money =
+      engine::Handle<engine::Text>(barObject.CreateChild("txt_Money").AddComponent<engine::Text>());
   engine::Object& musicObject = s.CreateObject("MusicManager");
   auto& music = musicObject.AddComponent<MusicManager>();
   music.audioSrc = engine::Handle<engine::AudioSource>(musicObject.AddComponent<engine::AudioSource>());
@@ -140,6 +144,9 @@ class BootTest : public testing::StateTest {
 };
 
 void BootTest::ExpectBootToTheMenu(bool succeed) {
+  globalVar.money = 1234;
+  ASSERT_TRUE(globalVar.SaveGameAll());  // the last run's save
+  globalVar.SetDefaults();
   GlobalGameManager& manager = Boot(succeed);
   EXPECT_EQ(Active(), "sc_menuMain");
   EXPECT_FALSE(manager.isLoadingFromRoot);
@@ -150,8 +157,9 @@ void BootTest::ExpectBootToTheMenu(bool succeed) {
   EXPECT_FALSE(manager.loadingText->GetObject().ActiveSelf());
   ASSERT_TRUE(manager.temporaryListener);
   EXPECT_FALSE(manager.temporaryListener->ActiveSelf()) << "the menu brought its own listener";
-  EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, SaveFields().back().key);
+  EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, "lastChallengePlayedTimestamp");
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
+  EXPECT_EQ(TopBar::Instance()->txt_Money->text, "1,234") << "the bar shows the loaded balance";
   EXPECT_TRUE(MusicManager::Instance()->isMenuMusicPlaying);
   EXPECT_EQ(Logged("FAILED TO INITIALIZE NORVEL SERVICES"), !succeed);
   EXPECT_EQ(Logged("no network"), !succeed);

@@ -28,9 +28,13 @@ TEST_F(SingletonTest, FirstCopyIsKeptAndSurvivesSceneSwitchesLaterCopiesAreDestr
   EXPECT_TRUE(Manager::Instance()->GetObject().IsPersistent());
 
   engine::Scenes::Register("sc_singleton_copy", [](engine::Scene& s) {
-    s.CreateObject("copy").AddComponent<Manager>().value = 2;
+    engine::Object& copy = s.CreateObject("copy");
+    copy.AddComponent<Finder>();  // rides on the copy's object and goes with it
+    copy.AddComponent<Manager>().value = 2;
   });
   engine::Scenes::LoadNow("sc_singleton_copy");
+  engine->Frame(1.0f / 60.0f);
+  EXPECT_EQ(engine::FindByName("copy"), nullptr) << "the whole object of a later copy is removed";
   engine::Scenes::UnloadAsync("sc_singleton_root");
   engine->Frame(1.0f / 60.0f);
   engine->Frame(1.0f / 60.0f);

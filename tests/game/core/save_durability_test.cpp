@@ -33,8 +33,8 @@ class SaveDurabilityTest : public testing::StateTest {
 
 TEST_F(SaveDurabilityTest, KillingASavingProcessAtRandomAlwaysLeavesALoadableSave) {
   ASSERT_TRUE(globalVar.LoadGame());
-  // Kills land from a quarter of a save's time to two saves' time after the child starts, so that
-  // most of them fall in the middle of a save however fast this build and disk are.
+  // Each child tells when its first save is stored and then saves on; the kill lands anywhere in the next
+  // two saves' time, so it falls in the middle of a save however fast or busy this machine is.
   const auto before = std::chrono::steady_clock::now();
   constexpr int kTimedSaves = 3;
   for (int i = 0; i < kTimedSaves; ++i) ASSERT_TRUE(globalVar.SaveGameAll());
@@ -42,21 +42,28 @@ TEST_F(SaveDurabilityTest, KillingASavingProcessAtRandomAlwaysLeavesALoadableSav
       200, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - before)
                    .count() /
                kTimedSaves);
-  std::uniform_int_distribution<long> killDelay(saveMicros / 4, saveMicros * 2);
+  std::uniform_int_distribution<long> killDelay(0, saveMicros * 2);
   std::mt19937 rng(1234);
   constexpr int kKills = 200;
-  int lastMoney = globalVar.money, completed = 0;
   for (int kill = 0; kill < kKills; ++kill) {
+    int firstSaved[2];
+    ASSERT_EQ(::pipe(firstSaved), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       // The child saves as fast as it can, each save with another balance, until it is killed.
+      ::close(firstSaved[0]);
       engine::SetLogSink([](engine::LogLevel, std::string_view) {});
       for (int i = 0;; ++i) {
         globalVar.money = kill * 100000 + i;
         if (!globalVar.SaveGameAll()) ::_exit(2);
+        if (i == 0 && ::write(firstSaved[1], "s", 1) != 1) ::_exit(3);
       }
     }
+    ::close(firstSaved[1]);
+    char signal = 0;
+    ASSERT_EQ(::read(firstSaved[0], &signal, 1), 1) << "the saving child failed before its first save";
+    ::close(firstSaved[0]);
     ::usleep(static_cast<useconds_t>(killDelay(rng)));
     ::kill(child, SIGKILL);
     int status = 0;
@@ -65,14 +72,10 @@ TEST_F(SaveDurabilityTest, KillingASavingProcessAtRandomAlwaysLeavesALoadableSav
 
     globalVar.SetDefaults();
     ASSERT_TRUE(globalVar.LoadGame()) << "kill " << kill << " left a save that does not load";
-    // The save holds the last one stored: this child's, or an earlier one when it was killed before its
-    // first save was done.
-    const bool fromThisChild = globalVar.money >= kill * 100000 && globalVar.money < (kill + 1) * 100000;
-    EXPECT_TRUE(fromThisChild || globalVar.money == lastMoney) << "kill " << kill << ": " << globalVar.money;
-    completed += fromThisChild;
-    lastMoney = globalVar.money;
+    // The save holds the last one this child stored, whole.
+    EXPECT_GE(globalVar.money, kill * 100000) << "kill " << kill;
+    EXPECT_LT(globalVar.money, (kill + 1) * 100000) << "kill " << kill;
   }
-  EXPECT_GT(completed, kKills / 4) << "too few saves completed for the kills to land mid-save";
 }
 
 TEST_F(SaveDurabilityTest, TruncatedAndMutatedSavesNeverCrashAndAreNeverOverwritten) {

@@ -25,6 +25,232 @@ std::string Text(const SaveValue& v) {
   return file.Encode();
 }
 
+// The keys of the file, in the order every save writes them.
+constexpr std::string_view kSavedKeys[] = {
+    "qualitySetting",
+    "totalPlayTime",
+    "lastPlayedTimestamp",
+    "lastAdShownTimestamp",
+    "masterProgressionEventCounterFirst15",
+    "masterProgressionEventCounterAfter15",
+    "gunNum",
+    "stageIndex",
+    "bonusStageIndex",
+    "optimalNextStageIndex",
+    "starTotal",
+    "repeatLevelAttempts",
+    "lastPlayedLevel",
+    "stageData",
+    "isMusicCanBePlayed",
+    "isAudioCanBePlayed",
+    "isLeftHanded",
+    "sensitivityModifier",
+    "invertXAxis",
+    "invertYAxis",
+    "isDailyRewardsActive",
+    "isEnduranceFirstPlay",
+    "lastEndurancePlayedTimestamp",
+    "gunsOwned",
+    "keycards",
+    "analyticsStageAttemptCount",
+    "sectorIsVisited",
+    "sectorMasteryReward",
+    "skinsUpper",
+    "skinsLower",
+    "skinsUniform",
+    "tut_soldier_bot",
+    "tut_first_play",
+    "tut_usp_boss1",
+    "tut_usp_boss2",
+    "tut_usp_gunboss1",
+    "tut_gunNav",
+    "tut_skin",
+    "tut_gunUpgradeUnlocked",
+    "tut_gunVariant",
+    "tut_endurance",
+    "tut_endurance_secondTime",
+    "tut_buyVariant",
+    "tut_challenges",
+    "tut_gauntlet",
+    "tut_packages",
+    "tut_operations",
+    "tut_first_operations",
+    "tut_boost",
+    "tut_bonusStage",
+    "tut_energyGift",
+    "tut_achievements",
+    "tut_appStoreReview_attempt1",
+    "tut_appStoreReview_attempt2",
+    "tut_daily_rewards",
+    "isVibrateOn",
+    "noti_daily_reward",
+    "noti_daily_content",
+    "noti_energy_full",
+    "money",
+    "gold",
+    "shards",
+    "money_cumulative",
+    "gold_cumulative",
+    "shards_cumulative",
+    "token",
+    "energy",
+    "energyIncreaseTimestamp",
+    "isExpansionPack_Commando",
+    "ENERGY_MAX",
+    "boost_time_remaining",
+    "boostIncreaseTimestamp",
+    "BOOST_MAX_TIME",
+    "firstLoginTimestamp",
+    "energyForAdTimestamp",
+    "energyForCashTimestamp",
+    "freeShardTimestamp",
+    "freeMoneyTimestamp",
+    "freeGoldTimestamp",
+    "isMoneyCollected_Instagram",
+    "isMoneyCollected_Quillane",
+    "isMoneyCollected_Dravik",
+    "rewardedAdsViewed",
+    "rewardedAdsOffered",
+    "proTipIndex",
+    "analyticOneTimeEvents",
+    "bonusProgress",
+    "operationsDictionary",
+    "achievementsDictionary",
+    "isAllDailiesCollected",
+    "isGauntletCompleted_ALPHA",
+    "isGauntletCompleted_BRAVO",
+    "isChallengePlayedBefore",
+    "lastChallengeIndex",
+    "lastChallengePlayedTimestamp",
+    "challengeStageStatus",
+    "skinUpperIndexes",
+    "skinLowerIndexes",
+    "isSkinUpperColor",
+    "skinUpperColorIndex",
+    "isSkinLowerColor",
+    "skinLowerColorIndex",
+    "skinGlovesIndex",
+    "skinClothesIndex",
+    "isSkinGlovesColor",
+    "skinGlovesColorIndex",
+    "isSkinClothesColor",
+    "skinClothesColorIndex",
+    "partUpgradeLevels",
+};
+
+// The steps of a complete load: the file, then every key that is read back, in the order it is read.
+constexpr std::string_view kLoadSteps[] = {
+    "saveFile",
+    "stageData",
+    "operationsDictionary",
+    "achievementsDictionary",
+    "skinsUpper",
+    "skinsLower",
+    "skinsUniform",
+    "partUpgradeLevels",
+    "analyticsStageAttemptCount",
+    "sectorIsVisited",
+    "sectorMasteryReward",
+    "optimalNextStageIndex",
+    "gunsOwned",
+    "challengeStageStatus",
+    "skinUpperIndexes",
+    "skinLowerIndexes",
+    "isSkinUpperColor",
+    "skinUpperColorIndex",
+    "isSkinLowerColor",
+    "skinLowerColorIndex",
+    "qualitySetting",
+    "totalPlayTime",
+    "lastPlayedTimestamp",
+    "lastAdShownTimestamp",
+    "masterProgressionEventCounterFirst15",
+    "masterProgressionEventCounterAfter15",
+    "gunNum",
+    "starTotal",
+    "repeatLevelAttempts",
+    "lastPlayedLevel",
+    "stageIndex",
+    "bonusStageIndex",
+    "isMusicCanBePlayed",
+    "isAudioCanBePlayed",
+    "isLeftHanded",
+    "sensitivityModifier",
+    "invertXAxis",
+    "invertYAxis",
+    "isDailyRewardsActive",
+    "isEnduranceFirstPlay",
+    "lastEndurancePlayedTimestamp",
+    "tut_soldier_bot",
+    "tut_first_play",
+    "tut_usp_boss1",
+    "tut_usp_boss2",
+    "tut_usp_gunboss1",
+    "tut_gunNav",
+    "tut_skin",
+    "tut_gunUpgradeUnlocked",
+    "tut_gunVariant",
+    "tut_endurance",
+    "tut_endurance_secondTime",
+    "tut_buyVariant",
+    "tut_challenges",
+    "tut_gauntlet",
+    "tut_packages",
+    "tut_operations",
+    "tut_first_operations",
+    "tut_boost",
+    "tut_bonusStage",
+    "tut_energyGift",
+    "tut_achievements",
+    "tut_appStoreReview_attempt1",
+    "tut_appStoreReview_attempt2",
+    "tut_daily_rewards",
+    "isVibrateOn",
+    "noti_daily_reward",
+    "noti_daily_content",
+    "noti_energy_full",
+    "money",
+    "gold",
+    "shards",
+    "money_cumulative",
+    "gold_cumulative",
+    "shards_cumulative",
+    "token",
+    "energy",
+    "energyIncreaseTimestamp",
+    "isExpansionPack_Commando",
+    "ENERGY_MAX",
+    "boost_time_remaining",
+    "boostIncreaseTimestamp",
+    "BOOST_MAX_TIME",
+    "energyForAdTimestamp",
+    "energyForCashTimestamp",
+    "freeShardTimestamp",
+    "freeMoneyTimestamp",
+    "freeGoldTimestamp",
+    "firstLoginTimestamp",
+    "isMoneyCollected_Instagram",
+    "isMoneyCollected_Quillane",
+    "isMoneyCollected_Dravik",
+    "skinGlovesIndex",
+    "skinClothesIndex",
+    "isSkinGlovesColor",
+    "skinGlovesColorIndex",
+    "isSkinClothesColor",
+    "skinClothesColorIndex",
+    "rewardedAdsViewed",
+    "rewardedAdsOffered",
+    "proTipIndex",
+    "analyticOneTimeEvents",
+    "bonusProgress",
+    "isAllDailiesCollected",
+    "isGauntletCompleted_ALPHA",
+    "isGauntletCompleted_BRAVO",
+    "isChallengePlayedBefore",
+    "lastChallengeIndex",
+    "lastChallengePlayedTimestamp",
+};
+
 class SaveGameTest : public testing::StateTest {
  protected:
   SaveValue FileTree() {
@@ -147,8 +373,8 @@ TEST_F(SaveGameTest, FileHoldsExactlyTheSavedKeysInOrderWithTheLatestStamp) {
   clock->Advance(3600);
   ASSERT_TRUE(globalVar.SaveGameAll());
   const SaveValue root = FileTree();
-  ASSERT_EQ(root.Size(), 109u);
-  for (size_t i = 0; i < root.Size(); ++i) EXPECT_EQ(root.KeyAt(i), SaveFields()[i].key);
+  ASSERT_EQ(root.Size(), std::size(kSavedKeys));
+  for (size_t i = 0; i < root.Size(); ++i) EXPECT_EQ(root.KeyAt(i), kSavedKeys[i]);
   engine::DateTime stamp;
   ASSERT_TRUE(root.Find("lastPlayedTimestamp")->Get(stamp));
   EXPECT_EQ(stamp, clock->Now());
@@ -160,11 +386,8 @@ TEST_F(SaveGameTest, LoadRaisesTheFileStepThenEveryReadKeyInOrder) {
   globalVar.OnLoadStepComplete.Subscribe(LoadStepHandler::Of<&SaveGameTest::OnStep>(*this));
   globalVar.OnLoadStepComplete.Unsubscribe(LoadStepHandler::Of<&SaveGameTest::OnStep>(*this));
   ASSERT_TRUE(globalVar.LoadGame());  // no file: the first launch
-  ASSERT_EQ(steps.size(), 109u);
-  EXPECT_EQ(steps[0], "saveFile");
-  EXPECT_EQ(std::count(steps.begin(), steps.end(), "keycards"), 0);
-  EXPECT_EQ(steps[1], "qualitySetting");
-  EXPECT_EQ(steps.back(), "partUpgradeLevels");
+  ASSERT_EQ(steps.size(), std::size(kLoadSteps));
+  for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], kLoadSteps[i]) << "step " << i;
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
   EXPECT_EQ(globalVar.money, 200);
 }
@@ -204,6 +427,27 @@ TEST_F(SaveGameTest, SaveNeverReplacesAFileThisRunHasNotLoaded) {
   EXPECT_FALSE(globalVar.LoadGame());
   EXPECT_FALSE(globalVar.SaveGameAll());
   EXPECT_EQ(FileBytes(), damaged);
+}
+
+// A store that storage refuses is a logged failure the game outlives; the last good file stays.
+TEST_F(SaveGameTest, ARefusedStoreKeepsTheLastSaveAndTheNextOneGoesThrough) {
+  ASSERT_TRUE(globalVar.LoadGame());
+  globalVar.money = 300;
+  ASSERT_TRUE(globalVar.SaveGameAll());
+  const std::string kept = FileBytes();
+  std::filesystem::path blocker = SavePath();
+  blocker += ".tmp";
+  std::filesystem::create_directory(blocker);  // the new file cannot be written beside the old one
+  globalVar.money = 400;
+  EXPECT_FALSE(globalVar.SaveGameAll());
+  EXPECT_FALSE(errors.empty());
+  EXPECT_EQ(FileBytes(), kept);
+  std::filesystem::remove(blocker);
+  errors.clear();
+  ASSERT_TRUE(globalVar.SaveGameAll());
+  globalVar.SetDefaults();
+  ASSERT_TRUE(globalVar.LoadGame());
+  EXPECT_EQ(globalVar.money, 400);
 }
 
 TEST_F(SaveGameTest, DeveloperEraseHoldsUntilTheNextStart) {
@@ -317,6 +561,16 @@ TEST_F(SaveGameTest, MigrationOwnsGunsWhoseFirstStageIsOpen) {
   EXPECT_EQ(globalVar.gunsOwned[0], 0) << "the usp is left alone";
 }
 
+TEST_F(SaveGameTest, ASavedSensitivityKeepsToItsRange) {
+  for (const auto& [saved, loaded] : {std::pair{3.0e38f, 30.0f}, {-5.0f, 0.1f}, {2.5f, 2.5f}}) {
+    SCOPED_TRACE(saved);
+    globalVar.SetDefaults();
+    StoreDefaultsWith({{"sensitivityModifier", SaveValue::Float(saved)}});
+    ASSERT_TRUE(globalVar.LoadGame());
+    EXPECT_FLOAT_EQ(globalVar.sensitivityModifier, loaded);
+  }
+}
+
 TEST_F(SaveGameTest, UnreadableValuesStopTheLoadAtTheirStep) {
   struct Case {
     const char* key;
@@ -350,7 +604,12 @@ TEST_F(SaveGameTest, UnreadableValuesStopTheLoadAtTheirStep) {
     EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, c.key);
     EXPECT_TRUE(LoggedErrorContaining("Your local save file is corrupted"));
     EXPECT_FALSE(globalVar.gameSuccessfullyLoaded);
-    EXPECT_EQ(globalVar.qualitySetting, 0) << "keys before the failing one are applied";
+    // qualitySetting is read after the tables and before the plain values: applied only when it comes first.
+    const auto step = [](std::string_view key) {
+      return std::find(std::begin(kLoadSteps), std::end(kLoadSteps), key);
+    };
+    const bool readBefore = step("qualitySetting") < step(c.key);
+    EXPECT_EQ(globalVar.qualitySetting, readBefore ? 0 : 1) << "the keys before the failing one are applied";
     EXPECT_EQ(globalVar.gunNum, 0);
     EXPECT_EQ(FileBytes(), bytes);
   }

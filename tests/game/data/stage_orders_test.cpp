@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numeric>
 #include <set>
 #include <string>
 
 #include "game/data/gun_keys.h"
+#include "game/data/stage_table.h"
 
 namespace game {
 namespace {
@@ -144,6 +146,43 @@ TEST(StageOrders, ChallengeVisitedAndUpgradePriorityTables) {
   }
   EXPECT_EQ(partRecommendedUpgradeOrdering[0], (std::array<int, kUpgradeButtons>{5, 4, 1, 2, 3}));
   EXPECT_EQ(partRecommendedUpgradeOrdering[3], (std::array<int, kUpgradeButtons>{4, 3, 2, 1, 5}));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(StageOrders, ASectorIsMasteredWhenEachStageHasTheStarsItsKindNeeds) {
+  std::map<std::string, StageData, std::less<>> usp;
+  for (auto& [key, record] : DefaultStageRecords("usp")) usp.emplace(key, record);
+  const auto find = [&](std::string_view key) -> const StageData* {
+    const auto it = usp.find(key);
+    return it == usp.end() ? nullptr : &it->second;
+  };
+  const GunCampaign& campaign = *FindCampaign("usp");
+  auto stars = [&](std::string_view key, int n) { usp.find(key)->second.starCount = n; };
+
+  // Sector 0: three NORMAL stages and the boss "sBOSS12".
+  for (std::string_view key : {"j15", "s50", "s51"}) stars(key, 3);
+  stars("sBOSS12", 1);
+  EXPECT_TRUE(IsSectorMastered(campaign, 0, find));
+  stars("s51", 2);
+  EXPECT_FALSE(IsSectorMastered(campaign, 0, find)) << "a NORMAL stage needs three stars";
+  stars("s51", 3);
+  stars("sBOSS12", 0);
+  EXPECT_FALSE(IsSectorMastered(campaign, 0, find));
+
+  // A pip stage is mastered with one star although its kind is NORMAL.
+  StageData pip = usp.find("j19")->second;
+  ASSERT_EQ(pip.stageTarget, StageTarget::PIP);
+  pip.starCount = 1;
+  EXPECT_TRUE(IsStageMastered(pip));
+
+  EXPECT_FALSE(IsSectorMastered(campaign, 1, [](std::string_view) { return nullptr; }));
+  EXPECT_FALSE(IsSectorMastered(campaign, -1, find));
+  EXPECT_FALSE(IsSectorMastered(campaign, int(campaign.sectorOrder.size()), find));
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(StageTable, CountsByGunAndKindMatchTheDesign) {
     }
     total += count.records;
   }
-  EXPECT_EQ(total, kDefaultStageRecords);
+  EXPECT_EQ(total, 615);
   EXPECT_TRUE(DefaultStageRecords("nogun").empty());
 }
 

@@ -105,7 +105,7 @@ TEST_F(MessageCenterTest, TheCashPopupOffersFreeCashOnlyWhileAGiftIsLeft) {
   Centre().MessageMoney();
   EXPECT_TRUE(Centre().Button_FreeMoney->ActiveSelf());
   Run(0.4f);
-  EXPECT_EQ(Centre().rect_money->GetTransform().LocalScale(), engine::Vec3(1.0f, 1.0f, 0.0f));
+  EXPECT_EQ(Centre().rect_money->GetTransform().LocalScale(), engine::Vec3(1.0f));
 }
 
 }  // namespace

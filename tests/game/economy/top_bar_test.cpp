@@ -88,6 +88,19 @@ TEST_F(TopBarTest, ASpendBelowZeroChangesNothingAndExactlyZeroIsCarriedOut) {
   EXPECT_EQ(globalVar.money, 2'147'483'000);
 }
 
+TEST_F(TopBarTest, ARewardOfTwoCurrenciesIsSavedOnce) {
+  int saves = 0;
+  engine::SetLogSink([&](engine::LogLevel, std::string_view line) { saves += line == "SAVED GAME ALL"; });
+  {
+    const TopBar::OneSave save;
+    Bar().AddMoney(50);
+    Bar().AddShards(1);
+    EXPECT_EQ(saves, 0) << "nothing stored before the scope ends";
+  }
+  EXPECT_EQ(saves, 1);
+  EXPECT_EQ(Saved(), (std::array<int32_t, 3>{250, 0, 1}));
+}
+
 TEST_F(TopBarTest, ZeroGoldCountsAsAGainAndZeroCashDoesNot) {
   GlobalOperationManager::IncrementGold(60);  // "Shiny Goods" reaches its first tier only
   Bar().AddGold(0);
@@ -137,6 +150,11 @@ TEST_F(TopBarTest, TheBoostRefillTakesOneGoldAndSavesTheFilledBoostWithIt) {
   Bar().ShowBoostRefill();
   EXPECT_TRUE(Bar().isBoostRefillShowing);
   EXPECT_TRUE(Bar().BoostRefill->ActiveSelf());
+  Bar().ShowBoostRefill();  // a second press closes it
+  EXPECT_FALSE(Bar().isBoostRefillShowing);
+  Run(0.2f);
+  EXPECT_FALSE(Bar().BoostRefill->ActiveSelf());
+  Bar().ShowBoostRefill();
 
   // No gold: the shortage popup, and nothing else.
   Bar().Button_BoostRefillGold();

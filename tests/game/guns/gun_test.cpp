@@ -547,3 +547,34 @@ TEST_F(StageGunTest, AStageThatEndsDuringAReloadLetsTheReloadFinishAndStaysEnded
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(StageGunTest, ARepeatedBossStageSweepsAFatterShot) {
+  // A target whose near edge lies 0.2 units beside the line of fire.
+  const struct {
+    int repeats;
+    bool boss;
+    int hits;
+  } cases[] = {{3, true, 1}, {0, true, 0}, {3, false, 0}};
+  for (auto c : cases) {
+    SetUsp(0, 0);
+    globalVar.stageIndex = 4;
+    globalVar.lastPlayedLevel = "usp_4";
+    globalVar.repeatLevelAttempts = c.repeats;
+    MakeStage();
+    sm->isBoss = c.boss;
+    CountingTarget& beside = AddTarget(10.0f);
+    beside.GetTransform().SetPosition({0.7f, 0.0f, 10.0f});
+    Step(2);
+    Begin();
+    gun->accuracy = 0.0f;
+    Hold(0.05f);
+    EXPECT_EQ(beside.hits, c.hits) << "repeats " << c.repeats << (c.boss ? " boss" : "");
+    ClearStage();
+  }
+}
+
+}  // namespace
+}  // namespace game

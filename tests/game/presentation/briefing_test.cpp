@@ -1,9 +1,13 @@
 // The briefing card: what it shows for each stage kind, the boost offer, and the countdown or boss intro
 // that begins the stage.
 #include <string>
+#include <vector>
 
+#include "engine/audio/audio_clip.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "game/core/global_var.h"
+#include "game/presentation/juice_manager.h"
 #include "game/presentation/menu_briefing.h"
 #include "game/stage/scene_manager.h"
 #include "presentation_fixture.h"
@@ -145,15 +149,27 @@ TEST_F(BriefingTest, LongBriefingsGetSmallerFonts) {
   }
 }
 
-TEST_F(BriefingTest, ALowBoostMeterOffersTheRefillFirst) {
+TEST_F(BriefingTest, ALowBoostMeterOffersTheRefillFirstExceptInTheSpecialStages) {
   globalVar.tut_boost = true;
-  const std::pair<float, bool> rows[] = {{20.0f, true}, {24.0f, false}};
-  for (auto [meter, offered] : rows) {
-    globalVar.boost_time_remaining = meter;
+  struct Row {
+    float meter;
+    bool endurance, challenge, bonus, offered;
+  };
+  const Row rows[] = {{20.0f, false, false, false, true},
+                      {24.0f, false, false, false, false},
+                      {20.0f, true, false, false, false},
+                      {20.0f, false, true, false, false},
+                      {20.0f, false, false, true, false}};
+  for (const Row& r : rows) {
+    globalVar.boost_time_remaining = r.meter;
+    sm->isEndurance = r.endurance;
+    sm->isChallenge = r.challenge;
+    sm->useBonus = r.bonus;
     MenuBriefing& b = Build();
-    EXPECT_EQ(b.BoostStore->ActiveSelf(), offered) << meter;
-    EXPECT_EQ(b.briefingMenu_content->ActiveSelf(), !offered) << meter;
-    if (offered) {
+    EXPECT_EQ(b.BoostStore->ActiveSelf(), r.offered)
+        << r.meter << " " << r.endurance << r.challenge << r.bonus;
+    EXPECT_EQ(b.briefingMenu_content->ActiveSelf(), !r.offered);
+    if (r.offered) {
       b.SetBriefing();  // the panel hands back when it closes
       EXPECT_TRUE(b.briefingMenu_content->ActiveSelf());
     }
@@ -171,6 +187,43 @@ TEST_F(BriefingTest, TheCardNamesTheGunAndStage) {
   EXPECT_EQ(b.txt_stage->text, "usp - STAGE 5");
   globalVar.stageIndex = savedIndex;
   globalVar.gunNum = savedGun;
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class JuiceTest : public testing::PresentationTest {};
+
+TEST_F(JuiceTest, StartingAStageTakesACameraPoseOfTheGunAndPlaysItsLoadSounds) {
+  engine::Object& menu = engine::Object::Create("menu");
+  menu.AddComponent<engine::AudioSource>();
+  auto& camera = engine::Object::Create("MainCamera").AddComponent<engine::Camera>();
+  camera.fieldOfView = 50.0f;
+  JuiceManager& juice = menu.AddComponent<JuiceManager>();
+  juice.cam = &camera;
+  juice.MenuStages = &engine::Object::Create("MenuStages");
+  globalVar.gunNum = 1;
+  for (auto* set : {&juice.camPos_A, &juice.camPos_B, &juice.camPos_C, &juice.camPos_D}) {
+    for (int g = 0; g < 2; ++g) {
+      engine::Object& pose = engine::Object::Create("pose");
+      pose.GetTransform().SetPosition({float(g), 2.0f, -5.0f});
+      set->push_back(&pose);
+    }
+  }
+  const auto clip = engine::AudioClip::Make("load", std::vector<float>(4410, 0.1f), 1, 44100);
+  juice.gunLoadSounds = {clip, clip};
+  juice.sfx_rumble = clip;
+  Run(1);
+  EXPECT_FLOAT_EQ(juice.camFov, 50.0f);
+  juice.Juice_StartingGame();
+  EXPECT_FALSE(juice.MenuStages->ActiveSelf());
+  EXPECT_EQ(camera.GetTransform().Position(), engine::Vec3(1.0f, 2.0f, -5.0f)) << "a pose of gun 1";
+  EXPECT_EQ(menu.GetComponent<engine::AudioSource>()->OneShotCount(), 3) << "rumble and the load sound twice";
+  RunSeconds(2.1f);
+  EXPECT_NEAR(camera.fieldOfView, 45.0f, 1e-3f);
 }
 
 }  // namespace

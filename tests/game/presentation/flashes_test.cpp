@@ -1,5 +1,6 @@
 // The full-screen flashes and the floating numbers: what shows, for how long, and from where.
 #include <array>
+#include <functional>
 #include <string>
 
 #include "engine/ui/image.h"
@@ -27,25 +28,25 @@ class FlasherTest : public testing::PresentationTest {
 };
 
 TEST_F(FlasherTest, EachFlashStartsAtItsAlphaAndEndsAsItsRowSays) {
+  Flasher& f = *flasher;
   struct Row {
-    void (Flasher::*flash)();
-    engine::Color Flasher::*colour;
+    std::function<void()> flash;
+    engine::Color colour;
     float alphaAtOnce, alphaAtEnd, seconds;
     bool enabledAtEnd;
   };
   const Row rows[] = {
-      {&Flasher::Flash_Explosion, &Flasher::white, 0.8f, 0.0f, 0.3f, false},
-      {&Flasher::Flash_DummyKill, &Flasher::black, 0.5f, 0.0f, 0.25f, false},
-      {&Flasher::Flash_BoostOn, &Flasher::red, 1.0f, 0.6f, 0.6f, true},
-      {&Flasher::Flash_BoostOff, &Flasher::blue, 1.0f, 0.0f, 0.3f, true},
+      {[&f] { f.Flash_Explosion(); }, f.white, 0.8f, 0.0f, 0.3f, false},
+      {[&f] { f.Flash_DummyKill(); }, f.black, 0.5f, 0.0f, 0.25f, false},
+      {[&f] { f.Flash_BoostOn(); }, f.red, 1.0f, 0.6f, 0.6f, true},
+      {[&f] { f.Flash_BoostOff(); }, f.blue, 1.0f, 0.0f, 0.3f, true},
   };
   for (const Row& row : rows) {
-    (flasher->*row.flash)();
+    row.flash();
     EXPECT_TRUE(image->Enabled());
     EXPECT_FLOAT_EQ(image->color.a, row.alphaAtOnce);
-    const engine::Color c = flasher->*row.colour;
-    EXPECT_FLOAT_EQ(image->color.r, c.r);
-    EXPECT_FLOAT_EQ(image->color.b, c.b);
+    EXPECT_FLOAT_EQ(image->color.r, row.colour.r);
+    EXPECT_FLOAT_EQ(image->color.b, row.colour.b);
     RunSeconds(row.seconds + 0.1f);
     EXPECT_NEAR(image->color.a, row.alphaAtEnd, 1e-4f);
     EXPECT_EQ(image->Enabled(), row.enabledAtEnd);

@@ -168,6 +168,21 @@ TEST_F(HudTest, TheEnduranceRunNeverShowsPauseResetOrBoost) {
   EXPECT_TRUE(hud.crosshair->GetComponent<engine::Image>()->Enabled());
 }
 
+TEST_F(HudTest, TheShootingTutorialShowsOnlyTheFireButton) {
+  HUD& hud = Wake();
+  hud.isTutorialStage = true;
+  hud.HideButtons();
+  for (const HUD::ObjectRef& b :
+       {hud.Button_Reload, hud.Button_Reload_left, hud.Button_Iron, hud.Button_Iron_left})
+    b->SetActive(false);
+  hud.ShowButtonsAnimated();
+  hud.ShowButtons();
+  EXPECT_TRUE(hud.Button_Fire->ActiveSelf());
+  for (const HUD::ObjectRef& b :
+       {hud.Button_Reload, hud.Button_Reload_left, hud.Button_Iron, hud.Button_Iron_left})
+    EXPECT_FALSE(b->ActiveSelf()) << b->Name();
+}
+
 TEST_F(HudTest, TheBoostButtonsWaitForTheBoostToBeIntroduced) {
   globalVar.tut_boost = false;
   HUD& hud = Wake();

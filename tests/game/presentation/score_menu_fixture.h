@@ -64,6 +64,7 @@ class ScoreMenuTest : public EconomyTest {
     stage = sm;
 
     engine::Object& gui = s.CreateObject("gui");
+    sm.gui = &gui;
     engine::Object& screen = Child(gui, "--SCORE_MENU--");
     screen.AddComponent<engine::AudioSource>();
     auto& m = screen.AddComponent<ScoreMenu>();

@@ -71,6 +71,17 @@ TEST_F(ResultScreenTest, TheRowsCountOneAfterAnotherAndTheTotalFollows) {
   EXPECT_FALSE(Shown(Menu().button_TapToCollect));
 }
 
+TEST_F(ResultScreenTest, AWonStageOpensItsResultScreenOnceItsEndingIsOver) {
+  Played(6.456f, 7, 9, 300);
+  Stage().stageBegin();
+  Stage().timer = 6.456f;
+  Stage().stageEnd(true);
+  Run(0.5f + 1.0f);  // the quick ending, then most of the wait before the screen
+  EXPECT_TRUE(Menu().text_SpeedTiming->text.empty()) << "not yet: the gun is still being lowered";
+  Run(1.2f);
+  EXPECT_EQ(Menu().text_SpeedTiming->text, "6.46 SEC");
+}
+
 TEST_F(ResultScreenTest, AFirstPassAndMasteryPauseTwiceAndPayMasteryFirst) {
   GlobalOperationManager::StartManageOperations();  // "Beat 10 missions" among the three
   globalVar.rewardedAdsViewed = 0;

@@ -138,6 +138,25 @@ TEST_F(StageMenusTest, PausingATutorialStageHidesItsOverlayAndResumingShowsItAga
   EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
 }
 
+TEST_F(StageMenusTest, TheGunBuilderSetsEveryPartThenGivesThePlayersLevelsBack) {
+  PauseMenu& p = BuildPause();
+  sm->pauseGame();
+  Run(1);
+  const int gun = globalVar.gunNum;
+  auto& bullet = globalVar.partUpgradeLevelsUnsaved.At(PartUpgradeTypes::BULLET);
+  auto& variant = globalVar.partUpgradeLevelsUnsaved.At(PartUpgradeTypes::VARIANT);
+  bullet[gun] = 2;
+  variant[gun] = 0;
+  p.DevGunSettingV2(7);
+  EXPECT_FALSE(sm->gameIsPaused) << "the builder resumes the stage";
+  EXPECT_EQ(bullet[gun], 7);
+  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(PartUpgradeTypes::ACTION)[gun], 7);
+  EXPECT_EQ(variant[gun], 2);
+  RunSeconds(0.3f);
+  EXPECT_EQ(bullet[gun], 2);
+  EXPECT_EQ(variant[gun], 0);
+}
+
 class FailMenuTest : public StageMenusTest {
  protected:
   FailMenu& BuildFail() {

@@ -7,6 +7,7 @@
 #include "engine/scene/engine.h"
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
+#include "game/guns/touch_move.h"
 #include "game/presentation/stage_menus.h"
 #include "stage_fixture.h"
 
@@ -122,13 +123,18 @@ TEST_F(SceneManagerTest, PauseIsRaisedBeforeTimeStopsAndResumeAfterItRuns) {
   std::vector<std::string> seen;
   sm->OnPauseEvent.Subscribe([&] { seen.push_back("pause at " + std::to_string(engine::Time::Scale())); });
   sm->OnResumeEvent.Subscribe([&] { seen.push_back("resume at " + std::to_string(engine::Time::Scale())); });
+  touchMove& aiming = engine::Object::Create("touchMove").AddComponent<touchMove>();
+  aiming.SetEnabled(false);
+  sm->touchmove = aiming;
   sm->pauseGame();
   sm->pauseGame();  // ignored: already paused
   EXPECT_TRUE(sm->gameIsPaused);
+  EXPECT_TRUE(aiming.gameIsPaused);
   EXPECT_EQ(engine::Time::Scale(), 0.0f);
   sm->resumeGame();
   sm->resumeGame();  // ignored: already running
   EXPECT_FALSE(sm->gameIsPaused);
+  EXPECT_FALSE(aiming.gameIsPaused);
   EXPECT_EQ(engine::Time::Scale(), 1.0f);
   EXPECT_EQ(seen, (std::vector<std::string>{"pause at " + std::to_string(1.0f),
                                             "resume at " + std::to_string(1.0f)}));
@@ -205,6 +211,49 @@ TEST_F(SceneManagerTest, AFailureShowsTheFailScreenTwoSecondsLaterUnlessACinemat
 
     engine::Scenes::UnloadAsync("sc_test_stage");
     engine::Destroy(gui);
+    Step(2);
+    lines.clear();
+    stageEndEvents = 0;
+  }
+}
+
+TEST_F(SceneManagerTest, EachStageKindEndsItsWinInItsOwnWay) {
+  struct Case {
+    const char* name;
+    std::function<void(sceneManager&)> kind;
+    float aimingStopsAt;  // seconds after the win at which the aiming is paused; < 0 never
+    int gunAfter;         // the current gun once the ending has started
+    bool lootBoxCalled;   // the pip stages' chest is asked for a second after the gun is lowered
+  };
+  const Case cases[] = {
+      {"ordinary", [](sceneManager&) {}, -1.0f, 2, false},
+      {"boss", [](sceneManager& s) { s.isBoss = true; }, 0.0f, 2, false},
+      {"gauntlet", [](sceneManager& s) { s.isGauntlet = true; }, 0.0f, 4, false},
+      {"waves", [](sceneManager& s) { s.useWaves = true; }, 0.0f, 2, false},
+      {"pips", [](sceneManager& s) { s.usePips = true; }, 0.5f, 2, true},
+      {"bonus", [](sceneManager& s) { s.useBonus = true; }, -1.0f, 2, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    globalVar.gunNum = 2;
+    MakeStage(false, [&c](sceneManager& s, stage_base*) { c.kind(s); });
+    engine::Object& aimObject = engine::Object::Create("touchMove");
+    touchMove& aiming = aimObject.AddComponent<touchMove>();
+    aiming.SetEnabled(false);  // only its pause flag is watched; it aims at nothing here
+    sm->touchmove = aiming;
+    Step();
+    sm->stageBegin();
+    sm->stageEnd(true);
+    EXPECT_EQ(globalVar.gunNum, c.gunAfter);
+    EXPECT_EQ(aiming.gameIsPaused, c.aimingStopsAt == 0.0f);
+    StepSeconds(0.6f);
+    EXPECT_EQ(aiming.gameIsPaused, c.aimingStopsAt >= 0.0f);
+    EXPECT_EQ(Logged("SETTING COMPLETE"), c.lootBoxCalled);
+    StepSeconds(3.0f);
+    EXPECT_TRUE(sm->stageWon);
+    EXPECT_EQ(stageEndEvents, 1);
+    engine::Scenes::UnloadAsync("sc_test_stage");
+    engine::Destroy(aimObject);
     Step(2);
     lines.clear();
     stageEndEvents = 0;

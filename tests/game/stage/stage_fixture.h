@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/animation_subsystem.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
@@ -32,11 +33,18 @@ class StageTest : public StateTest {
     // The long-lived managers that a stage reaches, as the boot scene holds them.
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();
-    boot.AddComponent<MusicManager>().audioSrc = boot.GetComponent<engine::AudioSource>();
+    MusicManager& music = boot.AddComponent<MusicManager>();
+    music.audioSrc = boot.GetComponent<engine::AudioSource>();
+    music.music_loop1 = Tone("menu");
+    music.music_bossArray = {Tone("boss")};
+    music.music_bonus1 = Tone("bonus");
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
       if (level == engine::LogLevel::Error) errors.emplace_back(line);
       lines.emplace_back(line);
     });
+  }
+  static std::shared_ptr<engine::AudioClip> Tone(std::string name) {
+    return engine::AudioClip::Make(std::move(name), std::vector<float>(4410, 0.1f), 1, 44100);
   }
   // A stage that runs as it should logs no error; a test that provokes one clears it once checked.
   void TearDown() override {

@@ -1,0 +1,21 @@
+#include "content/screens/stage_animations.h"
+
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator_controller.h"
+
+namespace content::screens {
+
+std::shared_ptr<const engine::AnimatorController> OutOfTimeAnimation() {
+  auto clip = std::make_shared<engine::AnimationClip>("anim_OutOfTime", 0.6f, /*loop=*/false);
+  clip->Track("").Scale({{0.0f, engine::Vec3(1.8f)},
+                         {0.25f, engine::Vec3(1.0f), engine::Ease::OutBack},
+                         {0.6f, engine::Vec3(1.0f)}});
+  clip->Track("").Rotation({{0.0f, {0.0f, 0.0f, -6.0f}},
+                            {0.25f, {0.0f, 0.0f, 3.0f}, engine::Ease::OutQuad},
+                            {0.6f, {0.0f, 0.0f, 0.0f}, engine::Ease::OutQuad}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("anim_OutOfTime", clip);
+  return controller;
+}
+
+}  // namespace content::screens

@@ -1,0 +1,14 @@
+#pragma once
+// The stage interface's animations, built in code.
+#include <memory>
+
+namespace engine {
+class AnimatorController;
+}  // namespace engine
+
+namespace content::screens {
+
+// The banner that slams in when the clock runs out: it drops from large to its size with a twist.
+std::shared_ptr<const engine::AnimatorController> OutOfTimeAnimation();
+
+}  // namespace content::screens
