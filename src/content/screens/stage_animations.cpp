@@ -18,4 +18,16 @@ std::shared_ptr<const engine::AnimatorController> OutOfTimeAnimation() {
   return controller;
 }
 
+std::shared_ptr<const engine::AnimatorController> InformationAnimation() {
+  constexpr float kShown = 3.0f;  // the three beats of the countdown
+  constexpr float kFold = 0.3f;
+  auto clip = std::make_shared<engine::AnimationClip>("anim_Information", kShown + kFold, /*loop=*/false);
+  clip->Track("").Scale({{0.0f, engine::Vec3(1.0f)},
+                         {kShown, engine::Vec3(1.0f)},
+                         {kShown + kFold, engine::Vec3(1.0f, 0.0f, 1.0f), engine::Ease::InQuad}});
+  auto controller = std::make_shared<engine::AnimatorController>();
+  controller->AddState("anim_Information", clip);
+  return controller;
+}
+
 }  // namespace content::screens

@@ -280,6 +280,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   w::MakeLabel(info, "txt_Information", information, theme::font::kSmall, c::kText, {900.0f, 56.0f}, {},
                engine::TextAnchor::MiddleCenter, true)
       .effect = engine::TextEffect::Shadow;
+  info.AddComponent<engine::Animator>().controller = InformationAnimation();
   hud.Informations = &info;
 
   // The message slots and the floating numbers, over the middle of the screen.

@@ -115,31 +115,6 @@ game::touchMove& BuildPlayer(engine::Scene& scene, game::sceneManager& controlle
   return move;
 }
 
-// Targets take the HUD from the child "HUD" of the GUI, and the damage display from among the HUD's
-// children. The themed interface keeps the HUD inside its safe frame and the damage layer beside it, so
-// the HUD moves up to the canvas, beneath the frame, over the very same rectangle, with the damage layer
-// inside it.
-void KeepHudWhereTargetsFindIt(screens::StageGui& gui) {
-  Object& hud = gui.hud.GetObject();
-  Object* frame = hud.Parent();
-  if (frame && frame != &gui.canvas) {
-    const auto* from = frame->GetComponent<engine::UiRect>();
-    auto* to = hud.GetComponent<engine::UiRect>();
-    if (from && to) {
-      to->anchorMin = from->anchorMin;
-      to->anchorMax = from->anchorMax;
-      to->pivot = from->pivot;
-      to->sizeDelta = from->sizeDelta;
-      to->SetAnchoredPosition(from->AnchoredPosition());
-    }
-    const int place = frame->GetTransform().SiblingIndex();
-    hud.GetTransform().SetParent(&gui.canvas.GetTransform(), false);
-    hud.GetTransform().SetSiblingIndex(place);  // beneath the screens the frame holds, as before
-  }
-  engine::Transform& damage = gui.damage.GetTransform();
-  if (!damage.IsChildOf(hud.GetTransform())) damage.SetParent(&hud.GetTransform(), false);
-}
-
 // The result screens under the canvas by the names the controller finds them by, unless the interface
 // brought its own.
 void AddResultScreens(Object& canvas) {
@@ -162,7 +137,6 @@ StageScene BuildStageScene(engine::Scene& scene, const StageSettings& settings) 
   spawner.GunNum = settings.gunNum;
 
   screens::StageGui gui = screens::BuildStageGui(&controller);
-  KeepHudWhereTargetsFindIt(gui);
   AddResultScreens(gui.canvas);
   prefabs::BuildHitMarker(gui.canvas);
   return {controller, quotas, place, aim, spawner};

@@ -288,25 +288,10 @@ constexpr std::string_view kLoadOrder[] = {
     "lastChallengePlayedTimestamp",
 };
 
-// Every field that is read back appears once in the load order, and nothing else does.
-constexpr bool LoadOrderCoversTheReadFields() {
-  size_t readFields = 0;
-  for (const SaveField& field : kSaveFields) {
-    if (!field.read) continue;
-    ++readFields;
-    int seen = 0;
-    for (std::string_view key : kLoadOrder) seen += key == field.key;
-    if (seen != 1) return false;
-  }
-  return readFields == std::size(kLoadOrder);
-}
-
-static_assert(LoadOrderCoversTheReadFields(), "kLoadOrder must name every field that is read back once");
-
 const SaveField& FieldNamed(std::string_view key) {
   for (const SaveField& field : kSaveFields)
     if (field.key == key) return field;
-  return kSaveFields[0];  // unreachable: the static_assert above holds every key to a field
+  return kSaveFields[0];  // unreachable: a test holds every key of the load order to a field
 }
 
 }  // namespace

@@ -38,10 +38,13 @@ void Target::OnStart() {
   if (engine::Object* o = engine::FindWithLabel("sceneManager"))
     sceneManager = o->GetComponent<game::sceneManager>();
   gui = FindLabelled("GUI");
+  // The HUD may sit inside a layout frame of the interface, and its damage display beside it.
   if (engine::Object* o = engine::FindWithLabel("HUD"))
     hudDamageDisplay = o->GetComponentInChildren<HUDDamageDisplay>();
-  if (gui)
-    if (engine::Object* child = gui->FindChild("HUD")) hud = child->GetComponent<HUD>();
+  if (gui) {
+    if (engine::Object* child = gui->FindDescendant("HUD")) hud = child->GetComponent<HUD>();
+    if (!hudDamageDisplay) hudDamageDisplay = gui->GetComponentInChildren<HUDDamageDisplay>();
+  }
   Invoke<&Target::DelayedGetHitMarkerReference>("DelayedGetHitMarkerReference", kHitMarkerDelay);
   camTarget = FindLabelled("camTarget");
   rb = GetComponent<engine::Rigidbody>();
@@ -52,8 +55,8 @@ void Target::OnStart() {
         GetObject().Name());
   if (!hud || !hudDamageDisplay)
     engine::LogError(
-        "Target '{}' found no HUD: a stage scene needs a \"GUI\" object with a child \"HUD\" labelled "
-        "\"HUD\" that carries the HUD and its damage display.",
+        "Target '{}' found no HUD: a stage scene needs a \"GUI\" object holding an object \"HUD\" labelled "
+        "\"HUD\" that carries the HUD, and a damage display.",
         GetObject().Name());
 }
 

@@ -2,6 +2,7 @@
 // must never cost progress, and damaged files.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -390,6 +391,18 @@ TEST_F(SaveGameTest, LoadRaisesTheFileStepThenEveryReadKeyInOrder) {
   for (size_t i = 0; i < steps.size(); ++i) EXPECT_EQ(steps[i], kLoadSteps[i]) << "step " << i;
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
   EXPECT_EQ(globalVar.money, 200);
+}
+
+TEST(SaveFieldsTest, TheLoadReadsEveryReadableFieldOnceAndNothingElse) {
+  size_t readable = 0;
+  for (const SaveField& field : SaveFields()) {
+    if (!field.read) continue;
+    ++readable;
+    const auto steps = LoadSteps();
+    EXPECT_EQ(std::count_if(steps.begin(), steps.end(), [&](const SaveField* s) { return s == &field; }), 1)
+        << field.key;
+  }
+  EXPECT_EQ(LoadSteps().size(), readable);
 }
 
 TEST_F(SaveGameTest, LoadSwitchedOffReadsNothing) {

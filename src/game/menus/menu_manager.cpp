@@ -1,0 +1,498 @@
+// The menu hub: what the menu scene opens on, and the switches between its screens. The stage and mode
+// starts are in menu_start.cpp.
+#include "game/menus/menu_manager.h"
+
+#include "engine/base/log.h"
+#include "engine/platform/screen.h"
+#include "engine/platform/services.h"
+#include "engine/render/camera.h"
+#include "engine/render/quality.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/core/global_game_manager.h"
+#include "game/core/global_var.h"
+#include "game/core/time_helpers.h"
+#include "game/data/gun_prices.h"
+#include "game/data/stage_orders.h"
+#include "game/economy/global_operation_manager.h"
+#include "game/economy/top_bar.h"
+#include "game/menus/menu_stages.h"
+#include "game/services/analytics_manager.h"
+#include "game/services/audio_manager.h"
+
+namespace game {
+
+namespace {
+
+using engine::Handle;
+using engine::Object;
+using engine::Tween;
+
+// The four opening usp stages, played in this order before the first-play guide has run.
+constexpr std::array<std::string_view, 4> kTutorialStages = {"j15", "s50", "s51", "sBOSS12"};
+constexpr std::string_view kTutorialGun = "usp";
+// The camera tweens every screen change stops.
+constexpr std::array<const char*, 5> kCameraTweens = {"camShake", "cameraMove", "cameraRotate", "cameraYoyo",
+                                                      "cameraYoyo2"};
+// Outside pages the menu links to.
+constexpr std::string_view kSocialPage = "https://polvar.game/social";
+constexpr std::string_view kPlayersChat = "https://polvar.game/chat";
+
+void SetActive(const Handle<Object>& o, bool active) {
+  if (Object* object = o.Get()) object->SetActive(active);
+}
+
+// A screen pops in: its tween killed, its scale set to `from` at once, then back to 1 under `id`.
+void PopIn(const Handle<Object>& o, float from, float seconds, const char* id) {
+  Tween::Kill(id);
+  Object* object = o.Get();
+  if (!object) return;
+  object->GetTransform().SetLocalScale(engine::Vec3(from));
+  object->SetActive(true);
+  Tween::Scale(object->GetTransform(), 1.0f, seconds).SetEase(engine::Ease::OutCirc).SetId(id);
+}
+
+void SetScale(const Handle<Object>& o, float scale) {
+  if (Object* object = o.Get()) object->GetTransform().SetLocalScale(engine::Vec3(scale));
+}
+
+void KillCameraShake() { Tween::Kill("camShake"); }
+
+}  // namespace
+
+// ---- scene start ----
+
+void menuManager::OnCreate() { price_gold_guns = globalPrice::price_gold_guns; }
+
+void menuManager::OnStart() {
+  globalVar.isExpansionPack_Commando = true;
+  AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_ENTER_MAIN);
+  AnalyticsManager::LogLoadTracking(AnalyticsManager::LOAD_TRACKING_MAIN_MENU_ENTERED);
+  SetActive(NextGun, false);
+  SetActive(GUNS, true);
+  SetActive(GUI, true);
+  bool moreGuns = false;
+  for (int gun = 1; gun <= 6; ++gun) moreGuns = moreGuns || globalVar.gunsOwned[size_t(gun)] == 1;
+  if (!moreGuns) {
+    SetActive(_cashWithMoreGuns1, false);
+    SetActive(_cashWithMoreGuns2, false);
+  }
+  HandleSceneStart();
+  HandleMenuStateOnStart();
+  if (engine::Text* version = txt_versionString.Get())
+    version->text = "v" + engine::Engine::Get().Services().AppVersion();
+}
+
+void menuManager::OnDisable() { CancelInvoke(); }
+
+void menuManager::HandleSceneStart() {
+  engine::Screen::SetTargetFrameRate(kFrameRateTarget);
+  engine::Quality::SetShadowDistance(ShadowDistance);
+  currentIndex = globalVar.gunNum;
+  if (engine::Camera* camera = cam.Get()) {
+    camFov = camera->fieldOfView;
+    camera->GetTransform().SetPosition(globalVar.menuCamLastPosition);
+  }
+  maxIndex = kCarouselGuns;
+  CountStars();
+  if (globalVar.tut_endurance) {
+    SetActive(Button_Endurance, true);
+    SetActive(Button_Endurance_Locked, false);
+  }
+  const bool dev = globalVar.isDeveloperMode || globalVar.isDev_sectors;
+  SetActive(Button_HideHud, dev);
+  SetActive(Button_GunResetter, dev);
+}
+
+void menuManager::CountStars() {
+  int total = 0;
+  for (auto& [gun, stages] : globalVar.stageData)
+    for (auto& [key, sd] : stages) total += sd.starCount;
+  globalVar.starTotal = total;
+}
+
+void menuManager::HandleDefaultNavigationLogic() {
+  if (globalVar.isShowSplash) {
+    enterSplash();
+  } else if (globalVar.isEnduranceMode) {
+    Button_Enter_Endurance();
+  } else if (globalVar.isArenaMode) {
+    Button_Enter_Arena();
+  } else if (globalVar.isChallengeMode) {
+    Button_Enter_Challenge();
+  } else {
+    enterMain();
+    changeGun();
+  }
+}
+
+void menuManager::HandleMenuStateOnStart() {
+  HandleDefaultNavigationLogic();
+  // The pending menu events (a mastered sector, a won keycard, an operation reward) come with their screens.
+}
+
+// ---- title screen ----
+
+void menuManager::enterSplash() {
+  HideTopBar();
+  KillCameraShake();
+  HideMenus();
+  SetActive(NextGun, false);
+  SetScale(menuSplash, kPopScale);
+  Invoke<&menuManager::ShowSplash>("ShowSplash", kSplashDelay);
+  SetActive(Button_Play_SplashScreen, true);
+  SetActive(Button_Play_SplashScreen2, true);
+  globalVar.isShowSplash = false;
+}
+
+void menuManager::ShowSplash() { PopIn(menuSplash, kPopScale, kPopSeconds, "menuSplashShrink"); }
+
+void menuManager::Button_Close_To_Splash() {
+  enterSplash();
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_close();
+}
+
+std::string menuManager::GetNextTutorialStage() {
+  const auto* stages = globalVar.stageData.Find(kTutorialGun);
+  for (std::string_view key : kTutorialStages) {
+    const StageData* sd = stages ? stages->Find(key) : nullptr;
+    if (sd && sd->starCount <= 0) return "sc_usp_" + std::string(key);
+  }
+  return "";
+}
+
+void menuManager::Button_EnterMainFromSplash() {
+  AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_PRESS_PLAY);
+  SetActive(Button_Play_SplashScreen, false);
+  SetActive(Button_Play_SplashScreen2, false);
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_tap();
+  const std::string tutorial = GetNextTutorialStage();
+  // With every opening stage starred but the guide's flag still unset, or while the opening stage is not
+  // built into the game, there is no stage to send the player to: the main menu opens as after the guide.
+  if (globalVar.tut_first_play || globalVar.isDeveloperMode || tutorial.empty() ||
+      !engine::Scenes::IsRegistered(tutorial)) {
+    enterMain();
+    if (TimeHelpers::IsTimestampPast4AmReset(globalVar.lastPlayedTimestamp) && globalVar.tut_operations)
+      Button_Enter_Operations(false, true);
+    changeGun();
+    return;
+  }
+  StartLevel(tutorial);
+}
+
+// ---- main menu and shared steps ----
+
+void menuManager::enterMain() {
+  SetActive(NextGun, true);
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_menu();
+  ShowTopBar();
+  KillCameraShake();
+  HideMenus();
+  SetActive(menuMain, true);
+  Set_GunInfo();
+  SetActive(Vignette, true);
+  GlobalOperationManager::StartManageOperations();
+  CancelInvoke();
+}
+
+void menuManager::HideMenus() {
+  for (const char* id : kCameraTweens) Tween::Kill(id);
+  Set_GunInfo();
+  for (auto* screen :
+       {&menuSplash, &menuSettings, &menuMain, &MenuEnter, &MenuEndurance, &MenuChallenge, &MenuArena,
+        &menuCustomize, &MenuSkins, &menuUpgrade, &menuPhoto, &menuGunList, &menuStore, &menuOperations,
+        &Vignette, &promptGunDangerTooLow, &promptGunWarningTooLow})
+    SetActive(*screen, false);
+  if (MenuStages* map = menuStages.Get()) map->GetObject().SetActive(false);
+}
+
+void menuManager::Set_GunInfo() {
+  // The top bar's gun info panel and the gun-affordable badge come with the gun widgets; until then the
+  // carousel gun's teaser is all there is to refresh.
+  if (currentIndex >= 0 && currentIndex < int(globalVar.gunsOwned.size()) &&
+      globalVar.gunsOwned[size_t(currentIndex)] == 1)
+    SetActive(NextGun, true);
+}
+
+void menuManager::Button_HideHudPressed() {
+  isHudHide = !isHudHide;
+  if (engine::CanvasGroup* group = canvasGroup.Get()) group->alpha = isHudHide ? 0.0f : 1.0f;
+  SetActive(Keycard_Object, !isHudHide);
+  isHudHide ? HideTopBar() : ShowTopBar();
+}
+
+void menuManager::ShowMenuMain() { SetActive(menuMain, true); }
+
+void menuManager::ShowTopBar() {
+  if (TopBar* bar = TopBar::Instance().Get()) bar->Show();
+}
+
+void menuManager::HideTopBar() {
+  if (TopBar* bar = TopBar::Instance().Get()) bar->Hide();
+}
+
+// ---- the carousel gun and its stage map ----
+
+void menuManager::changeGun() {
+  globalVar.gunNum = currentIndex;
+  SetActive(Nav_Previous, currentIndex != 0);
+  const bool owned = globalVar.gunsOwned[size_t(currentIndex)] == 1;
+  SetActive(Enter, owned);
+  SetActive(Lock, !owned);
+  if (!owned) {
+    SetActive(NextGun, false);
+    if (engine::Text* price = txt_gunPriceGold.Get())
+      price->text = std::to_string(price_gold_guns[size_t(currentIndex)]);
+  }
+  Set_GunInfo();
+  if (globalVar.MenuReturnToUpgrade) {
+    globalVar.MenuReturnToUpgrade = false;
+    if (globalVar.tut_gunUpgradeUnlocked) {
+      if (engine::Camera* camera = cam.Get())
+        camera->GetTransform().SetPosition(globalVar.menuCamLastPosition);
+      Button_Enter_Upgrade();
+    } else {
+      enterGun();
+    }
+  }
+}
+
+void menuManager::enterGun() {
+  if (AudioManager* board = audioManager.Get()) {
+    switch (globalVar.gunNum) {
+      case 0:
+        board->Play_sfx_glock17_slidelock();
+        AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_PRESS_MISSIONS);
+        break;
+      case 1:
+        board->Play_sfx_m590_pump1();
+        break;
+      case 2:
+        board->Play_sfx_m9_slide();
+        break;
+      case 3:
+        board->Play_sfx_hunter_pump1();
+        break;
+      case 4:
+        board->Play_sfx_magin1();
+        break;
+      case 5:
+        board->Play_sfx_magin2();
+        break;
+      default:
+        break;
+    }
+  }
+  HideMenus();
+  MenuStages* map = menuStages.Get();
+  if (!map) {
+    engine::LogError("The menu hub has no stage map: set menuManager.menuStages in the menu scene");
+    return;
+  }
+  map->GetObject().GetTransform().SetLocalScale(engine::Vec3(kPopScale));
+  Invoke<&menuManager::ShowMenuStages>("ShowMenuStages", kSplashDelay);
+  ShowTopBar();
+  Set_GunInfo();
+  SetActive(Vignette, true);
+  map->ResetMenuStages();
+  map->InitializeMenu();
+  SetActive(NextGun, true);
+  if (engine::Camera* camera = cam.Get()) globalVar.menuCamLastPosition = camera->GetTransform().Position();
+}
+
+void menuManager::ShowMenuStages() {
+  if (MenuStages* map = menuStages.Get())
+    PopIn(Handle<Object>(&map->GetObject()), kPopScale, kPopSeconds, "MenuStagesShrink");
+}
+
+// The gun info panel that shows these marks comes with the gun widgets.
+void menuManager::SetGunLevelWarning() {}
+void menuManager::SetGunLevelDanger() {}
+
+// ---- mode screens ----
+
+void menuManager::Button_Enter_Endurance() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_handling_pistolDraw();
+  globalVar.isEnduranceMode = false;
+  HideMenus();
+  SetActive(NextGun, false);
+  ShowTopBar();
+  SetActive(MenuEndurance, true);
+  SetActive(Vignette, true);
+}
+
+void menuManager::Button_Enter_Arena() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_handling_pistolDraw();
+  globalVar.isArenaMode = false;
+  HideMenus();
+  SetActive(MenuArena, true);
+  SetActive(Vignette, true);
+}
+
+void menuManager::Button_Enter_Challenge() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_handling_pistolDraw();
+  globalVar.isChallengeMode = false;
+  globalVar.tut_challenges = true;
+  HideMenus();
+  SetActive(NextGun, false);
+  ShowTopBar();
+  SetActive(MenuChallenge, true);
+  SetActive(Vignette, true);
+}
+
+void menuManager::Button_EnterGun() {
+  HideMenus();
+  PopIn(MenuEnter, kPopScale, kEnterGunPopSeconds, "enterGunShrink");
+  SetActive(Vignette, true);
+}
+
+void menuManager::enterGauntlet() { KillCameraShake(); }
+
+void menuManager::enterSurvival() {}
+
+// ---- other screens ----
+
+void menuManager::Button_Enter_Upgrade() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_gear();
+  ShowTopBar();
+  KillCameraShake();
+  HideMenus();
+  Set_GunInfo();
+  SetScale(menuUpgrade, kPopScale);
+  Invoke<&menuManager::ShowMenuUpgrade>("ShowMenuUpgrade", kSplashDelay);
+  SetActive(Vignette, true);
+  SetActive(NextGun, false);
+}
+
+void menuManager::ShowMenuUpgrade() {
+  SetActive(NextGun, false);
+  PopIn(menuUpgrade, kPopScale, kPopSeconds, "menuUpgradeShrink");
+}
+
+void menuManager::enterSkins() {
+  KillCameraShake();
+  HideMenus();
+  SetActive(MenuSkins, true);
+  SetActive(Vignette, true);
+  SetActive(NextGun, false);
+}
+
+void menuManager::enterStore() {
+  ShowTopBar();
+  KillCameraShake();
+  SetActive(menuSettings, false);
+  SetActive(menuMain, false);
+  if (MenuStages* map = menuStages.Get()) map->GetObject().SetActive(false);
+  SetActive(menuCustomize, false);
+  SetActive(menuStore, true);
+  SetActive(NextGun, false);
+}
+
+void menuManager::enterIAP() {
+  ShowTopBar();
+  globalVar.isTopBarClosing = true;
+}
+
+void menuManager::Button_Daily_Rewards() {}
+
+void menuManager::Button_Instagram() { engine::Engine::Get().Services().OpenUrl(kSocialPage); }
+
+void menuManager::Button_Discord() { engine::Engine::Get().Services().OpenUrl(kPlayersChat); }
+
+void menuManager::Button_Info() { PopIn(menuInfo, kPopScale, kPopSeconds, "menuInfoShrink"); }
+
+void menuManager::Button_Info_Close() { SetActive(menuInfo, false); }
+
+void menuManager::Button_Enter_Operations(bool isCloseTopBarAfter, bool /*isShowNewOpsNotification*/) {
+  globalVar.SaveGameAll();
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_trigger();
+  KillCameraShake();
+  ShowTopBar();
+  globalVar.isTopBarClosing = isCloseTopBarAfter;
+  SetActive(menuOperations, true);
+}
+
+void menuManager::Button_Enter_Operations_Fom_Splash() {
+  const bool isNewDay =
+      TimeHelpers::IsTimestampPast4AmReset(globalVar.lastPlayedTimestamp) && globalVar.tut_operations;
+  Button_Enter_Operations(true, isNewDay);
+}
+
+void menuManager::Button_Enter_Achievements(bool isCloseTopBarAfter) {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_trigger();
+  KillCameraShake();
+  ShowTopBar();
+  globalVar.isTopBarClosing = isCloseTopBarAfter;
+  SetActive(menuOperations, true);
+}
+
+void menuManager::Button_Close_Operations() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_close();
+  KillCameraShake();
+  if (globalVar.isTopBarClosing) {
+    HideTopBar();
+    globalVar.isTopBarClosing = false;
+  }
+  SetActive(menuOperations, false);
+}
+
+void menuManager::Button_Close_Achievements() { Button_Close_Operations(); }
+
+void menuManager::Button_Enter_Settings() {
+  KillCameraShake();
+  SetActive(menuSplash, false);
+  PopIn(menuSettings, kPopScale, kSettingsPopSeconds, "menuSettingsShrink");
+}
+
+void menuManager::Button_Close_Settings() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_close();
+  KillCameraShake();
+  SetActive(menuSplash, true);
+  SetActive(menuSettings, false);
+}
+
+void menuManager::Button_EnterPhotoMode() {
+  HideTopBar();
+  Tween::Kill("camFov");
+  for (const char* id : kCameraTweens) Tween::Kill(id);
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_trigger();
+  HideMenus();
+  Tween::Kill("menuPhotoShrink");
+  SetScale(menuPhoto, kPhotoPopScale);
+  Invoke<&menuManager::ShowPhotoMode>("ShowPhotoMode", kPhotoDelay);
+}
+
+void menuManager::ShowPhotoMode() {
+  SetActive(NextGun, false);
+  SetActive(menuPhoto, true);
+  if (Object* photo = menuPhoto.Get())
+    Tween::Scale(photo->GetTransform(), 1.0f, kPhotoPopSeconds)
+        .SetEase(engine::Ease::OutCirc)
+        .SetId("menuPhotoShrink");
+}
+
+void menuManager::Button_ClosePhotoMode() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_close();
+  engine::Log("ENTER MAIN -- 2");
+  enterMain();
+  SetActive(menuPhoto, false);
+}
+
+void menuManager::Button_PlayOGDummies() {
+  if (GlobalGameManager* ggm = GlobalGameManager::Instance().Get()) StartRoutine(ggm->LoadOriginalDummies());
+}
+
+void menuManager::Button_PlayNewDummies() {
+  if (GlobalGameManager* ggm = GlobalGameManager::Instance().Get()) StartRoutine(ggm->LoadNewDummies());
+}
+
+void menuManager::PlaySound_Rumble() {
+  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_rumble_war();
+}
+
+}  // namespace game
