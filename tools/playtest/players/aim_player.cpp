@@ -13,9 +13,14 @@ constexpr float kThumbSpeed = 1.2f;                         // screen heights a 
 constexpr float kCorrection = 0.6f;                         // share of the seen error one drag corrects
 constexpr float kOnTargetShare = 0.45f;                     // of a blob's radius: the crosshair is on it
 constexpr float kOnTargetMinimum = 3.0f;                    // pixels, for the smallest blobs
-constexpr double kFireInterval = 0.12;                      // seconds between taps of the fire button
-constexpr int kGiveUpShots = 6;      // shots at a blob that does not go away before trying another
-constexpr float kTrackReach = 2.5f;  // a blob within this many of its radii is the same thing
+constexpr double kFireInterval = 0.25;                      // seconds between taps of the fire button
+constexpr double kGiveUpSeconds = 4.0;   // on a blob that shows no hit this long, it tries another
+constexpr double kHitShowsWithin = 0.6;  // seconds after a tap in which a target's jolt counts as a hit
+constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target moves at least this much...
+constexpr float kJoltMinimum = 3.0f;     // ...and this many pixels...
+constexpr float kResize = 1.35f;         // ...or grows or shrinks by this factor (it falls, breaks, turns)
+constexpr double kRetrySeconds = 3.0;    // a target that showed a hit is left alone this long
+constexpr float kTrackReach = 2.5f;      // a blob within this many of its radii is the same thing
 constexpr float kTrackReachMinimum = 24.0f;
 constexpr float kLearnMinimumDrag = 4.0f;  // pixels of drag on an axis before its effect is judged
 constexpr float kLearnRate = 0.5f;
@@ -67,6 +72,7 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const std::vector<Blob> blobs = FindBlobs(seen);
   UpdateTracks(blobs, now);
   const engine::Vec2 crosshair{seen.picture.width * 0.5f, seen.picture.height * 0.5f};
+  NoticeHits(now);
   const Track* target = ChooseTarget(now, crosshair);
   LearnGain(target);
   lastDrag_ = {0.0f, 0.0f};
@@ -80,11 +86,15 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const engine::Vec2 error = target->blob.center - crosshair;
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
   const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair);
-  if (std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget && clear &&
-      now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
-    lastShot_ = now;
+  const bool on = std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget;
+  if (on) {
     for (Track& t : tracks_)
-      if (t.id == target->id) ++t.shotsAt;
+      if (t.id == target->id && (t.onTargetSeconds += now - std::max(lastLook_, 0.0)) > kGiveUpSeconds) {
+        t.onTargetSeconds = 0.0, t.restUntil = now + kRetrySeconds, ++t.hitsSeen;  // try another first
+      }
+  }
+  if (on && clear && now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
+    lastShot_ = now;
   }
   if (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget) {
     aimedId_ = target->id;
@@ -117,11 +127,29 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
     }
     // Once seen to be an innocent it stays one, also while the crosshair hides its heart.
     t.innocent = t.innocent || b.innocent;
+    t.before = best >= 0 ? t.blob : b;
     t.blob = b;
     t.lastSeen = now;
     next.push_back(t);
   }
   tracks_ = std::move(next);
+}
+
+void AimPlayer::NoticeHits(double now) {
+  // Only while the view stood still since the last look: then a jolt is the target's own.
+  if (now - lastShot_ > kHitShowsWithin || glm::length(lastDrag_) > 0.0f) return;
+  for (Track& t : tracks_) {
+    if (t.id != targetId_) continue;
+    const float jolt = glm::length(t.blob.center - t.before.center);
+    const float area = float(t.blob.pixels), was = float(std::max(t.before.pixels, 1));
+    const bool resized = area > kResize * was || area * kResize < was;
+    if (jolt > std::max(kJoltMinimum, kJoltShare * t.before.Radius()) || resized) {
+      ++t.hitsSeen;
+      t.restUntil = now + kRetrySeconds;
+      t.onTargetSeconds = 0.0;
+      targetId_ = 0;
+    }
+  }
 }
 
 void AimPlayer::LearnGain(const Track* aimed) {
@@ -145,10 +173,11 @@ const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crossha
   const Track* nearest = nullptr;
   float nearestDistance = 0.0f;
   for (const Track& t : tracks_) {
-    if (now - t.firstSeen < reaction_ || t.shotsAt >= kGiveUpShots) continue;
+    if (now - t.firstSeen < reaction_ || now < t.restUntil) continue;
     if (t.innocent && style_.sparesInnocents) continue;
     if (t.id == targetId_) current = &t;
-    const float fromCentre = glm::length(t.blob.center - crosshair);
+    // Targets never seen hit come first, then the nearest to the crosshair.
+    const float fromCentre = glm::length(t.blob.center - crosshair) + float(t.hitsSeen) * 1e5f;
     if (!nearest || fromCentre < nearestDistance) nearest = &t, nearestDistance = fromCentre;
   }
   const Track* chosen = current ? current : nearest;

@@ -25,12 +25,17 @@ class AimPlayer : public Player {
     Blob blob;
     double firstSeen = 0.0;
     double lastSeen = 0.0;
-    int shotsAt = 0;
+    Blob before;                   // as the last look saw it
+    double onTargetSeconds = 0.0;  // under the crosshair without showing a hit
+    double restUntil = 0.0;        // showed a hit (or none for long): left alone until then
+    int hitsSeen = 0;
     bool innocent = false;  // seen with its heart at least once
     int id = 0;
   };
 
   void UpdateTracks(const std::vector<Blob>& blobs, double now);
+  // A target that jolts, falls or breaks just after a tap was hit: it is left alone for a while.
+  void NoticeHits(double now);
   void LearnGain(const Track* aimed);
   const Track* ChooseTarget(double now, engine::Vec2 crosshair);
   void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
