@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace playtest {
 namespace {
@@ -170,17 +171,16 @@ void AimPlayer::LearnGain(const Track* aimed) {
 
 const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crosshair) {
   const Track* current = nullptr;
-  const Track* nearest = nullptr;
-  float nearestDistance = 0.0f;
+  const Track* best = nullptr;
+  // Targets never seen hit come first, then the nearest to the crosshair.
+  auto rank = [&](const Track& t) { return std::pair(t.hitsSeen, glm::length(t.blob.center - crosshair)); };
   for (const Track& t : tracks_) {
     if (now - t.firstSeen < reaction_ || now < t.restUntil) continue;
     if (t.innocent && style_.sparesInnocents) continue;
     if (t.id == targetId_) current = &t;
-    // Targets never seen hit come first, then the nearest to the crosshair.
-    const float fromCentre = glm::length(t.blob.center - crosshair) + float(t.hitsSeen) * 1e5f;
-    if (!nearest || fromCentre < nearestDistance) nearest = &t, nearestDistance = fromCentre;
+    if (!best || rank(t) < rank(*best)) best = &t;
   }
-  const Track* chosen = current ? current : nearest;
+  const Track* chosen = current ? current : best;
   targetId_ = chosen ? chosen->id : 0;
   return chosen;
 }
