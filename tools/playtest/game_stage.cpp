@@ -38,6 +38,7 @@ constexpr int kStageWidth = 960, kStageHeight = 540;
 constexpr int kStageQuality = 0;
 constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
 constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
+constexpr int kMasteredStars = 3;           // the most a stage record holds
 constexpr double kEndScreenSeconds = 12.0;  // after the stage ends, until its result or fail screen
 
 // The parts a player upgrades first, then the ones that come with variants and guns.
@@ -88,7 +89,14 @@ class GameReferee : public Referee {
     const game::StageData* record = gun ? gun->Find(stage_.stageKey) : nullptr;
     return record ? record->starCount : 0;
   }
-  bool Settled() const override { return Stars() > 0; }
+  // The count-up is over once the result screen offers to collect, or says the stage was not passed.
+  bool Settled() const override {
+    if (Stars() >= kMasteredStars) return true;
+    for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>())
+      for (engine::Object* done : {menu->button_TapToCollect.Get(), menu->buttons_No_Pass.Get()})
+        if (done && done->ActiveInHierarchy()) return true;
+    return false;
+  }
 
  private:
   static bool ResultScreenShown() {

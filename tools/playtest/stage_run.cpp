@@ -8,10 +8,10 @@
 namespace playtest {
 namespace {
 
-constexpr int kLookFrames = 3;          // the player looks every third frame: 20 times a second
-constexpr double kStartFrameAt = 1.0;   // seconds in: the start frame of a contact sheet
-constexpr double kSettleSeconds = 8.0;  // at most this long for the result screen to award its stars
-constexpr double kEndFrameDelay = 1.0;  // the end frame shows the end screen a moment after it opened
+constexpr int kLookFrames = 3;           // the player looks every third frame: 20 times a second
+constexpr double kStartFrameAt = 1.0;    // seconds in: the start frame of a contact sheet
+constexpr double kSettleSeconds = 15.0;  // at most this long for the result screen to award its stars
+constexpr double kEndFrameDelay = 1.0;   // the end frame shows the end screen a moment after it opened
 
 void Feed(const TouchAction& a) {
   switch (a.kind) {
