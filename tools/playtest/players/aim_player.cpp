@@ -77,6 +77,11 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const Track* target = ChooseTarget(now, crosshair);
   LearnGain(target);
   lastDrag_ = {0.0f, 0.0f};
+  if (!target && Resting(now)) {
+    LiftThumb(out);  // targets in sight were just hit: wait for them rather than look away
+    lastLook_ = now;
+    return out;
+  }
   if (!target) {
     Scan(seen, out);
     lastLook_ = now;
@@ -128,7 +133,7 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
     }
     // Once seen to be an innocent it stays one, also while the crosshair hides its heart.
     t.innocent = t.innocent || b.innocent;
-    t.before = best >= 0 ? t.blob : b;
+    t.before = best >= 0 ? t.blob : Blob{};
     t.blob = b;
     t.lastSeen = now;
     next.push_back(t);
@@ -137,14 +142,27 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
 }
 
 void AimPlayer::NoticeHits(double now) {
-  // Only while the view stood still since the last look: then a jolt is the target's own.
+  // Only while the thumb was still since the last look. A shot kicks the whole view, so a target's own
+  // jolt is its move less the middle move of everything else in sight; alone in sight, only a change of
+  // size (it falls, breaks or turns) tells.
   if (now - lastShot_ > kHitShowsWithin || glm::length(lastDrag_) > 0.0f) return;
+  std::vector<float> dx, dy;
+  for (const Track& t : tracks_)
+    if (t.id != targetId_ && t.before.pixels > 0)
+      dx.push_back(t.blob.center.x - t.before.center.x), dy.push_back(t.blob.center.y - t.before.center.y);
+  auto middle = [](std::vector<float>& v) {
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+  };
+  const bool viewKnown = !dx.empty();
+  const engine::Vec2 viewMove = viewKnown ? engine::Vec2(middle(dx), middle(dy)) : engine::Vec2(0.0f);
   for (Track& t : tracks_) {
-    if (t.id != targetId_) continue;
-    const float jolt = glm::length(t.blob.center - t.before.center);
+    if (t.id != targetId_ || t.before.pixels == 0) continue;
+    const float jolt = glm::length(t.blob.center - t.before.center - viewMove);
     const float area = float(t.blob.pixels), was = float(std::max(t.before.pixels, 1));
     const bool resized = area > kResize * was || area * kResize < was;
-    if (jolt > std::max(kJoltMinimum, kJoltShare * t.before.Radius()) || resized) {
+    const bool jolted = viewKnown && jolt > std::max(kJoltMinimum, kJoltShare * t.before.Radius());
+    if (jolted || resized) {
       ++t.hitsSeen;
       t.restUntil = now + kRetrySeconds;
       t.onTargetSeconds = 0.0;
@@ -229,6 +247,12 @@ void AimPlayer::LiftThumb(std::vector<TouchAction>& out) {
   if (!thumbDown_) return;
   out.push_back({TouchAction::Kind::Up, kThumb, thumbAt_});
   thumbDown_ = false;
+}
+
+bool AimPlayer::Resting(double now) const {
+  for (const Track& t : tracks_)
+    if (now < t.restUntil && !(t.innocent && style_.sparesInnocents)) return true;
+  return false;
 }
 
 bool AimPlayer::InnocentUnderCrosshair(engine::Vec2 crosshair) const {

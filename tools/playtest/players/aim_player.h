@@ -44,6 +44,8 @@ class AimPlayer : public Player {
   // The thumb down (at the middle of its side) or moved by `drag`; false when it went down or up instead.
   bool MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out);
   void LiftThumb(std::vector<TouchAction>& out);
+  // Some target in sight is being left alone after a hit.
+  bool Resting(double now) const;
   bool InnocentUnderCrosshair(engine::Vec2 crosshair) const;
   bool MagazineEmpty(const Perception& seen) const;
 
