@@ -33,7 +33,7 @@ using game::ScoreMenu;
 constexpr Vec2 kPanelSize{1280.0f, 860.0f};  // fits the narrowest screen's safe frame
 constexpr float kRowTop = -150.0f;
 constexpr float kRowStep = 92.0f;
-constexpr Vec2 kRowBar{430.0f, 24.0f};
+constexpr Vec2 kRowBar{440.0f, 24.0f};
 constexpr Vec2 kTotalBar{760.0f, 34.0f};
 constexpr float kTotalBarY = 250.0f;  // above the panel's lower edge
 constexpr float kButtonsY = 36.0f;
@@ -77,11 +77,11 @@ void BuildRows(Object& panel, ScoreMenu& menu) {
         w::MakeRect(panel, r.title, {kPanelSize.x - 80.0f, 80.0f}, {{0.5f, 1.0f}, {0.0f, y}});
     Object& o = row.GetObject();
     w::MakeIcon(o, "icon", r.icon, 56.0f, c::kTextDim, {{0.0f, 0.5f}, {0.0f, 0.0f}});
-    w::MakeLabel(o, "title", r.title, theme::font::kBody, c::kTextDim, {220.0f, 60.0f},
+    w::MakeLabel(o, "title", r.title, theme::font::kBody, c::kTextDim, {250.0f, 60.0f},
                  {{0.0f, 0.5f}, {74.0f, 0.0f}}, engine::TextAnchor::MiddleLeft, true);
-    menu.*r.detail = w::MakeLabel(o, "detail", "", theme::font::kSmall, c::kText, {190.0f, 60.0f},
-                                  {{0.0f, 0.5f}, {290.0f, 0.0f}}, engine::TextAnchor::MiddleLeft);
-    menu.*r.bar = w::MakeProgressBar(o, "bar", kRowBar, c::kAccent, 0.0f, {{0.0f, 0.5f}, {490.0f, 0.0f}});
+    menu.*r.detail = w::MakeLabel(o, "detail", "", theme::font::kSmall, c::kText, {170.0f, 60.0f},
+                                  {{0.0f, 0.5f}, {340.0f, 0.0f}}, engine::TextAnchor::MiddleLeft);
+    menu.*r.bar = w::MakeProgressBar(o, "bar", kRowBar, c::kAccent, 0.0f, {{0.0f, 0.5f}, {520.0f, 0.0f}});
     menu.*r.score = w::MakeLabel(o, "score", "0", theme::font::kHeading, c::kText, {200.0f, 70.0f},
                                  {{1.0f, 0.5f}, {0.0f, 0.0f}}, engine::TextAnchor::MiddleRight, true);
     menu.*r.content = o;

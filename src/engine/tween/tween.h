@@ -128,7 +128,10 @@ T TweenMix(const T& a, const T& b, float p) {
 }
 template <>
 inline int TweenMix(const int& a, const int& b, float p) {
-  return static_cast<int>(std::lround(static_cast<float>(a) + static_cast<float>(b - a) * p));
+  if (p == 0.0f) return a;
+  if (p == 1.0f) return b;
+  // In double: a value near the largest int must not pass it on its way through a float.
+  return static_cast<int>(std::lround(static_cast<double>(a) + (static_cast<double>(b) - a) * p));
 }
 template <>
 inline Color TweenMix(const Color& a, const Color& b, float p) {

@@ -131,14 +131,9 @@ void TopBar::AddEnergy(int /*amount*/) {}
 
 void TopBar::Add(const Currency& currency, int amount) {
   int32_t& balance = globalVar.*(currency.balance);
-  const int64_t end = int64_t{balance} + amount;
-  if (end < 0) return;
-  // A balance past the largest whole number would wrap round to a debt; such a gain is refused too.
-  if (end > std::numeric_limits<int32_t>::max()) {
-    engine::LogWarning("A balance cannot grow past {}; the change of {} was refused",
-                       std::numeric_limits<int32_t>::max(), amount);
-    return;
-  }
+  if (int64_t{balance} + amount < 0) return;
+  // A balance past the largest whole number would wrap round to a debt: a gain stops at that number.
+  const int64_t end = std::min<int64_t>(int64_t{balance} + amount, std::numeric_limits<int32_t>::max());
   if (engine::Animator* adder = (this->*currency.adderAnim).Get()) adder->SetTrigger(currency.adderTrigger);
   const bool gain = amount >= currency.smallestGain;
   if (engine::Text* label = (this->*currency.adderText).Get()) label->text = AdderText(amount, gain);

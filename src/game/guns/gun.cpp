@@ -142,6 +142,12 @@ void Gun::SetGunUpgradeStats() {
 
 bool Gun::StageLive() const { return sceneManager && sceneManager->live; }
 
+bool Gun::PutAway() const { return gunState == "ending" || gunState == "holster"; }
+
+void Gun::SetWorkingState(const char* state) {
+  if (!PutAway()) gunState = state;
+}
+
 void Gun::FireButtonPressed() { fireButtonDown = true; }
 
 void Gun::FireButtonReleased() {
@@ -242,7 +248,8 @@ void Gun::fireGun() {
     } else {
       PlayState("anim_fire2");
     }
-    gunState = "reload";
+    // The shot that used up the bullet limit keeps "ending": the reload still plays, but makes no shot ready.
+    SetWorkingState("reload");
   }
 
   recoilUsed = recoil;
@@ -295,7 +302,7 @@ void Gun::FirePellet(Vec3 origin, Vec3 aim) {
 engine::Routine Gun::cooldownTime() {
   co_await engine::WaitSeconds{fireRate};
   // A lowered, reloading, holstered or finished gun keeps its state: the shot's wait must not make it ready.
-  if (gunState == "reload" || gunState == "low" || gunState == "ending" || gunState == "holster") co_return;
+  if (gunState == "reload" || gunState == "low" || PutAway()) co_return;
   if (gunAction) {
     gunState = "action_start";
     co_return;

@@ -185,8 +185,10 @@ class Gun : public engine::Component {
 
  private:
   bool StageLive() const;
-  void ReadKeys();             // space fires, W toggles the sight, R reloads
-  void ReloadEmptyMagazine();  // a press on an empty magazine
+  bool PutAway() const;                     // "ending" or "holster": only a draw brings the gun back
+  void SetWorkingState(const char* state);  // a reload, action or readiness step; a put-away gun stays so
+  void ReadKeys();                          // space fires, W toggles the sight, R reloads
+  void ReloadEmptyMagazine();               // a press on an empty magazine
   void FirePellet(engine::Vec3 origin, engine::Vec3 direction);
   void SpawnFlash(engine::Vec3 at);  // a muzzle flash at a muzzle, with the gun's rotation
   void PlaySound(const Clip& clip);  // once on the gun source at the default pitch

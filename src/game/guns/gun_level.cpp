@@ -111,13 +111,18 @@ bool GunPartUpgradeRecommendations::isPartRecommended(int priority, int gunLevel
 
 void GunLevelChanger::SaveGunPartLevels() {
   for (auto [kind, temp] : Temporaries()) *temp = LevelOf(kind, globalVar.gunNum);
+  savedGunNum = globalVar.gunNum;
 }
 
+// The copy belongs to the gun it was taken from: a caller that has switched guns since must not hand that
+// gun's levels to another one.
 void GunLevelChanger::ResetGunPartLevelsToSavedValues() {
-  const int gun = globalVar.gunNum;
+  const int gun = savedGunNum;
   if (gun < 0 || gun >= kPerGun30) {
     engine::LogError(
-        "GunLevelChanger: gun number {} is outside the part-level tables; set gunNum to 0-9 first", gun);
+        "GunLevelChanger: no saved levels of a gun 0-9 to restore (saved gun {}); call SaveGunPartLevels "
+        "first",
+        gun);
     return;
   }
   for (auto [kind, temp] : Temporaries()) globalVar.partUpgradeLevelsUnsaved.At(kind)[gun] = *temp;

@@ -41,10 +41,12 @@ struct GunLevelChanger {
   static inline int BULLETLvlTemp = 0, MAGAZINELvlTemp = 0, BARRELLvlTemp = 0, TRIGGERLvlTemp = 0,
                     COMPONENTSLvlTemp = 0, SHOTNUMLvlTemp = 0, STOCKLvlTemp = 0, WEIGHTLvlTemp = 0,
                     ACTIONLvlTemp = 0, VARIANTLvlTemp = 0;
+  static inline int savedGunNum = -1;  // the gun whose levels the temporaries hold; -1 before a save
 
   // Copies the current gun's ten working levels into the temporaries, replacing the last copy.
   static void SaveGunPartLevels();
-  // Writes the temporaries into the working levels of the gun that is current now.
+  // Writes the temporaries back into the working levels of the gun they were saved from, whichever gun
+  // is current now.
   static void ResetGunPartLevelsToSavedValues();
 };
 

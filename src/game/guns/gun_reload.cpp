@@ -1,5 +1,6 @@
 // The stage gun's magazine display, reloads, sight, drawing and holstering, the stage's hooks and the
 // handlers its animation set calls.
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/animator.h"
@@ -128,9 +129,14 @@ void Gun::setDraw() {
   SetCrosshairImage(true);
 }
 
-void Gun::drawComplete() { gunState = "idle"; }
+// The end of the draw clip; a gun put away or ended meanwhile stays so.
+void Gun::drawComplete() { SetWorkingState("idle"); }
 
-void Gun::gunStateIdle() { gunState = "idle"; }
+// A sniper rifle's readiness after its draw, which is the way out of "holster"; an ended stage keeps
+// "ending".
+void Gun::gunStateIdle() {
+  if (gunState != "ending") gunState = "idle";
+}
 
 void Gun::HolsterGun() {
   if (gunState == "holster") return;
@@ -205,7 +211,7 @@ void Gun::Anim_ReloadStart() {
     hud->ChangeTextMag("/");
     hud->ShowLowMagIcon(false);
   }
-  gunState = "reload";
+  SetWorkingState("reload");
   if (anim) anim->SetBool("reloading", false);
   SetAnimatorSpeed(reloadSpeed);
   if (!isSniperRifle) PlayerFov(camPlayerFov + kReloadFovWiden, kReloadFovTime, true);
@@ -221,7 +227,7 @@ void Gun::Anim_slideRelease() { shake(); }
 void Gun::Anim_reloadComplete() {
   if (gunState == "ending") return;
   ChangeTextMag();
-  gunState = "idle";
+  SetWorkingState("idle");
   SetAnimatorSpeed(1.0f);
   SightReturn();
 }
@@ -230,7 +236,7 @@ void Gun::Anim_actionReloadComplete() {
   mag = magCap;
   ChangeTextMag();
   SetAnimatorSpeed(1.0f);
-  if (gunState != "ending") gunState = "idle";
+  SetWorkingState("idle");
   SightReturn();
 }
 
@@ -244,16 +250,17 @@ void Gun::SightReturn() {
   }
 }
 
+// A shell event past a full magazine (a clip that inserts once more than the gun holds) adds nothing.
 void Gun::ShellInserted() {
   PauseAnimator();
-  mag += 1;
+  mag = std::min(mag + 1, magCap);
   ChangeTextMag();
 }
 
 void Gun::Anim_checkMagCount() {
   ShellInserted();
   if (mag >= magCap) {
-    gunState = "pump2";
+    SetWorkingState("pump2");
     PlayState("anim_reload", kShellFullJump);
   }
 }
@@ -278,7 +285,7 @@ void Gun::Anim_checkAction() {
 
 void Gun::Anim_actionStart() {
   // A spent bullet limit or an ended stage keeps "ending": the action still plays, but makes no shot ready.
-  if (gunState != "ending") gunState = "boltAction";
+  SetWorkingState("boltAction");
   SetAnimatorSpeed(reloadSpeed);
 }
 
@@ -288,7 +295,7 @@ void Gun::Anim_actionOpen() {
 
 void Gun::Anim_actionClose() {
   SetAnimatorSpeed(1.0f);
-  if (gunState != "ending") gunState = "idle";
+  SetWorkingState("idle");
 }
 
 void Gun::Anim_SniperReloadStageEnd() {

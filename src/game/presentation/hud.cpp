@@ -45,8 +45,8 @@ constexpr float kPressScale = 0.85f, kPressSeconds = 0.2f;
 constexpr float kPopInScale = 1.1f, kPopInSeconds = 0.2f;
 
 // The timer beeps at these seconds left; the zeroth beep is the end sound.
-constexpr float kSecondsPerMinute = 60.0f;
-constexpr float kLeadingZeroBelow = 9.95f;  // what rounds to 10.0 needs no leading zero
+constexpr int kTenthsPerSecond = 10;
+constexpr int kTenthsPerMinute = 600;
 
 void SetActive(const HUD::ObjectRef& object, bool active) {
   if (engine::Object* o = object.Get()) o->SetActive(active);
@@ -216,10 +216,11 @@ void HUD::HandleSecondsLeftChanged(float secondsLeft) {
 }
 
 std::string HUD::TimerText(float secondsLeft) {
-  const float t = std::max(secondsLeft, 0.0f);
-  const int minutes = static_cast<int>(std::floor(t / kSecondsPerMinute));
-  const float seconds = t - kSecondsPerMinute * static_cast<float>(minutes);
-  return fmt::format("{}:{}{:.1f}", minutes, seconds < kLeadingZeroBelow ? "0" : "", seconds);
+  // Rounded to tenths before it is split, so that 59.96 s reads "1:00.0", never "0:60.0".
+  const long tenths = std::lround(std::max(secondsLeft, 0.0f) * static_cast<float>(kTenthsPerSecond));
+  const long minutes = tenths / kTenthsPerMinute;
+  const long rest = tenths % kTenthsPerMinute;
+  return fmt::format("{}:{:02}.{}", minutes, rest / kTenthsPerSecond, rest % kTenthsPerSecond);
 }
 
 // ---- counters ----

@@ -478,7 +478,7 @@ void ScoreMenu::setGauntletComplete(const std::string& /*version*/) {
     engine::LogError("The stage table has no gauntlet record (hunter, gauntlet_alpha) to mark passed");
     return;
   }
-  record->starCount = 1;
+  record->starCount = std::max(record->starCount, 1);  // a replay keeps the best stars
 }
 
 }  // namespace game

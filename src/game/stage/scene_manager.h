@@ -221,7 +221,8 @@ class sceneManager final : public engine::Component {
   void BeginLootBox();
   // The kill cam's end when no chest waits: the result screen.
   void FinishScene();
-  // The fail menu, as the stage kind has it (boss and gauntlet stages wait for their cinematic).
+  // The fail menu, as the stage kind has it (boss and gauntlet stages wait for their cinematic, where
+  // one runs for this failure).
   void ShowFailMenus();
   void ForceShowFailMenus();   // the fail menu now
   void ForceShowRetryEarly();  // the fail menu's retry button only
@@ -259,6 +260,9 @@ class sceneManager final : public engine::Component {
   void HideHudButtons();  // the endings take the HUD's buttons away
   // The fail screen: the stage's interface holds one (the result screen's fail menu).
   FailMenu* FailScreen() const;
+  // True when the stage's fail cinematic will show the fail screen: it is in the scene and the failure
+  // raised the stage-end event it waits for.
+  bool FailCinematicShowsFail() const;
   // The boot scene's scene switcher; a logged error when the game was not started from the boot scene.
   GlobalGameManager* Switcher() const;
   // Leaves `current` for `next` behind the fade, on this controller.

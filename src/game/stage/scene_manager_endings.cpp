@@ -24,6 +24,7 @@
 namespace game {
 namespace {
 constexpr const char* kGauntletVersion = "alpha";  // the result screen records the run by its first stage
+constexpr const char* kFailCinematicLabel = "BossLoseExplosion";  // the boss stages' fail cinematic
 }  // namespace
 
 void sceneManager::stageEnd(bool win) {
@@ -36,7 +37,8 @@ void sceneManager::stageEnd(bool win) {
 
   if (win) {
     stageWon = true;
-    if (!isChallenge) {
+    // A bonus stage is entered with the stage index already advanced: its win has earned no sector.
+    if (!isChallenge && !useBonus) {
       TryMarkStagesInNextSectorAsNew();
       const int next = globalVar.stageIndex + 1;
       if ((isBoss || usePips) && next < CurrentGunStageCount()) {
@@ -174,10 +176,15 @@ FailMenu* sceneManager::FailScreen() const {
   return screen;
 }
 
+bool sceneManager::FailCinematicShowsFail() const {
+  return !isFailFromHostageDeath && engine::FindWithLabel(kFailCinematicLabel) != nullptr;
+}
+
+// Every failure ends on a way on: where no cinematic will show the fail screen, the fail path shows it.
 void sceneManager::ShowFailMenus() {
   if (!isBoss && !isGauntlet) {
     if (FailMenu* screen = FailScreen()) screen->ShowFail();
-  } else if (isForceShowFail) {
+  } else if (isForceShowFail || !FailCinematicShowsFail()) {
     ForceShowFailMenus();
   }
 }
@@ -256,6 +263,14 @@ void sceneManager::AddTopBarRewards() {
 void sceneManager::UnloadEnduranceStage() { SwitchScenes(kEnduranceScene, std::string(kMenuScene)); }
 
 void sceneManager::playNextStage() {
+  if (globalVar.stageIndex + 1 >= CurrentGunStageCount()) {
+    engine::LogError(
+        "playNextStage: stage {} is the gun's last, there is no next stage; the result screen must not "
+        "offer one. Returning to the menu",
+        globalVar.stageIndex);
+    returnToMenu();
+    return;
+  }
   globalVar.SaveGameAll();
   const std::string current = OrdinarySceneName();
   ++globalVar.stageIndex;
@@ -274,7 +289,8 @@ void sceneManager::goToBonusStage() {
   }
   globalVar.SaveGameAll();
   const std::string current = OrdinarySceneName();
-  ++globalVar.stageIndex;
+  // After the gun's last stage the index stays on it: it must keep naming a stage of the order.
+  globalVar.stageIndex = std::min(globalVar.stageIndex + 1, std::max(CurrentGunStageCount() - 1, 0));
   globalVar.bonusStageIndex = (globalVar.bonusStageIndex + 1) % count;
   SetPaused(false);
   engine::Time::SetScale(1.0f);

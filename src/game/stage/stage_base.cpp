@@ -18,8 +18,8 @@ struct QuotaRow {
 
 #define POLVAR_QUOTA(name) \
   QuotaRow { &stage_base::name, &sceneManager::name }
-// The 43 compared quotas, in the checker's order. targetHit_plate_red and targetHit_clayPigeon are
-// carried by the checker but have no row: a red plate is a wrong target, and clay pigeons never decide.
+// The 44 compared quotas, in the checker's order. targetHit_plate_red is carried by the checker but has
+// no row: a red plate is a wrong target.
 constexpr QuotaRow kQuotas[] = {
     POLVAR_QUOTA(targetHit_gong),
     POLVAR_QUOTA(targetHit_puck),
@@ -49,6 +49,7 @@ constexpr QuotaRow kQuotas[] = {
     POLVAR_QUOTA(targetHit_whiskey),
     POLVAR_QUOTA(targetHit_glass_circle1),
     POLVAR_QUOTA(targetHit_plate_white),
+    POLVAR_QUOTA(targetHit_clayPigeon),
     POLVAR_QUOTA(targetHit_watermelon),
     POLVAR_QUOTA(targetHit_apple),
     POLVAR_QUOTA(targetHit_redring),
@@ -66,7 +67,7 @@ constexpr QuotaRow kQuotas[] = {
     POLVAR_QUOTA(targetHit_colliderTrigger),
 };
 #undef POLVAR_QUOTA
-static_assert(std::size(kQuotas) == 43, "every compared quota has one row");
+static_assert(std::size(kQuotas) == 44, "every compared quota has one row");
 
 // Counters whose first hit fails the stage: innocents of every kind but poppers, and red plates.
 constexpr int32_t sceneManager::*kWrongTargets[] = {

@@ -53,7 +53,7 @@ class stage_base final : public engine::Component {
   int32_t targetHit_glass_circle1 = 0;
   int32_t targetHit_plate_white = 0;
   int32_t targetHit_plate_red = 0;   // carried, never compared: a red plate is a wrong target
-  int32_t targetHit_clayPigeon = 0;  // carried, never compared
+  int32_t targetHit_clayPigeon = 0;  // clay pigeons the stage needs
   int32_t targetHit_watermelon = 0;
   int32_t targetHit_apple = 0;
   int32_t targetHit_redring = 0;

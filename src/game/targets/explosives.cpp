@@ -1,5 +1,7 @@
 #include "game/targets/explosives.h"
 
+#include <algorithm>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
@@ -19,7 +21,8 @@ namespace game {
 namespace {
 constexpr float kBlastStrengthMin = 0.5f;  // of the force, drawn per body
 constexpr float kBlastStrengthMax = 2.0f;
-constexpr float kSameSpot = 0.00001f;  // nearer than this, a body has no direction from the blast
+constexpr float kSameSpot = 0.00001f;      // nearer than this, a body has no direction from the blast
+constexpr float kMinBlastDistance = 1.0f;  // the told force is the whole force at most: nearer counts as this
 constexpr float kCamShakeDelay = 0.1f;
 constexpr int kCamShakeVibrato = 10;
 constexpr float kExplosionSoundDelay = 0.1f;
@@ -37,8 +40,9 @@ void AreaBlast(engine::Vec3 centre, engine::Vec3 origin, float radius, float for
         const engine::Vec3 offset = owner.GetTransform().Position() - origin;
         const float distance = glm::length(offset);
         const engine::Vec3 direction = distance > kSameSpot ? offset / distance : engine::Vec3(0.0f);
-        // At the origin itself (the blasting object's own body) the share is the whole force.
-        target->ReactToExplosion(distance > kSameSpot ? force / distance : force, direction);
+        // At the origin itself (the blasting object's own body) and close by, the share is the whole force:
+        // a body almost on the origin must not be told a force without bound.
+        target->ReactToExplosion(force / std::max(distance, kMinBlastDistance), direction);
       }
     }
     const float strength = rng.Range(kBlastStrengthMin * force, kBlastStrengthMax * force);

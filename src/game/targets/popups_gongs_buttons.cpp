@@ -139,12 +139,13 @@ void Target_Activate::OnStart() {
 
 void Target_Activate::OnFrame() {
   if (!sceneManager) return;
+  // Each step fires once when the counter reaches or passes its count, also when it jumps past it.
   const int hits = sceneManager->targetHit_universal;
-  if (activateNumber == 1 && hits == TargetActivateAfterHits1) {
+  if (activateNumber == 1 && hits >= TargetActivateAfterHits1) {
     if (TargetActivate1) TargetActivate1->SetActive(true);
     activateNumber = 2;
   }
-  if (activateNumber == 2 && hits == TargetActivateAfterHits2) {
+  if (activateNumber == 2 && hits >= TargetActivateAfterHits2) {
     if (TargetActivate2) TargetActivate2->SetActive(true);
     activateNumber = 3;
   }

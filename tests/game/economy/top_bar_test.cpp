@@ -82,10 +82,15 @@ TEST_F(TopBarTest, ASpendBelowZeroChangesNothingAndExactlyZeroIsCarriedOut) {
   EXPECT_EQ(Bar().txt_Shards->text, "0");
   EXPECT_EQ(Saved()[2], 0);
 
-  // A gain that would pass the largest balance would wrap to a debt: refused as well.
-  globalVar.money = 2'147'483'000;
-  Bar().AddMoney(1000);
-  EXPECT_EQ(globalVar.money, 2'147'483'000);
+  // A gain that would pass the largest balance would wrap to a debt: it stops at the largest one.
+  for (auto [balance, gain] : {std::pair{2'147'483'000, 1000}, std::pair{2'147'483'647, 1}}) {
+    globalVar.money = balance;
+    Bar().AddMoney(gain);
+    EXPECT_EQ(globalVar.money, 2'147'483'647) << balance << " + " << gain;
+    EXPECT_EQ(Saved()[0], 2'147'483'647);
+  }
+  Run(1.1f);
+  EXPECT_EQ(Bar().txt_Money->text, "2,147,483,647");
 }
 
 TEST_F(TopBarTest, ARewardOfTwoCurrenciesIsSavedOnce) {

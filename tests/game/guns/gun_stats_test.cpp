@@ -144,7 +144,13 @@ TEST_F(GunStatsTest, TwoPassesMarkOnlyTheBestPriorityBelowItsThreshold) {
   EXPECT_FALSE(GunPartUpgradeRecommendations::GetIsPartUpgradeRecommended(0, 0, 1));
 }
 
-TEST_F(GunStatsTest, SavedLoadoutIsWrittenIntoTheGunThatIsCurrentAtRestore) {
+TEST_F(GunStatsTest, ASavedLoadoutIsRestoredIntoTheGunItWasSavedFrom) {
+  GunLevelChanger::savedGunNum = -1;
+  GunLevelChanger::ResetGunPartLevelsToSavedValues();  // nothing saved yet: nothing written
+  EXPECT_TRUE(LoggedErrorContaining("call SaveGunPartLevels first"));
+  errors.clear();
+
+  SetLevels(5, 1, 0);
   SetLevels(4, 3, 2);
   globalVar.partUpgradeLevelsUnsaved.At(TRIGGER)[4] = 6;
   GunLevelChanger::SaveGunPartLevels();
@@ -152,10 +158,16 @@ TEST_F(GunStatsTest, SavedLoadoutIsWrittenIntoTheGunThatIsCurrentAtRestore) {
   GunLevelChanger::ResetGunPartLevelsToSavedValues();
   EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(TRIGGER)[4], 6);
   EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(VARIANT)[4], 2);
+
+  // The current gun changes before the restore: the saved gun gets its levels back, the other keeps its own.
+  SetLevels(4, 0, 0);
   globalVar.gunNum = 5;
   GunLevelChanger::ResetGunPartLevelsToSavedValues();
-  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(BULLET)[5], 3);
-  EXPECT_EQ(GunLevelChecks::GetSpecificGunLevel(5), GunLevelChecks::GetSpecificGunLevel(4));
+  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(BULLET)[4], 3);
+  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(TRIGGER)[4], 6);
+  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(BULLET)[5], 1);
+  EXPECT_EQ(globalVar.partUpgradeLevelsUnsaved.At(VARIANT)[5], 0);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

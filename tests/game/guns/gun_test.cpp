@@ -578,3 +578,88 @@ TEST_F(StageGunTest, ARepeatedBossStageSweepsAFatterShot) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+class PutAwayGunTest : public StageGunTest {};
+
+// The shot that uses up the bullet limit also empties the magazine: the reload that follows plays, but the
+// gun stays finished, so a held button fires nothing more before the stage fails.
+TEST_F(PutAwayGunTest, TheLastAllowedShotStaysEndedThroughTheReloadThatFollowsIt) {
+  SetUsp(0, 0);
+  MakeStage();
+  sm->useLimitBullets = true;
+  sm->bulletsLeft = 1;
+  Begin();
+  gun->mag = 1;
+  gun->reloadSpeed = 4.0f;  // the reload is over long before the stage fails
+  gun->FireButtonPressed();
+  StepSeconds(0.9f);
+  gun->FireButtonReleased();
+  EXPECT_EQ(sm->stat_shotFired, 1);
+  EXPECT_EQ(gun->gunState, "ending");
+  EXPECT_EQ(gun->mag, gun->magCap) << "the reload itself still filled the magazine";
+  StepSeconds(0.2f);
+  EXPECT_TRUE(sm->isStageFailed);
+}
+
+// Every clip event and the shot's cooldown find the gun ended or holstered and leave it so.
+TEST_F(PutAwayGunTest, ClipEventsAndCooldownsLeaveAnEndedOrHolsteredGunAsItIs) {
+  const std::pair<const char*, void (Gun::*)()> events[] = {
+      {"Anim_ReloadStart", &Gun::Anim_ReloadStart},
+      {"Anim_reloadComplete", &Gun::Anim_reloadComplete},
+      {"Anim_actionReloadComplete", &Gun::Anim_actionReloadComplete},
+      {"Anim_checkMagCount", &Gun::Anim_checkMagCount},
+      {"Anim_actionStart", &Gun::Anim_actionStart},
+      {"Anim_actionClose", &Gun::Anim_actionClose},
+      {"drawComplete", &Gun::drawComplete},
+  };
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  for (const char* state : {"ending", "holster"}) {
+    for (auto [name, event] : events) {
+      gun->gunState = state;
+      gun->mag = gun->magCap - 1;  // one shell from full, so the shell event would jump to the pump
+      (gun->*event)();
+      EXPECT_EQ(gun->gunState, state) << name;
+    }
+    for (bool manual : {false, true}) {
+      gun->gunAction = manual;
+      gun->gunState = "idle";
+      gun->mag = gun->magCap;
+      const int fired = sm->stat_shotFired;
+      gun->FireButtonPressed();
+      Step();
+      gun->FireButtonReleased();
+      ASSERT_EQ(sm->stat_shotFired, fired + 1);
+      gun->gunState = state;  // put away during the cooldown
+      StepSeconds(gun->fireRate + 0.1f);
+      EXPECT_EQ(gun->gunState, state) << (manual ? "manual action" : "self-loading") << " cooldown";
+    }
+    gun->gunAction = false;
+  }
+}
+
+TEST_F(PutAwayGunTest, ShellEventsNeverFillTheMagazinePastItsCapacity) {
+  const std::pair<const char*, void (Gun::*)()> shells[] = {
+      {"Anim_checkMagCount", &Gun::Anim_checkMagCount},
+      {"Anim_CheckMagCount_Viking", &Gun::Anim_CheckMagCount_Viking},
+      {"Anim_CheckMagCount_Viking_LastInsert", &Gun::Anim_CheckMagCount_Viking_LastInsert},
+  };
+  SetUsp(0, 0);
+  MakeStage();
+  Begin();
+  for (auto [name, shell] : shells) {
+    gun->gunState = "reload";
+    gun->mag = gun->magCap - 1;
+    (gun->*shell)();
+    (gun->*shell)();  // one insertion more than the magazine takes
+    EXPECT_EQ(gun->mag, gun->magCap) << name;
+  }
+  EXPECT_EQ(rig.hud->txt_mag->text, std::to_string(gun->magCap));
+}
+
+}  // namespace
+}  // namespace game

@@ -98,8 +98,9 @@ TEST_F(HudTest, MagazineAndLowMagazineIconChangeInBothLayouts) {
 }
 
 TEST_F(HudTest, TimerTextShowsMinutesAndTenths) {
-  const std::pair<float, const char*> rows[] = {{65.0f, "1:05.0"}, {9.94f, "0:09.9"}, {9.96f, "0:10.0"},
-                                                {0.0f, "0:00.0"},  {-2.0f, "0:00.0"}, {125.5f, "2:05.5"}};
+  const std::pair<float, const char*> rows[] = {{65.0f, "1:05.0"},  {9.94f, "0:09.9"},  {9.96f, "0:10.0"},
+                                                {0.0f, "0:00.0"},   {-2.0f, "0:00.0"},  {125.5f, "2:05.5"},
+                                                {59.96f, "1:00.0"}, {59.94f, "0:59.9"}, {119.97f, "2:00.0"}};
   for (auto [seconds, text] : rows) EXPECT_EQ(HUD::TimerText(seconds), text) << seconds;
 }
 

@@ -167,9 +167,28 @@ TEST_F(ResultScreenTest, ABossStageArrivesPassedAndEarnsOnlyItsMastery) {
   EXPECT_EQ(Menu().firstMoneyReward, 0);
   EXPECT_EQ(Menu().TapToCollectType, CollectionType::ONLY_MASTERED);
 
-  // A mastered boss stage won again stays mastered.
+  // A mastered boss stage or gauntlet won again stays mastered.
   Menu().setStageComplete();
   EXPECT_EQ(Record().starCount, 3);
+  StageData& gauntlet = globalVar.stageData.At(std::string("hunter")).At(std::string("gauntlet_alpha"));
+  for (auto [before, after] : {std::pair{0, 1}, std::pair{3, 3}}) {
+    gauntlet.starCount = before;
+    Menu().setGauntletComplete("alpha");
+    EXPECT_EQ(gauntlet.starCount, after) << before;
+  }
+}
+
+TEST_F(ResultScreenTest, AMasteryWithoutCashStillPaysItsShard) {
+  Record().starCount = 1;
+  Played(6.456f, 7, 9, 300);
+  OpenAndCount(1.0f + 0.5f + 3 * 1.5f + 1.5f + 3.0f);
+  ASSERT_EQ(Menu().TapToCollectType, CollectionType::ONLY_MASTERED);
+  Menu().secondMoneyReward = 0;  // a stage whose mastery pays no cash
+  const int32_t money = globalVar.money;
+  const int32_t shards = globalVar.shards;
+  Menu().Button_Collect();
+  EXPECT_EQ(globalVar.money, money);
+  EXPECT_EQ(globalVar.shards, shards + 1);
 }
 
 TEST_F(ResultScreenTest, AChallengePaysItsFirstCompletionOnlyAndNeverOffersTheMeter) {

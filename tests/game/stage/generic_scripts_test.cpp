@@ -19,7 +19,7 @@ class GenericScriptsTest : public testing::StageTest {
   }
 };
 
-TEST_F(GenericScriptsTest, MovementStartsOnItsFirstQuotaAndThenWaitsForExactlyEachPhasesHits) {
+TEST_F(GenericScriptsTest, MovementStartsOnItsFirstQuotaAndThenWaitsForEachPhasesHits) {
   MakeStage(false);
   engine::Object& stage = engine::Object::Create("stage");
   engine::Animator& animator = stage.AddComponent<engine::Animator>();
@@ -40,10 +40,12 @@ TEST_F(GenericScriptsTest, MovementStartsOnItsFirstQuotaAndThenWaitsForExactlyEa
   Hit(1);
   EXPECT_TRUE(animator.Enabled());
   EXPECT_EQ(sm->targetHit_universal, 0) << "each phase counts from 0";
+  // Hits that land while the stage moves count for the next stop; more than it needs go on at once.
+  Hit(3);
   movement.anim_phase2();
-  Hit(3);  // one too many: the stop waits for exactly 2
-  EXPECT_FALSE(animator.Enabled());
-  EXPECT_EQ(movement.animPhase, 2);
+  Step(3);
+  EXPECT_TRUE(animator.Enabled()) << "a count passed before the stop does not stall it";
+  EXPECT_EQ(movement.animPhase, 3);
 }
 
 TEST_F(GenericScriptsTest, MovementPastItsTableStartsNothingMoreAndStopsWhenTheStageEnds) {

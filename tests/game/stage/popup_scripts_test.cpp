@@ -79,6 +79,23 @@ TEST_F(PopupScriptsTest, RandomWavesRiseAfterTheirDelayOnExactHitCountsUntilAllA
   EXPECT_TRUE(sm->stageWon);
 }
 
+TEST_F(PopupScriptsTest, ACountThatJumpsPastThePhaseStillOpensTheNextWave) {
+  MakeStage(false);
+  MakeTargets(4);
+  auto& script = engine::Object::Create("stage").AddComponent<Stage_Badguy_Popup>();
+  script.sceneManager = sm;
+  script.targets = bases;
+  script.TargetsToPopUp = {0, 1, 1};
+  script.TargetsPopUpDelay = {0.0f, 0.2f, 0.2f};
+  sm->stageBegin();
+  StepSeconds(0.3f);
+  ASSERT_EQ(RaisedCount(), 1);
+  sm->targetHit_universal = 3;  // the raised target and two strays counted in the same step
+  StepSeconds(0.3f);
+  EXPECT_EQ(script.phase, 2);
+  EXPECT_EQ(RaisedCount(), 2) << "the last wave rose";
+}
+
 TEST_F(PopupScriptsTest, AWaveLargerThanTheTargetsShrinksOneByOneWaitingEachTime) {
   MakeStage(false);
   MakeTargets(2);

@@ -171,20 +171,30 @@ TEST_F(SceneManagerTest, EachStartOfTheSameStageCountsARepeatedAttempt) {
 TEST_F(SceneManagerTest, AFailureShowsTheFailScreenTwoSecondsLaterUnlessACinematicShowsIt) {
   struct Case {
     const char* name;
-    bool boss, forceShowFail, shown;
+    bool boss, gauntlet, forceShowFail, cinematic, hostage, shown;
   };
   const Case cases[] = {
-      {"ordinary", false, false, true},
-      {"boss: the fail cinematic shows it", true, false, false},
-      {"boss that shows it at once", true, true, true},
+      {"ordinary", false, false, false, false, false, true},
+      {"boss: the fail cinematic shows it", true, false, false, true, false, false},
+      {"boss that shows it at once", true, false, true, true, false, true},
+      {"boss without a fail cinematic", true, false, false, false, false, true},
+      {"gauntlet without a fail cinematic", false, true, false, false, false, true},
+      {"boss hostage: the cinematic hears no stage end", true, false, false, true, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     MakeStage(false, [&c](sceneManager& s, stage_base*) {
       s.isBoss = c.boss;
+      s.isGauntlet = c.gauntlet;
       s.isForceShowFail = c.forceShowFail;
+      s.isFailFromHostageDeath = c.hostage;
       s.string_Fail = "OUT OF AMMO";
     });
+    engine::ObjectHandle cinematic;
+    if (c.cinematic) {
+      cinematic = engine::Object::Create("BossLoseExplosion");
+      cinematic->SetLabel("BossLoseExplosion");
+    }
     engine::Object& gui = engine::Object::Create("GUI");
     engine::Object& fail = gui.CreateChild("--FAIL_MENU--");
     FailMenu& screen = fail.AddComponent<FailMenu>();
@@ -194,7 +204,7 @@ TEST_F(SceneManagerTest, AFailureShowsTheFailScreenTwoSecondsLaterUnlessACinemat
 
     sm->stageBegin();
     sm->stageEnd(false);
-    EXPECT_EQ(stageEndEvents, 1);
+    EXPECT_EQ(stageEndEvents, c.hostage ? 0 : 1);
     StepSeconds(0.9f);
     EXPECT_FALSE(Logged("show fail screen"));
     StepSeconds(0.2f);
@@ -207,10 +217,11 @@ TEST_F(SceneManagerTest, AFailureShowsTheFailScreenTwoSecondsLaterUnlessACinemat
     if (c.shown) {
       EXPECT_EQ(screen.txt_Fail->text, "OUT OF AMMO");
     }
-    EXPECT_EQ(Logged("ForceShowFailMenus"), c.boss && c.shown);
+    EXPECT_EQ(Logged("ForceShowFailMenus"), (c.boss || c.gauntlet) && c.shown);
 
     engine::Scenes::UnloadAsync("sc_test_stage");
     engine::Destroy(gui);
+    if (cinematic) engine::Destroy(cinematic);
     Step(2);
     lines.clear();
     stageEndEvents = 0;

@@ -27,13 +27,17 @@ TEST_F(StageBaseTest, TheStageIsWonWhenEveryComparedQuotaIsMet) {
   MakeStage(true, [](sceneManager&, stage_base* c) {
     c->targetHit_gong = 2;
     c->targetHit_Pips = 1;
-    c->targetHit_clayPigeon = 9;  // carried, never compared
+    c->targetHit_clayPigeon = 3;
   });
   sm->stageBegin();
   sm->targetHit_gong = 2;
   sm->IncrementUniversalHitAndCheckCompletion();
   EXPECT_TRUE(sm->live) << "the pip quota is still open";
   sm->targetHit_pips = 1;
+  sm->targetHit_clayPigeon = 2;
+  sm->IncrementUniversalHitAndCheckCompletion();
+  EXPECT_TRUE(sm->live) << "one clay pigeon is still to break";
+  sm->targetHit_clayPigeon = 3;
   sm->IncrementUniversalHitAndCheckCompletion();
   EXPECT_TRUE(sm->stageWon);
 }

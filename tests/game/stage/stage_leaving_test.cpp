@@ -6,6 +6,8 @@
 #include "engine/audio/audio_source.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
+#include "game/data/stage_orders.h"
+#include "game/stage/stage_navigation.h"
 #include "stage_fixture.h"
 
 namespace game {
@@ -127,6 +129,29 @@ TEST_F(StageLeavingTest, BonusStagesCycleThroughTheGunsCount) {
     engine::Scenes::UnloadAsync(bonus);
     Step(2);
   }
+}
+
+TEST_F(StageLeavingTest, AfterTheGunsLastStageNoIndexPassesTheEndOfItsOrder) {
+  globalVar.gunNum = 0;
+  const int last = CurrentGunStageCount() - 1;
+  globalVar.stageIndex = last;
+  const std::string lastScene = "sc_usp_" + std::string(StageKeyAt("usp", last));
+  Stage(lastScene);
+  sm->playNextStage();  // a next-stage button after the last stage
+  EXPECT_EQ(globalVar.stageIndex, last);
+  EXPECT_TRUE(LoggedErrorContaining("there is no next stage"));
+  StepSeconds(1.5f);
+  EXPECT_FALSE(Loaded(lastScene));
+  EXPECT_TRUE(Loaded("sc_menuMain")) << "the player is taken to the menu instead";
+  errors.clear();
+
+  Stage(lastScene);
+  engine::Scenes::Register("sc_usp_BONUS_1", [](engine::Scene&) {});
+  globalVar.bonusStageIndex = 0;
+  sm->goToBonusStage();
+  EXPECT_EQ(globalVar.stageIndex, last);
+  StepSeconds(1.5f);
+  EXPECT_TRUE(Loaded("sc_usp_BONUS_1"));
 }
 
 TEST_F(StageLeavingTest, AGunWithoutBonusStagesRefusesToGoToOne) {

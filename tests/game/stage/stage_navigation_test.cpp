@@ -51,15 +51,27 @@ TEST_F(StageNavigationTest, TheLastSectorOpensNothing) {
   EXPECT_TRUE(errors.empty());
 }
 
-TEST_F(StageNavigationTest, AWonChallengeMarksNoSectorButReturnsToTheUpgradeScreen) {
-  globalVar.gunNum = 0;
-  globalVar.stageIndex = 3;
-  Lock("usp", 4);
-  MakeStage(false, [](sceneManager& s, stage_base*) { s.isChallenge = true; });
-  sm->stageBegin();
-  sm->stageEnd(true);
-  EXPECT_EQ(Access("usp", 4), StageAccess::LOCKED);
-  EXPECT_TRUE(globalVar.MenuReturnToUpgrade);
+TEST_F(StageNavigationTest, AWonChallengeOrBonusMarksNoSectorButReturnsToTheUpgradeScreen) {
+  // A bonus stage runs with the stage index already one past the stage that led to it: here the last of
+  // the usp's second sector, which the player has not won.
+  for (bool bonus : {false, true}) {
+    SCOPED_TRACE(bonus ? "bonus" : "challenge");
+    globalVar.SetDefaults();
+    globalVar.gunNum = 0;
+    globalVar.stageIndex = bonus ? 8 : 3;
+    const int next = globalVar.stageIndex + 1;
+    Lock("usp", next);
+    MakeStage(false, [bonus](sceneManager& s, stage_base*) {
+      s.isChallenge = !bonus;
+      s.useBonus = bonus;
+    });
+    sm->stageBegin();
+    sm->stageEnd(true);
+    EXPECT_EQ(Access("usp", next), StageAccess::LOCKED);
+    EXPECT_TRUE(globalVar.MenuReturnToUpgrade);
+    engine::Scenes::UnloadAsync("sc_test_stage");
+    Step(2);
+  }
 }
 
 TEST_F(StageNavigationTest, AWonBossStageAdvancesTheStageMapUnlessItIsTheGunsLast) {

@@ -2,6 +2,7 @@
 // dynamite that chains; a dynamite explodes once.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/render/mesh_renderer.h"
@@ -54,6 +55,23 @@ TEST_F(ExplosivesTest, TargetsInsideTheRadiusAreToldForceOverDistance) {
   Steps(1);
   EXPECT_GT(Speed(near), 0.0f) << "and pushed";
   EXPECT_EQ(Speed(far), 0.0f);
+}
+
+TEST_F(ExplosivesTest, ABodyAtOrBesideTheOriginIsToldTheWholeForceAtMost) {
+  struct Case {
+    float x;  // the probe's distance from the blast origin
+    float told;
+  };
+  for (Case c : {Case{0.0f, 100.0f}, Case{0.00002f, 100.0f}, Case{0.5f, 100.0f}, Case{2.0f, 50.0f}}) {
+    BlastProbe& probe = MakeTarget<BlastProbe>("probe", {c.x, 1, 0});
+    Run(1);
+    AreaBlast({0, 1, 0}, {0, 1, 0}, 10.0f, 100.0f, true);
+    ASSERT_EQ(probe.blasts.size(), 1u) << c.x;
+    EXPECT_NEAR(probe.blasts[0].first, c.told, 1e-3f) << c.x;
+    EXPECT_TRUE(std::isfinite(glm::length(probe.blasts[0].second))) << c.x;
+    engine::Destroy(probe.GetObject());
+    Run(1);
+  }
 }
 
 TEST_F(ExplosivesTest, ChainDynamiteGoesOffLaterAndCountsLikeTheFirst) {

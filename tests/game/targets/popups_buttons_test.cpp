@@ -85,16 +85,17 @@ TEST_F(PopupsButtonsTest, ButtonTogglesItsCounterAndTellsItsListeners) {
   EXPECT_EQ(stage->stat_shotHit, 0) << "a button counts no shot hit";
 }
 
-TEST_F(PopupsButtonsTest, ActivatorStepsOnlyOnExactCountsAndInOrder) {
+TEST_F(PopupsButtonsTest, ActivatorStepsOnReachingOrPassingEachCountInOrder) {
   struct Case {
     int after1, after2;
     std::vector<int> counts;  // the universal counter in successive frames
     bool on1, on2;
   };
   const Case cases[] = {
-      {3, 3, {1, 3}, true, true},       // both steps in the frame the counter first stands at 3
-      {3, 5, {2, 4, 5}, false, false},  // 3 passed between frames: neither step, and step 2 waits for it
-      {1, 2, {1, 2}, true, true},
+      {3, 3, {1, 3}, true, true},     // both steps in the frame the counter first stands at 3
+      {3, 5, {2, 4, 5}, true, true},  // 3 passed between frames: step 1 at 4, then step 2 at 5
+      {3, 5, {2, 7}, true, true},     // a jump past both counts takes both steps
+      {3, 5, {1, 2}, false, false},  {1, 2, {1, 2}, true, true},
   };
   for (const Case& c : cases) {
     engine::Object& holder = engine::Object::Create("activator");

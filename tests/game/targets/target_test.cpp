@@ -167,6 +167,12 @@ TEST_F(HitDeliveryTest, HazardZoneBlastsLiveTargetsOnceASecondWhileInside) {
   const int before = a.blasts;
   hazard.OnTriggerEnter(colliderA);
   EXPECT_EQ(a.blasts, before + 1) << "a new entry starts the loop again at once";
+
+  // A target destroyed inside never leaves: the next step drops it and, with no one left, the loop ends.
+  engine::Destroy(a.GetObject());
+  Run(61);
+  EXPECT_TRUE(hazard.targets.empty());
+  EXPECT_FALSE(hazard.isActive) << "the step that finds only destroyed targets ends the loop";
 }
 
 }  // namespace

@@ -49,9 +49,10 @@ void Stage_Badguy_Popup::OnPhysicsStep() {
     StopAllRoutines();  // a wave still waiting raises nothing more
     return;
   }
+  // Reaching or passing the phase's count opens the next one: two hits in one step must not stall it.
   const int32_t next = phase + 1;
   if (next < static_cast<int32_t>(TargetsToPopUp.size()) &&
-      controller->targetHit_universal == TargetsToPopUp[phase]) {
+      controller->targetHit_universal >= TargetsToPopUp[phase]) {
     phase = next;
     const float delay =
         phase < static_cast<int32_t>(TargetsPopUpDelay.size()) ? TargetsPopUpDelay[phase] : 0.0f;

@@ -21,7 +21,8 @@ void Stage_Movement::OnPhysicsStep() {
   if (!controller) return;
   if (controller->live) {
     const bool waiting = animPhase >= 0 && animPhase < static_cast<int32_t>(targetsPhase.size());
-    if (!AnimatorEnabled() && waiting && controller->targetHit_universal == targetsPhase[animPhase]) {
+    // Hits that land while the stage moves count too: a stop whose count is already passed goes on at once.
+    if (!AnimatorEnabled() && waiting && controller->targetHit_universal >= targetsPhase[animPhase]) {
       SetAnimatorEnabled(true);
       ++animPhase;
       if (isResetUniversalTargets) controller->targetHit_universal = 0;
