@@ -92,9 +92,11 @@ void HeadlessGame::RunFor(double seconds) {
   for (long i = 0; i < frames && !engine_->QuitRequested(); ++i) Frame();
 }
 
-bool HeadlessGame::Capture(const std::filesystem::path& file) {
+bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(LastFrame(), file); }
+
+Picture HeadlessGame::LastFrame() {
   gl_->MakeCurrent();
-  return engine::WritePng(file.string(), gl_->Width(), gl_->Height(), gl_->ReadPixels());
+  return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
 }
 
 }  // namespace playtest

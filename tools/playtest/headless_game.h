@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "engine/platform/services.h"
 #include "engine/scene/engine.h"
+#include "picture.h"
 
 namespace engine {
 class GlContext;
@@ -35,6 +36,8 @@ class HeadlessGame {
   void RunFor(double seconds);  // whole frames covering `seconds`
   // Writes what the last frame drew as a PNG; false when the file cannot be written.
   bool Capture(const std::filesystem::path& file);
+  // What the last frame drew.
+  Picture LastFrame();
 
   engine::Engine& Engine() { return *engine_; }
   engine::ManualClock& Clock() { return *clock_; }

@@ -14,8 +14,11 @@
 #include "engine/platform/app_runner.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "error_log.h"
+#include "game_stage.h"
 #include "headless_game.h"
 #include "script.h"
+#include "sweep.h"
 
 #include "content/register.h"
 
@@ -31,18 +34,6 @@ constexpr int kNotBuilt = 2;
 constexpr const char* kBootScene = "sc_root";
 
 void PrintLine(const json& j) { std::cout << j.dump() << '\n' << std::flush; }
-
-// Every error line is kept for the run's summary as well as shown.
-std::vector<std::string> gErrors;
-
-void CollectErrors() {
-  engine::SetLogQuiet(true);
-  engine::SetLogSink([](engine::LogLevel level, std::string_view line) {
-    if (level == engine::LogLevel::Info) return;
-    if (level == engine::LogLevel::Error) gErrors.emplace_back(line);
-    std::cerr << (level == engine::LogLevel::Error ? "error: " : "warning: ") << line << '\n';
-  });
-}
 
 int NotBuilt(const std::string& command) {
   PrintLine({{"command", command}, {"error", "not built yet"}});
@@ -83,8 +74,13 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
              {"outcome", ok ? "passed" : "failed"},
              {"failedLines", failed},
              {"seconds", game->Seconds()},
-             {"errors", gErrors}});
+             {"errors", playtest::CollectedErrors()}});
   return ok ? kPassed : kFailed;
+}
+
+int Stage(const playtest::StageCommand& command) {
+  PrintLine(playtest::RunStageCommand(command));
+  return playtest::CollectedErrors().empty() ? kPassed : kFailed;
 }
 
 }  // namespace
@@ -109,6 +105,9 @@ int main(int argc, char** argv) {
   stage->add_option("--seed", seed);
   stage->add_option("--shot", shot, "Save a picture of the screen");
   stage->add_option("--at", at, "Seconds into the stage for --shot");
+  std::string frames;
+  stage->add_option("--frames", frames, "PREFIX: save the start and end frames for a contact sheet")
+      ->group("");
 
   auto* sweep = cli.add_subcommand("sweep", "Play many stages, a line each");
   sweep->add_option("--gun", gun);
@@ -136,10 +135,23 @@ int main(int argc, char** argv) {
     return kFailed;
   }
 
-  CollectErrors();
+  playtest::CollectErrors();
   content::RegisterAll();
   const std::string command = cli.get_subcommands().front()->get_name();
   if (command == "list") return List();
   if (command == "script") return Script(file, options);
+  if (command == "stage")
+    return Stage({.scene = scene,
+                  .player = player,
+                  .seed = seed,
+                  .shot = shot,
+                  .shotAt = at,
+                  .framesPrefix = frames,
+                  .dataDir = options.dataDir});
+  if (command == "sweep") {
+    int status = playtest::RunSweep(
+        {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);
+    return status == 0 && playtest::CollectedErrors().empty() ? kPassed : kFailed;
+  }
   return NotBuilt(command);
 }

@@ -10,11 +10,14 @@ namespace playtest {
 
 struct SeenButton {
   std::string name;
-  engine::Vec2 center;  // pixels, origin at the bottom left
+  engine::Vec2 center{0.0f};  // pixels, origin at the bottom left
+  engine::Vec2 size{0.0f};    // pixels on screen
   bool interactable = true;
 };
 
+// The buttons a touch at their centre would reach (shown, on the screen, not covered), top-most first.
 std::vector<SeenButton> VisibleButtons();
+// The texts shown on the screen, rich-text tags stripped, in drawing order.
 std::vector<std::string> VisibleTexts();
 // Where a tap reaches the named button; empty when it is missing, hidden, covered or disabled, with the
 // reason in `why`.

@@ -101,8 +101,7 @@ TEST_F(PlaytestTest, WithoutADisplayOrOpenGlEsItSaysSoInOneLineAndFails) {
 }
 
 TEST_F(PlaytestTest, CommandsOfLaterWorkSayTheyAreNotBuilt) {
-  for (const char* args :
-       {"stage sc_usp_s1 --player idle", "sweep --jobs 2", "journey", "monkey --minutes 2", "bench"}) {
+  for (const char* args : {"journey", "monkey --minutes 2", "bench"}) {
     auto run = Driver(args);
     EXPECT_EQ(run.status, 2) << args;
     auto lines = Lines(run.out);

@@ -1,0 +1,187 @@
+// The players as pure functions of what they see: pictures drawn here, with the interface beside them,
+// and no game at all behind them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "players/player.h"
+#include "players/vision.h"
+
+namespace playtest::testing {
+namespace {
+
+using engine::Vec2;
+
+constexpr int kW = 480, kH = 270;
+constexpr uint8_t kMuted[3] = {150, 155, 130};  // ground and walls: dull
+constexpr uint8_t kRed[3] = {235, 40, 35};
+constexpr uint8_t kBlue[3] = {40, 110, 235};
+constexpr uint8_t kWhite[3] = {250, 250, 250};
+constexpr uint8_t kSky[3] = {60, 140, 240};
+const Vec2 kCentre{kW / 2.0f, kH / 2.0f};
+
+struct Square {
+  Vec2 centre;
+  int half;
+  const uint8_t* colour;
+};
+
+// A picture of squares (origin at the bottom left) on a muted ground.
+Picture Draw(const std::vector<Square>& squares) {
+  Picture p{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 4, 255)};
+  auto put = [&](int x, int y, const uint8_t* c) {
+    if (x < 0 || y < 0 || x >= kW || y >= kH) return;
+    uint8_t* px = &p.rgba[(size_t(kH - 1 - y) * kW + x) * 4];
+    std::copy(c, c + 3, px);
+  };
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) put(x, y, kMuted);
+  for (const Square& s : squares)
+    for (int y = int(s.centre.y) - s.half; y < int(s.centre.y) + s.half; ++y)
+      for (int x = int(s.centre.x) - s.half; x < int(s.centre.x) + s.half; ++x) put(x, y, s.colour);
+  return p;
+}
+
+// The HUD's buttons: fire at the bottom right, reload above it.
+Perception Hud(double seconds, std::vector<Square> squares) {
+  Perception seen;
+  seen.seconds = seconds;
+  seen.picture = Draw(squares);
+  seen.buttons = {{"Button_Fire", {420, 60}, {80, 80}, true}, {"Button_Reload", {420, 160}, {60, 60}, true}};
+  for (const SeenButton& b : seen.buttons)
+    seen.overlay.push_back({b.center.x - b.size.x / 2, b.center.y - b.size.y / 2, b.size.x, b.size.y});
+  return seen;
+}
+
+std::vector<Square> Innocent(Vec2 at) { return {{at, 14, kBlue}, {at, 5, kWhite}}; }
+
+bool Has(const std::vector<TouchAction>& actions, TouchAction::Kind kind, int finger) {
+  return std::any_of(actions.begin(), actions.end(),
+                     [&](const TouchAction& a) { return a.kind == kind && a.finger == finger; });
+}
+
+const TouchAction* Find(const std::vector<TouchAction>& actions, TouchAction::Kind kind) {
+  for (const TouchAction& a : actions)
+    if (a.kind == kind) return &a;
+  return nullptr;
+}
+
+// A touch at the fire button.
+bool Fires(const std::vector<TouchAction>& actions) {
+  for (const TouchAction& a : actions)
+    if (a.kind == TouchAction::Kind::Down && glm::length(a.at - Vec2(420, 60)) < 1.0f) return true;
+  return false;
+}
+
+TEST(Vision, FindsSaturatedBlobsAndTellsInnocentsByTheirHeart) {
+  struct Case {
+    const char* what;
+    std::vector<Square> squares;
+    std::vector<bool> innocents;  // one per expected blob, largest first
+  };
+  std::vector<Square> both = Innocent({100, 100});
+  both.push_back({{300, 150}, 10, kRed});
+  const Case cases[] = {
+      {"muted ground alone", {}, {}},
+      {"a red target", {{{200, 100}, 10, kRed}}, {false}},
+      {"a blue target without a heart", {{{200, 100}, 12, kBlue}}, {false}},
+      {"an innocent", Innocent({200, 100}), {true}},
+      {"an innocent and a target", both, {true, false}},
+      {"a speck is noise", {{{200, 100}, 1, kRed}}, {}},
+      {"a saturated sky across the top is no target", {{{240, 250}, 200, kSky}}, {}},
+      {"a target beneath a button is hidden", {{{420, 60}, 20, kRed}}, {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<Blob> blobs = FindBlobs(Hud(0.0, c.squares));
+    ASSERT_EQ(blobs.size(), c.innocents.size()) << c.what;
+    for (size_t i = 0; i < blobs.size(); ++i) EXPECT_EQ(blobs[i].innocent, c.innocents[i]) << c.what;
+  }
+  std::vector<Blob> one = FindBlobs(Hud(0.0, {{{200, 100}, 10, kRed}}));
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_NEAR(one[0].center.x, 200.0f, 2.0f);
+  EXPECT_NEAR(one[0].center.y, 100.0f, 2.0f);
+}
+
+TEST(Players, TapTheBriefingAwayOnlyAfterAReactionTime) {
+  for (const char* kind : {"aim", "idle", "reckless"}) {
+    auto player = MakePlayer(kind, 3);
+    Perception card;
+    card.picture = Draw({});
+    card.buttons = {{"Button_Ready", {240, 80}, {120, 50}, true}};
+    card.seconds = 0.0;
+    EXPECT_TRUE(player->Act(card).empty()) << kind;
+    card.seconds = 0.1;
+    EXPECT_TRUE(player->Act(card).empty()) << kind;
+    card.seconds = 0.35;
+    auto down = player->Act(card);
+    const TouchAction* tap = Find(down, TouchAction::Kind::Down);
+    ASSERT_NE(tap, nullptr) << kind;
+    EXPECT_EQ(tap->at, Vec2(240, 80)) << kind;
+    card.seconds = 0.4;
+    EXPECT_NE(Find(player->Act(card), TouchAction::Kind::Up), nullptr) << kind;
+  }
+  EXPECT_EQ(MakePlayer("cheat", 1), nullptr);
+}
+
+TEST(Players, AimDragsTheViewTowardATargetAtAThumbsSpeedAndFiresWhenOnIt) {
+  auto player = MakePlayer("aim", 5);
+  const Vec2 target = kCentre + Vec2(120, -40);
+  // Newly seen: nothing yet.
+  EXPECT_FALSE(Has(player->Act(Hud(0.0, {{target, 10, kRed}})), TouchAction::Kind::Down, 0));
+  double t = 0.35;
+  EXPECT_TRUE(Has(player->Act(Hud(t, {{target, 10, kRed}})), TouchAction::Kind::Down, 0));
+  Vec2 thumb{0.0f};
+  bool thumbKnown = false;
+  for (int look = 0; look < 3; ++look) {
+    t += 0.05;
+    auto acts = player->Act(Hud(t, {{target, 10, kRed}}));
+    EXPECT_FALSE(Fires(acts));
+    const TouchAction* move = Find(acts, TouchAction::Kind::Move);
+    ASSERT_NE(move, nullptr);
+    if (thumbKnown) {
+      const float step = glm::length(move->at - thumb);
+      EXPECT_GT(step, 0.0f);
+      EXPECT_LE(step, 1.2f * kH * 0.05f + 0.01f);  // a thumb's speed, not a jump
+      // At first it takes a drag to the right to bring a target on the right to the middle.
+      EXPECT_GT(move->at.x, thumb.x);
+    }
+    thumb = move->at, thumbKnown = true;
+  }
+  // The view comes round until the target is under the crosshair, and only then it fires.
+  bool fired = false;
+  for (int look = 1; look <= 8; ++look) {
+    t += 0.05;
+    const float left = std::max(0.0f, 1.0f - look / 6.0f);
+    auto acts = player->Act(Hud(t, {{kCentre + (target - kCentre) * left, 10, kRed}}));
+    EXPECT_TRUE(!Fires(acts) || left < 0.1f) << look;
+    fired = fired || Fires(acts);
+  }
+  EXPECT_TRUE(fired);
+}
+
+TEST(Players, AimSparesAnInnocentUnderTheCrosshairAndRecklessDoesNot) {
+  for (const char* kind : {"aim", "reckless"}) {
+    auto player = MakePlayer(kind, 5);
+    bool fired = false;
+    for (double t = 0.0; t < 2.0; t += 0.05) fired = Fires(player->Act(Hud(t, Innocent(kCentre)))) || fired;
+    EXPECT_EQ(fired, std::string(kind) == "reckless") << kind;
+  }
+}
+
+TEST(Players, AimReloadsAnEmptyMagazineAndIdleNeverTouchesTheGame) {
+  auto aim = MakePlayer("aim", 5);
+  auto idle = MakePlayer("idle", 5);
+  bool reloaded = false, idleTouched = false;
+  for (double t = 0.0; t < 1.0; t += 0.05) {
+    Perception seen = Hud(t, {{kCentre, 10, kRed}});
+    seen.texts = {"00"};
+    for (const TouchAction& a : aim->Act(seen))
+      reloaded = reloaded || glm::length(a.at - Vec2(420, 160)) < 1.0f;
+    idleTouched = idleTouched || !idle->Act(seen).empty();
+  }
+  EXPECT_TRUE(reloaded);
+  EXPECT_FALSE(idleTouched);
+}
+
+}  // namespace
+}  // namespace playtest::testing

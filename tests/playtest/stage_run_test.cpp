@@ -1,0 +1,78 @@
+// The players on a small range of their own, in the real engine drawn off-screen: they see only the
+// pixels and the interface, and the range's referee judges.
+#include <gtest/gtest.h>
+
+#include "engine/input/input.h"
+#include "headless_game.h"
+#include "players/player.h"
+#include "range_fixture.h"
+#include "stage_run.h"
+
+namespace playtest::testing {
+namespace {
+
+class RangeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Input::Reset();
+    std::string why;
+    HeadlessOptions options;
+    options.width = 960;
+    options.height = 540;
+    game = HeadlessGame::Boot(options, &why);
+    ASSERT_TRUE(game) << why;
+  }
+  void TearDown() override {
+    game.reset();
+    engine::Input::Reset();
+  }
+
+  StageResult Play(const char* kind, const RangeLayout& layout, double timeout = 40.0) {
+    RangeStage& stage = BuildRange(layout);
+    RangeReferee referee(stage);
+    auto player = MakePlayer(kind, 7);
+    StageRunOptions options;
+    options.timeoutSeconds = timeout;
+    options.keepFrames = true;
+    return PlayStage(*game, *player, referee, options);
+  }
+
+  std::unique_ptr<HeadlessGame> game;
+};
+
+// Targets left and right of the view, above and below it, and an innocent beside the middle one.
+const RangeLayout kSpread{{{-18.0f, 4.0f}, {14.0f, -6.0f}, {30.0f, 8.0f}}, Vec2{5.0f, 0.0f}, 0.0f};
+
+TEST_F(RangeTest, AimTapsThroughTheCardAndClearsTheRangeSparingTheInnocent) {
+  StageResult r = Play("aim", kSpread);
+  WritePicture(r.endFrame, "/tmp/polvar_playtest_range_end.png");
+  EXPECT_EQ(r.outcome, Outcome::Won);
+  EXPECT_EQ(r.hits, 3);
+  EXPECT_GE(r.shots, 3);
+  EXPECT_LT(r.seconds, 30.0);
+  // A thumb that turns at a bounded speed and a reaction time: not an instant clear.
+  EXPECT_GT(r.seconds, 1.0);
+  EXPECT_FALSE(r.startFrame.Empty());
+  EXPECT_FALSE(r.endFrame.Empty());
+}
+
+TEST_F(RangeTest, RecklessShootsTheInnocentToo) {
+  // The innocent stands nearest the middle of the view.
+  StageResult r = Play("reckless", {{{-30.0f, 0.0f}, {30.0f, 0.0f}}, Vec2{3.0f, 0.0f}, 0.0f});
+  EXPECT_EQ(r.outcome, Outcome::Failed);
+}
+
+TEST_F(RangeTest, IdleStartsTheStageAndLosesOnTheClock) {
+  StageResult r = Play("idle", {{{-10.0f, 0.0f}}, std::nullopt, 3.0f});
+  EXPECT_EQ(r.outcome, Outcome::Failed);
+  EXPECT_EQ(r.shots, 0);
+}
+
+TEST_F(RangeTest, IdleWithoutATimeLimitTimesOut) {
+  StageResult r = Play("idle", {{{0.0f, 0.0f}}, std::nullopt, 0.0f}, 2.0);
+  EXPECT_EQ(r.outcome, Outcome::Timeout);
+  EXPECT_NEAR(r.seconds, 2.0, 0.05);
+}
+
+}  // namespace
+}  // namespace playtest::testing

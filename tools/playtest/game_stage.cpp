@@ -1,0 +1,254 @@
+#include "game_stage.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/ui_rect.h"
+#include "error_log.h"
+#include "game/core/global_game_manager.h"
+#include "game/core/global_var.h"
+#include "game/core/scene_names.h"
+#include "game/data/global_data.h"
+#include "game/data/gun_keys.h"
+#include "game/data/stage_table.h"
+#include "game/guns/gun_level.h"
+#include "game/presentation/score_menu.h"
+#include "game/presentation/score_menu_bonus.h"
+#include "game/presentation/stage_menus.h"
+#include "game/stage/scene_manager.h"
+#include "headless_game.h"
+#include "players/player.h"
+#include "stage_run.h"
+
+namespace playtest {
+namespace {
+
+using nlohmann::json;
+using enum game::PartUpgradeTypes;
+
+// Stages are played on a smaller screen than the game's default: the frames are drawn in software, and
+// a player sees as well at this size.
+constexpr int kStageWidth = 960, kStageHeight = 540;
+// The player's display setting in the prepared save: the lowest (no anti-aliasing, a smaller world
+// picture), for the same reason.
+constexpr int kStageQuality = 0;
+constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
+constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
+constexpr int kMasteredStars = 3;           // the most a stage record holds
+constexpr double kEndScreenSeconds = 12.0;  // after the stage ends, until its result or fail screen
+
+// The parts a player upgrades first, then the ones that come with variants and guns.
+constexpr std::array kUpgradeOrder = {BULLET,  MAGAZINE, BARREL, TRIGGER, COMPONENTS,
+                                      SHOTNUM, STOCK,    WEIGHT, ACTION};
+
+int VariantBonus(int variant) {
+  if (variant == 1) return game::GunLevelChecks::VARIANT_ONE_LEVEL_BONUS;
+  if (variant == 2) return game::GunLevelChecks::VARIANT_TWO_LEVEL_BONUS;
+  return 0;
+}
+
+bool RunUntil(HeadlessGame& game, double seconds, auto done) {
+  const double start = game.Seconds();
+  while (!done()) {
+    if (game.Seconds() - start >= seconds || game.Engine().QuitRequested()) return false;
+    game.Frame();
+  }
+  return true;
+}
+
+// Reads the end from the screens the stage shows; the controller only says that it has ended.
+class GameReferee : public Referee {
+ public:
+  explicit GameReferee(StageOfScene stage) : stage_(std::move(stage)) {}
+
+  std::optional<Outcome> Judge() override {
+    if (!controller_)
+      controller_ = engine::Handle<game::sceneManager>(engine::FindFirstOfType<game::sceneManager>());
+    game::sceneManager* sm = controller_.Get();
+    if (sm) shots_ = sm->stat_shotFired, hits_ = sm->stat_shotHit;
+    if (FailScreenShown()) return Outcome::Failed;
+    if (ResultScreenShown()) return Outcome::Won;
+    if (sm && sm->stageEnded) {
+      if (endedAt_ < 0.0) endedAt_ = engine::Time::RealNow();
+      if (engine::Time::RealNow() - endedAt_ > kEndScreenSeconds) {
+        NoteError(fmt::format("{} ended {} but showed neither its result nor its fail screen", stage_.scene,
+                              sm->stageWon ? "won" : "failed"));
+        return sm->stageWon ? Outcome::Won : Outcome::Failed;
+      }
+    }
+    return std::nullopt;
+  }
+  int Shots() const override { return shots_; }
+  int Hits() const override { return hits_; }
+  int Stars() const override {
+    const auto* gun = game::globalVar.stageData.Find(stage_.gunKey);
+    const game::StageData* record = gun ? gun->Find(stage_.stageKey) : nullptr;
+    return record ? record->starCount : 0;
+  }
+  // The count-up is over once the result screen offers to collect, or says the stage was not passed.
+  bool Settled() const override {
+    if (Stars() >= kMasteredStars) return true;
+    for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>())
+      for (engine::Object* done : {menu->button_TapToCollect.Get(), menu->buttons_No_Pass.Get()})
+        if (done && done->ActiveInHierarchy()) return true;
+    return false;
+  }
+
+ private:
+  static bool ResultScreenShown() {
+    for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>()) {
+      engine::UiRect* panel = menu->menu_rect.Get();
+      if (!panel || panel->GetObject().ActiveInHierarchy()) return true;
+    }
+    return !engine::FindAllOfType<game::ScoreMenuBonus>().empty();
+  }
+  static bool FailScreenShown() {
+    for (game::FailMenu* menu : engine::FindAllOfType<game::FailMenu>()) {
+      engine::Object* content = menu->content.Get();
+      if (!content || content->ActiveInHierarchy()) return true;
+    }
+    return false;
+  }
+
+  StageOfScene stage_;
+  engine::Handle<game::sceneManager> controller_;
+  int shots_ = 0, hits_ = 0;
+  double endedAt_ = -1.0;
+};
+
+json ErrorLine(const std::string& scene, const std::string& error) {
+  NoteError(error);
+  return {{"scene", scene}, {"error", error}, {"errors", CollectedErrors()}};
+}
+
+}  // namespace
+
+std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why) {
+  const size_t last = scene.rfind('_');
+  const size_t before =
+      last == std::string::npos || last == 0 ? std::string::npos : scene.rfind('_', last - 1);
+  if (scene.rfind("sc_", 0) != 0 || before == std::string::npos) {
+    *why = fmt::format("\"{}\" is not a stage scene (sc_GUN_STAGE)", scene);
+    return std::nullopt;
+  }
+  StageOfScene stage;
+  stage.scene = scene;
+  stage.gunKey = scene.substr(before + 1, last - before - 1);
+  stage.stageKey = scene.substr(last + 1);
+  stage.gunNum = game::GunNumberOf(stage.gunKey);
+  auto record = game::DefaultStageRecord(stage.gunKey, stage.stageKey);
+  if (stage.gunNum < 0 || !record) {
+    *why = fmt::format("\"{}\" names no stage of a gun (gun \"{}\", stage \"{}\")", scene, stage.gunKey,
+                       stage.stageKey);
+    return std::nullopt;
+  }
+  if (!engine::Scenes::IsRegistered(scene)) {
+    *why = fmt::format("no scene \"{}\" is registered (the list command names them)", scene);
+    return std::nullopt;
+  }
+  stage.record = *record;
+  return stage;
+}
+
+std::vector<std::string> StageScenes(const std::string& gunKey) {
+  std::vector<std::string> scenes;
+  std::string why;
+  for (const std::string& name : engine::Scenes::RegisteredNames()) {
+    auto stage = FindStage(name, &why);
+    if (stage && (gunKey.empty() || stage->gunKey == gunKey)) scenes.push_back(name);
+  }
+  return scenes;
+}
+
+void SetRecommendedLevels(const StageOfScene& stage) {
+  auto& levels = game::globalVar.partUpgradeLevels;
+  auto setLevel = [&](game::PartUpgradeTypes kind, int level) {
+    if (!levels.Find(kind)) levels.Set(kind, {});
+    levels.At(kind)[stage.gunNum] = level;
+  };
+  const int variant = std::clamp(stage.record.stageVariantRequired, 0, 2);
+  setLevel(VARIANT, variant);
+  for (game::PartUpgradeTypes kind : kUpgradeOrder) setLevel(kind, 0);
+  int toGo = stage.record.gunLevelRecommendation - 1 - VariantBonus(variant);
+  // One level at a time round the parts, as a player spreads upgrades, while any part can still rise.
+  for (bool rose = true; toGo > 0 && rose;) {
+    rose = false;
+    for (game::PartUpgradeTypes kind : kUpgradeOrder) {
+      const int next = levels.At(kind)[stage.gunNum] + 1;
+      if (toGo <= 0 || !game::globalData::FindPartCodeStats(stage.gunKey, kind, next)) continue;
+      setLevel(kind, next);
+      --toGo, rose = true;
+    }
+  }
+  game::globalVar.partUpgradeLevelsUnsaved = levels;
+  game::globalVar.gunNum = stage.gunNum;
+  game::globalVar.gunsOwned[size_t(stage.gunNum)] = 1;
+  if (auto* gun = game::globalVar.stageData.Find(stage.gunKey))
+    if (auto* record = gun->Find(stage.stageKey)) record->stageAccess = game::StageAccess::UNLOCKED;
+}
+
+json RunStageCommand(const StageCommand& command) {
+  std::string why;
+  auto stage = FindStage(command.scene, &why);
+  if (!stage) return ErrorLine(command.scene, why);
+  auto player = MakePlayer(command.player, command.seed);
+  if (!player) return ErrorLine(command.scene, "no player \"" + command.player + "\"");
+
+  HeadlessOptions options;
+  options.seed = command.seed;
+  options.dataDir = command.dataDir;
+  options.width = kStageWidth;
+  options.height = kStageHeight;
+  auto game = HeadlessGame::Boot(options, &why);
+  if (!game) return ErrorLine(command.scene, why);
+
+  // The save is in place before the boot reads it.
+  game::globalVar.SetDefaults();
+  SetRecommendedLevels(*stage);
+  game::globalVar.qualitySetting = kStageQuality;
+  if (!game::globalVar.SaveGameAll()) return ErrorLine(command.scene, "cannot write the prepared save");
+
+  engine::Scenes::LoadAsync(game::kRootScene);
+  if (!RunUntil(*game, kBootSeconds, [] { return engine::Scenes::Find(game::kMenuScene) != nullptr; }))
+    return ErrorLine(command.scene, "the boot did not reach the menu");
+  auto manager = game::GlobalGameManager::Instance();
+  if (!manager) return ErrorLine(command.scene, "no GlobalGameManager after the boot");
+  manager->StartRoutine(manager->LoadLevel(command.scene));
+  const std::string scene = command.scene;
+  if (!RunUntil(*game, kSwitchSeconds, [&] {
+        engine::Scene* s = engine::Scenes::Find(scene);
+        return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
+      }))
+    return ErrorLine(command.scene, "the switch into the stage did not finish");
+
+  GameReferee referee(*stage);
+  StageRunOptions run;
+  run.shot = command.shot;
+  run.shotAt = command.shotAt;
+  run.keepFrames = !command.framesPrefix.empty();
+  StageResult result = PlayStage(*game, *player, referee, run);
+  if (!command.shot.empty() && !result.shotWritten) NoteError("cannot write " + command.shot.string());
+  if (run.keepFrames) {
+    const std::string prefix = command.framesPrefix.string();
+    if (!WritePicture(result.startFrame, prefix + "_start.png") ||
+        !WritePicture(result.endFrame, prefix + "_end.png"))
+      NoteError("cannot write the frames " + prefix + "_start.png and _end.png");
+  }
+  return StageLine(command.scene, result);
+}
+
+json StageLine(const std::string& scene, const StageResult& result) {
+  return {{"scene", scene},
+          {"outcome", OutcomeName(result.outcome)},
+          {"seconds", result.seconds},
+          {"shots", result.shots},
+          {"hits", result.hits},
+          {"stars", result.stars},
+          {"errors", CollectedErrors()}};
+}
+
+}  // namespace playtest

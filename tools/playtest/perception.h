@@ -1,0 +1,33 @@
+#pragma once
+// Everything a simulated player is given: the pixels of the last frame and the interface as a person
+// would read it off the screen. Players decide from this alone and answer with touches.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/ui/ui_geometry.h"
+#include "picture.h"
+#include "screen_reader.h"
+
+namespace playtest {
+
+class HeadlessGame;
+
+struct Perception {
+  double seconds = 0.0;               // on the player's own watch, since it was handed the game
+  Picture picture;                    // what the last frame drew, interface included
+  std::vector<SeenButton> buttons;    // what a touch would reach
+  std::vector<std::string> texts;     // what can be read
+  std::vector<engine::Rect> overlay;  // where the interface covers the world (pixels, origin bottom left)
+
+  // The named button when it can be pressed, else null.
+  const SeenButton* Pressable(std::string_view name) const;
+  // Whether a point lies on the interface rather than on the world.
+  bool OnOverlay(engine::Vec2 point) const;
+};
+
+// What the screen shows now; `seconds` is the player's watch.
+Perception Perceive(HeadlessGame& game, double seconds);
+
+}  // namespace playtest

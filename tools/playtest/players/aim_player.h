@@ -1,0 +1,78 @@
+#pragma once
+// The players that aim and shoot: a thumb drags the view toward the blob nearest the crosshair at a
+// bounded speed, a trigger finger taps the fire button when the crosshair is on it, and each acts only a
+// reaction time after it first saw the thing. How far a drag turns the view it learns by watching.
+#include <random>
+#include <vector>
+
+#include "players/player.h"
+#include "players/tapper.h"
+#include "players/vision.h"
+
+namespace playtest {
+
+struct AimStyle {
+  bool sparesInnocents = true;  // never fires with an innocent under the crosshair, never aims at one
+};
+
+class AimPlayer : public Player {
+ public:
+  AimPlayer(AimStyle style, uint64_t seed);
+  std::vector<TouchAction> Act(const Perception& seen) override;
+
+ private:
+  struct Track {
+    Blob blob;
+    double firstSeen = 0.0;
+    double lastSeen = 0.0;
+    Blob before;                   // as the last look saw it
+    double onTargetSeconds = 0.0;  // under the crosshair without showing a hit
+    double restUntil = 0.0;        // showed a hit (or none for long): left alone until then
+    int hitsSeen = 0;
+    bool innocent = false;  // seen with its heart at least once
+    int id = 0;
+  };
+
+  void UpdateTracks(const std::vector<Blob>& blobs, double now);
+  // A target that jolts, falls or breaks just after a tap was hit: it is left alone for a while.
+  void NoticeHits(double now);
+  void LearnGain(const Track* aimed);
+  const Track* ChooseTarget(double now, engine::Vec2 crosshair);
+  void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
+  // Nothing to aim at: the thumb turns the view one way, then the other, further each time.
+  void Scan(const Perception& seen, std::vector<TouchAction>& out);
+  // The thumb down (at the middle of its side) or moved by `drag`; false when it went down or up instead.
+  bool MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out);
+  void LiftThumb(std::vector<TouchAction>& out);
+  // Some target in sight is being left alone after a hit.
+  bool Resting(double now) const;
+  bool InnocentUnderCrosshair(engine::Vec2 crosshair) const;
+  bool MagazineEmpty(const Perception& seen) const;
+
+  AimStyle style_;
+  std::mt19937_64 rng_;
+  double reaction_;
+  Tapper cardFinger_;
+  Tapper triggerFinger_;
+  std::vector<Track> tracks_;
+  int nextTrackId_ = 1;
+  int targetId_ = 0;
+  double lastLook_ = -1.0;
+  double lastShot_ = -1e9;
+  double lastReload_ = -1e9;
+  double emptySince_ = -1.0;
+  double scanSince_ = -1.0;  // looking around for targets since then
+  int scanLegs_ = 0;
+  // The thumb on the aiming side of the screen.
+  bool thumbDown_ = false;
+  engine::Vec2 thumbAt_{0.0f};
+  // What the last drag was and where the aimed blob stood before it: the next look shows what it did.
+  engine::Vec2 lastDrag_{0.0f};
+  engine::Vec2 aimedBefore_{0.0f};
+  int aimedId_ = 0;
+  // Screen pixels the aimed blob moves for each pixel of drag, per axis; learnt, negative at first (a
+  // drag to the right turns the view right, which moves the world left).
+  engine::Vec2 gain_{-1.0f, -1.0f};
+};
+
+}  // namespace playtest

@@ -1,0 +1,41 @@
+#pragma once
+// A simulated player. It is handed a Perception (pixels and the readable interface) and answers with
+// touches; it holds no reference to the game and cannot reach a target, a counter or the stage's end.
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "perception.h"
+
+namespace playtest {
+
+// One finger event, in pixels with the origin at the bottom left.
+struct TouchAction {
+  enum class Kind { Down, Move, Up };
+  Kind kind = Kind::Down;
+  int finger = 0;
+  engine::Vec2 at{0.0f};
+};
+
+class Player {
+ public:
+  virtual ~Player() = default;
+  // What the fingers do after seeing this; called a few times a second.
+  virtual std::vector<TouchAction> Act(const Perception& seen) = 0;
+};
+
+// The kinds of player, by the names the command line uses.
+inline constexpr std::string_view kPlayerKinds[] = {"aim", "idle", "reckless"};
+
+// A player of a kind; null for a name that is not one of kPlayerKinds.
+std::unique_ptr<Player> MakePlayer(std::string_view kind, uint64_t seed);
+
+// Buttons that move on from a card (the briefing's Ready) and that every player taps.
+inline constexpr std::string_view kProceedButtons[] = {"Button_Ready"};
+// The HUD's shooting buttons.
+inline constexpr std::string_view kFireButton = "Button_Fire";
+inline constexpr std::string_view kReloadButton = "Button_Reload";
+
+}  // namespace playtest

@@ -1,0 +1,143 @@
+#include "sweep.h"
+
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <thread>
+#include <vector>
+
+#include "contact_sheet.h"
+#include "error_log.h"
+#include "game_stage.h"
+
+namespace playtest {
+namespace {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+struct StageRun {
+  std::string scene;
+  json line;
+  int status = 0;
+};
+
+// The child's stdout, and its exit status (-1 when it did not exit normally).
+std::string RunChild(const std::string& commandLine, int* status) {
+  std::string out;
+  FILE* pipe = ::popen(commandLine.c_str(), "r");
+  if (!pipe) {
+    *status = -1;
+    return out;
+  }
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return out;
+}
+
+// Scene names are registered names: letters, digits and underscores, safe on a command line. Anything
+// else is quoted for the shell all the same.
+std::string Quoted(const std::string& word) {
+  std::string q = "'";
+  for (char c : word) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+StageRun PlayOne(const std::string& self, const std::string& scene, const SweepCommand& command,
+                 const fs::path& framesDir) {
+  std::string line = fmt::format("{} stage {} --player {} --seed {}", Quoted(self), Quoted(scene),
+                                 Quoted(command.player), command.seed);
+  if (!framesDir.empty()) line += " --frames " + Quoted((framesDir / scene).string());
+  StageRun run{scene, {}, 0};
+  const std::string out = RunChild(line, &run.status);
+  const size_t start = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
+  const std::string last = out.substr(start == std::string::npos ? 0 : start + 1);
+  run.line = json::parse(last, nullptr, false);
+  if (run.line.is_discarded() || !run.line.is_object()) {
+    run.line = {{"scene", scene},
+                {"error", fmt::format("the stage run ended with status {} and no result line", run.status)},
+                {"errors", json::array()}};
+    if (run.status == 0) run.status = 1;
+  }
+  return run;
+}
+
+}  // namespace
+
+int RunSweep(const SweepCommand& command, std::ostream& out) {
+  const std::vector<std::string> scenes = StageScenes(command.gunKey);
+  if (scenes.empty()) {
+    const std::string why =
+        command.gunKey.empty()
+            ? std::string("no stage scenes are registered")
+            : fmt::format("no stage scenes of the gun \"{}\" are registered", command.gunKey);
+    out << json{{"sweep", command.gunKey}, {"error", why}}.dump() << '\n';
+    return 1;
+  }
+  std::error_code ec;
+  const std::string self = fs::read_symlink("/proc/self/exe", ec).string();
+  fs::path framesDir;
+  if (!command.sheetDir.empty()) {
+    framesDir = command.sheetDir / "frames";
+    fs::create_directories(framesDir, ec);
+  }
+
+  std::vector<StageRun> runs(scenes.size());
+  std::vector<bool> done(scenes.size(), false);
+  size_t next = 0, printed = 0;
+  std::mutex mutex;
+  auto worker = [&] {
+    for (;;) {
+      size_t index;
+      {
+        std::lock_guard lock(mutex);
+        if (next >= scenes.size()) return;
+        index = next++;
+      }
+      StageRun run = PlayOne(self, scenes[index], command, framesDir);
+      std::lock_guard lock(mutex);
+      runs[index] = std::move(run);
+      done[index] = true;
+      // Lines come out in name order, each as soon as those before it are in.
+      for (; printed < scenes.size() && done[printed]; ++printed)
+        out << runs[printed].line.dump() << '\n' << std::flush;
+    }
+  };
+  std::vector<std::thread> workers;
+  for (int i = 0; i < std::max(1, command.jobs); ++i) workers.emplace_back(worker);
+  for (std::thread& t : workers) t.join();
+
+  std::map<std::string, int> outcomes;
+  int failedRuns = 0;
+  for (const StageRun& run : runs) {
+    ++outcomes[run.line.value("outcome", std::string("error"))];
+    failedRuns += run.status != 0 ? 1 : 0;
+  }
+  json summary = {{"sweep", command.gunKey.empty() ? "all" : command.gunKey},
+                  {"player", command.player},
+                  {"stages", scenes.size()},
+                  {"outcomes", outcomes},
+                  {"failedRuns", failedRuns}};
+  if (!command.sheetDir.empty()) {
+    std::vector<SheetEntry> entries;
+    for (const StageRun& run : runs)
+      entries.push_back({run.scene, run.line.value("outcome", std::string("error")),
+                         ReadPicture(framesDir / (run.scene + "_start.png")),
+                         ReadPicture(framesDir / (run.scene + "_end.png"))});
+    json sheets = json::array();
+    for (const fs::path& f : WriteContactSheets(entries, command.sheetDir)) sheets.push_back(f.string());
+    summary["sheets"] = sheets;
+    fs::remove_all(framesDir, ec);
+  }
+  out << summary.dump() << '\n';
+  return failedRuns > 0 || !CollectedErrors().empty() ? 1 : 0;
+}
+
+}  // namespace playtest
