@@ -191,6 +191,10 @@ void SetRecommendedLevels(const StageOfScene& stage) {
     if (auto* record = gun->Find(stage.stageKey)) record->stageAccess = game::StageAccess::UNLOCKED;
 }
 
+std::unique_ptr<Referee> MakeStageReferee(const StageOfScene& stage) {
+  return std::make_unique<GameReferee>(stage);
+}
+
 json RunStageCommand(const StageCommand& command) {
   std::string why;
   auto stage = FindStage(command.scene, &why);

@@ -4,6 +4,7 @@
 // stage shows and the stars from the saved state.
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -42,6 +43,9 @@ struct StageCommand {
   std::filesystem::path framesPrefix;  // for contact sheets: PREFIX_start.png and PREFIX_end.png
   std::filesystem::path dataDir;
 };
+
+// A referee for the stage, reading its end from the screens it shows and its stars from the saved state.
+std::unique_ptr<Referee> MakeStageReferee(const StageOfScene& stage);
 
 // The JSON line of a played stage, with the errors logged so far.
 nlohmann::json StageLine(const std::string& scene, const StageResult& result);

@@ -68,7 +68,7 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
   }
   engine::Scenes::LoadAsync(kBootScene);
   game->Frame();
-  int failed = playtest::RunScript(*game, lines, std::cout);
+  int failed = playtest::RunScript(*game, lines, std::cout, options.seed);
   bool ok = failed == 0 && engine::LogErrorCount() == 0;
   PrintLine({{"script", file},
              {"outcome", ok ? "passed" : "failed"},

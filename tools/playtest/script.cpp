@@ -10,8 +10,13 @@
 #include "engine/input/input.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/save_file.h"
+#include "game/core/global_var.h"
+#include "game_stage.h"
 #include "headless_game.h"
+#include "players/player.h"
 #include "screen_reader.h"
+#include "stage_run.h"
 
 namespace playtest {
 namespace {
@@ -22,6 +27,8 @@ using nlohmann::json;
 constexpr int kScriptFinger = 0;
 // A drag moves its finger over this many frames, as a quick swipe would.
 constexpr int kDragFrames = 12;
+// Game seconds that `play` gives a stage to end, unless the line says otherwise.
+constexpr float kPlaySeconds = 90.0f;
 
 struct CommandRow {
   const char* name;
@@ -30,8 +37,8 @@ struct CommandRow {
 };
 
 constexpr CommandRow kCommands[] = {
-    {"wait", 1, 1}, {"tap", 1, 1},     {"drag", 4, 4},  {"clock", 1, 2},
-    {"shot", 1, 1}, {"buttons", 0, 0}, {"texts", 0, 0}, {"expect", 2, 2},
+    {"wait", 1, 1},    {"tap", 1, 1},   {"drag", 4, 4},   {"clock", 1, 2}, {"shot", 1, 1},
+    {"buttons", 0, 0}, {"texts", 0, 0}, {"expect", 2, 2}, {"play", 0, 1},  {"state", 1, 1},
 };
 
 constexpr const char* kExpectKinds[] = {"scene", "object", "button", "text"};
@@ -74,6 +81,8 @@ std::string CheckLine(const ScriptLine& line) {
     float f;
     if (cmd == "wait" && (!ParseFloat(line.words[1], f) || f < 0.0f))
       return "wait takes a number of seconds, not " + line.words[1];
+    if (cmd == "play" && args == 1 && (!ParseFloat(line.words[1], f) || f <= 0.0f))
+      return "play takes a number of seconds above 0, not " + line.words[1];
     if (cmd == "drag")
       for (int i = 1; i <= 4; ++i)
         if (!ParseFloat(line.words[i], f)) return "drag takes four pixel numbers, not " + line.words[i];
@@ -94,7 +103,7 @@ std::string CheckLine(const ScriptLine& line) {
 
 class Runner {
  public:
-  Runner(HeadlessGame& game, std::ostream& out) : game_(game), out_(out) {}
+  Runner(HeadlessGame& game, std::ostream& out, uint64_t seed) : game_(game), out_(out), seed_(seed) {}
 
   // Empty when the line did what it says; the reason otherwise.
   std::string Run(const ScriptLine& line) {
@@ -127,12 +136,19 @@ class Runner {
       Print({{"texts", VisibleTexts()}});
     } else if (cmd == "expect") {
       return Expect(w[1], w[2]);
+    } else if (cmd == "play") {
+      float limit = kPlaySeconds;
+      if (w.size() == 2) ParseFloat(w[1], limit);
+      return Play(limit);
+    } else if (cmd == "state") {
+      return State(w[1]);
     }
     return {};
   }
 
+  // Stamps the line with the game's seconds so far, unless it carries seconds of its own.
   void Print(json j) {
-    j["seconds"] = game_.Seconds();
+    if (!j.contains("seconds")) j["seconds"] = game_.Seconds();
     out_ << j.dump() << '\n';
   }
 
@@ -159,6 +175,37 @@ class Runner {
     game_.Frame();
   }
 
+  // The scene on screen must be a stage: the aiming player plays it as the stage command's player does.
+  std::string Play(float limit) {
+    engine::Scene* active = engine::Scenes::Active();
+    const std::string name = active ? active->Name() : std::string();
+    std::string why;
+    auto stage = FindStage(name, &why);
+    if (!stage) return "play needs a stage on screen: " + why;
+    auto player = MakePlayer("aim", seed_);
+    auto referee = MakeStageReferee(*stage);
+    StageRunOptions options;
+    options.timeoutSeconds = limit;
+    StageResult result = PlayStage(game_, *player, *referee, options);
+    json line = StageLine(name, result);
+    line.erase("errors");  // the script's last line lists them
+    Print(line);
+    return {};
+  }
+
+  // Reads the file the game stored, never the state in memory: what a player keeps is what is on disk.
+  std::string State(const std::string& key) {
+    const std::filesystem::path path = game::GlobalVar::SaveFilePath();
+    if (path.empty() || !engine::SaveFile::Exists(path)) return "the data folder holds no save file yet";
+    engine::SaveFile file(path);
+    std::string why;
+    if (!engine::SaveFile::Open(path, file, why)) return "the save file cannot be read: " + why;
+    json value;
+    if (!SavedValueAt(file.Root(), key, value, why)) return why;
+    Print({{"state", key}, {"value", value}});
+    return {};
+  }
+
   std::string Expect(const std::string& kind, const std::string& what) {
     bool seen = false;
     if (kind == "scene") {
@@ -175,7 +222,44 @@ class Runner {
 
   HeadlessGame& game_;
   std::ostream& out_;
+  uint64_t seed_;
 };
+
+json SavedJson(const engine::SaveValue& v) {
+  using Kind = engine::SaveValue::Kind;
+  switch (v.GetKind()) {
+    case Kind::Null:
+      return nullptr;
+    case Kind::Bool: {
+      bool b = false;
+      v.Get(b);
+      return b;
+    }
+    case Kind::Int: {
+      int64_t i = 0;
+      v.Get(i);
+      return i;
+    }
+    case Kind::Float: {
+      double d = 0.0;
+      v.Get(d);
+      return d;
+    }
+    case Kind::Text:
+      return *v.AsText();
+    case Kind::List: {
+      json list = json::array();
+      for (const engine::SaveValue& item : v.Items()) list.push_back(SavedJson(item));
+      return list;
+    }
+    case Kind::Map: {
+      json map = json::object();
+      for (size_t i = 0; i < v.Size(); ++i) map[v.KeyAt(i)] = SavedJson(v.ValueAt(i));
+      return map;
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -203,8 +287,37 @@ std::vector<ScriptLine> ParseScript(const std::string& text, std::vector<std::st
   return lines;
 }
 
-int RunScript(HeadlessGame& game, const std::vector<ScriptLine>& lines, std::ostream& out) {
-  Runner runner(game, out);
+bool SavedValueAt(const engine::SaveValue& root, const std::string& key, json& out, std::string& why) {
+  const engine::SaveValue* at = &root;
+  std::string walked;
+  for (size_t start = 0; start <= key.size();) {
+    size_t dot = key.find('.', start);
+    if (dot == std::string::npos) dot = key.size();
+    const std::string step = key.substr(start, dot - start);
+    const engine::SaveValue* next = nullptr;
+    if (at->IsMap()) {
+      next = at->Find(step);
+    } else if (at->IsList()) {
+      size_t index = 0;
+      auto [end, ec] = std::from_chars(step.data(), step.data() + step.size(), index);
+      if (ec == std::errc() && end == step.data() + step.size() && index < at->Items().size())
+        next = &at->Items()[index];
+    }
+    if (!next) {
+      why = walked.empty() ? fmt::format("the save file holds no key \"{}\"", step)
+                           : fmt::format("\"{}\" in the save file holds no \"{}\"", walked, step);
+      return false;
+    }
+    walked += (walked.empty() ? "" : ".") + step;
+    at = next;
+    start = dot + 1;
+  }
+  out = SavedJson(*at);
+  return true;
+}
+
+int RunScript(HeadlessGame& game, const std::vector<ScriptLine>& lines, std::ostream& out, uint64_t seed) {
+  Runner runner(game, out, seed);
   int failed = 0;
   for (const ScriptLine& line : lines) {
     if (game.Engine().QuitRequested()) break;

@@ -1,0 +1,174 @@
+// Script lines: what the parser refuses, how saved values are read by key, and a new player's road
+// through the real driver, twice over one data folder.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+#include <string>
+
+#include "engine/platform/paths.h"
+#include "engine/storage/save_value.h"
+#include "script.h"
+
+namespace playtest::testing {
+namespace {
+
+using engine::SaveValue;
+using nlohmann::json;
+
+TEST(ParseScript, ChecksPlayAndStateArguments) {
+  struct Row {
+    const char* line;
+    bool ok;
+  };
+  constexpr Row kRows[] = {
+      {"play", true},       {"play 30", true},    {"play 0", false},
+      {"play soon", false}, {"play 1 2", false},  {"state money", true},
+      {"state", false},     {"state a b", false}, {"state \"a.b c\"", true},
+  };
+  for (const Row& row : kRows) {
+    std::vector<std::string> errors;
+    auto lines = ParseScript(row.line, errors);
+    EXPECT_EQ(errors.empty(), row.ok) << row.line;
+    EXPECT_EQ(lines.size(), row.ok ? 1u : 0u) << row.line;
+  }
+}
+
+TEST(SavedValueAt, StepsThroughMapsAndListsAndNamesTheMissingStep) {
+  SaveValue stage = SaveValue::Map();
+  stage.Set("starCount", SaveValue::Int(2));
+  stage.Set("stageTitle", SaveValue::Text("STAGE 1"));
+  SaveValue gun = SaveValue::Map();
+  gun.Set("j15", std::move(stage));
+  SaveValue table = SaveValue::Map();
+  table.Set("usp", std::move(gun));
+  SaveValue owned = SaveValue::List();
+  owned.Add(SaveValue::Int(1));
+  owned.Add(SaveValue::Bool(false));
+  SaveValue root = SaveValue::Map();
+  root.Set("money", SaveValue::Int(450));
+  root.Set("stageData", std::move(table));
+  root.Set("gunsOwned", std::move(owned));
+  root.Set("volume", SaveValue::Float(0.5));
+
+  struct Row {
+    const char* key;
+    json value;
+  };
+  const Row kFound[] = {
+      {"money", 450},
+      {"stageData.usp.j15.starCount", 2},
+      {"stageData.usp.j15.stageTitle", "STAGE 1"},
+      {"gunsOwned.1", false},
+      {"volume", 0.5},
+      {"gunsOwned", json::array({1, false})},
+      {"stageData.usp", {{"j15", {{"starCount", 2}, {"stageTitle", "STAGE 1"}}}}},
+  };
+  for (const Row& row : kFound) {
+    json value;
+    std::string why;
+    EXPECT_TRUE(SavedValueAt(root, row.key, value, why)) << row.key << ": " << why;
+    EXPECT_EQ(value, row.value) << row.key;
+  }
+
+  struct Missing {
+    const char* key;
+    const char* why;
+  };
+  constexpr Missing kMissing[] = {
+      {"gold", "no key \"gold\""},
+      {"stageData.m590", "\"stageData\" in the save file holds no \"m590\""},
+      {"stageData.usp.j15.starCount.x", "\"stageData.usp.j15.starCount\" in the save file holds no \"x\""},
+      {"gunsOwned.2", "holds no \"2\""},
+      {"gunsOwned.-1", "holds no \"-1\""},
+      {"money.", "holds no \"\""},
+  };
+  for (const Missing& row : kMissing) {
+    json value;
+    std::string why;
+    EXPECT_FALSE(SavedValueAt(root, row.key, value, why)) << row.key;
+    EXPECT_NE(why.find(row.why), std::string::npos) << row.key << ": " << why;
+  }
+}
+
+struct ProgramRun {
+  int status = -1;
+  std::vector<json> lines;
+};
+
+ProgramRun Driver(const std::string& args) {
+  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
+  ProgramRun run;
+  FILE* pipe = ::popen((program.string() + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line, nullptr, false));
+  return run;
+}
+
+// The line that printed a saved key, or null.
+json StateOf(const ProgramRun& run, const std::string& key) {
+  for (const json& line : run.lines)
+    if (line.is_object() && line.value("state", "") == key) return line["value"];
+  return nullptr;
+}
+
+// The stage is drawn in software, so the road is played on the driver's smaller screen.
+constexpr const char* kRoadSize = "960x540";
+constexpr int kDefaultMoney = 200;  // what a new save holds
+
+TEST(NewUserRoad, PlaysTheFirstStageByTouchAndKeepsItsRewardsAcrossAStart) {
+  const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
+  const auto data = std::filesystem::temp_directory_path() / ("polvar-road-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{data};
+  auto script = [&](const char* file) {
+    return Driver(
+        fmt::format("--data {} script {} --size {}", data.string(), (scripts / file).string(), kRoadSize));
+  };
+
+  ProgramRun first = script("new_user_road.txt");
+  ASSERT_FALSE(first.lines.empty());
+  EXPECT_EQ(first.status, 0) << first.lines.back().dump();
+  json played;
+  for (const json& line : first.lines)
+    if (line.is_object() && line.contains("outcome") && line.contains("scene")) played = line;
+  ASSERT_TRUE(played.is_object()) << "no play line";
+  EXPECT_EQ(played["scene"], "sc_usp_j15");
+  EXPECT_EQ(played["outcome"], "won");
+  EXPECT_GT(played["hits"].get<int>(), 0);
+  const json stars = StateOf(first, "stageData.usp.j15.starCount");
+  const json money = StateOf(first, "money");
+  ASSERT_TRUE(stars.is_number() && money.is_number());
+  EXPECT_EQ(stars, played["stars"]);
+  EXPECT_GE(stars.get<int>(), 1);
+  EXPECT_GT(money.get<int>(), kDefaultMoney);
+
+  ProgramRun again = script("returning_user.txt");
+  ASSERT_FALSE(again.lines.empty());
+  EXPECT_EQ(again.status, 0) << again.lines.back().dump();
+  EXPECT_EQ(StateOf(again, "stageData.usp.j15.starCount"), stars);
+  EXPECT_EQ(StateOf(again, "money"), money);
+  // The game read the save back: its currency bar shows the cash earned.
+  bool shown = false;
+  for (const json& line : again.lines)
+    if (line.is_object() && line.contains("texts"))
+      for (const json& text : line["texts"]) shown = shown || text == std::to_string(money.get<int>());
+  EXPECT_TRUE(shown) << "the menu does not show " << money;
+}
+
+}  // namespace
+}  // namespace playtest::testing
