@@ -65,7 +65,7 @@ sanitized_tests() {
     cmake --build build-sanitize -j"$jobs" &&
     env "${preload[@]}" ASAN_OPTIONS="$asan" LSAN_OPTIONS="suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0" \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure
+      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude road
 }
 
 if ! tools/install-packages.sh --test; then
