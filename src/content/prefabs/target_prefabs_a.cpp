@@ -36,6 +36,7 @@ constexpr int kMelonHealth = 2;       // it jumps at the first hit and bursts at
 constexpr int kFenceBoardHealth = 2;  // a board drops out at its second hit
 constexpr int kTowerBoardHealth = 1;
 constexpr int kRopeHealth = 2;
+constexpr float kCratePush = 100.0f;       // an empty box hops away from a pistol shot
 constexpr float kBallWindResponse = 1.0f;  // balls drift in a wind area
 constexpr engine::Vec3 kWindAreaSize{6.0f, 4.0f, 6.0f};
 constexpr engine::Vec3 kWindDirection{6.0f, 0.0f, 0.0f};
@@ -192,7 +193,8 @@ void BuildWatermelonPrefab(Object& root) {
 
 template <class T>
 void BuildBallPrefab(Object& root, Object& (*build)(Object&), const char* path) {
-  Object& o = Part(build(root), path);
+  build(root);
+  Object& o = Part(root, path);
   auto& ball = DressFruitBall<T>(o);
   ball.hitSounds = StageSounds("sfx_ball_hit");
   ball.dieSounds = StageSounds("sfx_ball_pop");
@@ -204,7 +206,8 @@ void BuildBallPrefab(Object& root, Object& (*build)(Object&), const char* path) 
 
 template <class T>
 T& DressAnimal(Object& root, Object& (*build)(Object&), const char* path, const char* voice) {
-  Object& o = Part(build(root), path);
+  build(root);
+  Object& o = Part(root, path);
   return MakeTarget<T>(o, {voice, kDecalHole, kImpactDust});
 }
 
@@ -230,7 +233,9 @@ T& DressProp(Object& o, const Dress& dress) {
 
 void BuildCratePrefab(Object& root) {
   Object& o = Part(models::BuildCrate(root), "Crate");
-  DressProp<game::Cardboard>(o, {"sfx_hit_cardboard", kDecalHole, {}}).Moveable = true;
+  auto& box = DressProp<game::Cardboard>(o, {"sfx_hit_cardboard", kDecalHole, {}});
+  box.Moveable = true;
+  box.force = kCratePush;
 }
 
 void BuildConcretePrefab(Object& root) {
@@ -254,7 +259,8 @@ void BuildGlassPanePrefab(Object& root) {
 }
 
 void BuildTyresPrefab(Object& root) {
-  DressProp<game::Rubber>(Part(models::BuildTyres(root), "Tyres"), {"sfx_hit_rubber", kImpactDust, {}, false});
+  DressProp<game::Rubber>(Part(models::BuildTyres(root), "Tyres"),
+                          {"sfx_hit_rubber", kImpactDust, {}, false});
 }
 
 void BuildPlanksPrefab(Object& root) {
@@ -263,7 +269,8 @@ void BuildPlanksPrefab(Object& root) {
 }
 
 void BuildTruckPrefab(Object& root) {
-  auto& truck = DressProp<game::Truck>(Part(models::BuildTruck(root), "Truck"), {"sfx_hit_metal", kImpactSparks, {}, false});
+  auto& truck = DressProp<game::Truck>(Part(models::BuildTruck(root), "Truck"),
+                                       {"sfx_hit_metal", kImpactSparks, {}, false});
   for (int i = 0; i < 3; ++i) truck.truckMat[i] = models::TruckPaint(i);
   truck.isPenetrable = false;
 }
@@ -276,7 +283,8 @@ void BuildRopeBarrierPrefab(Object& root) {
     auto& explainer = base.AddComponent<game::RopeBaseExplainer>();
     if (!first) first = &explainer;
     for (int i = 0; i < models::kRopeSegments; ++i)
-      DressProp<game::Rope>(Part(base, ("Segment" + std::to_string(i)).c_str()), {"sfx_hit_wood", kImpactDust, {}})
+      DressProp<game::Rope>(Part(base, ("Segment" + std::to_string(i)).c_str()),
+                            {"sfx_hit_wood", kImpactDust, {}})
           .health = kRopeHealth;
   }
   DressProp<game::Barrier>(Part(barrier, "Beam"), {"sfx_hit_wood", kImpactDust, {}}).rope = first;
@@ -294,14 +302,16 @@ void BuildDoorPrefab(Object& root) {
 void BuildFencePrefab(Object& root) {
   Object& fence = models::BuildFence(root);
   for (int i = 0; i < models::kFenceBoards; ++i)
-    DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()), {"sfx_hit_wood", kImpactDust, {}})
+    DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
+                                    {"sfx_hit_wood", kImpactDust, {}})
         .health = kFenceBoardHealth;
 }
 
 void BuildTowerPrefab(Object& root) {
   Object& tower = models::BuildTower(root);
   for (int i = 0; i < models::kTowerBoards; ++i)
-    DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()), {"sfx_hit_wood", kImpactDust, {}})
+    DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
+                                 {"sfx_hit_wood", kImpactDust, {}})
         .health = kTowerBoardHealth;
 }
 
@@ -341,13 +351,19 @@ void RegisterTargetPrefabsA() {
   reg(kRing, BuildRingPrefab);
   reg(kApple, BuildApplePrefab);
   reg(kWatermelon, BuildWatermelonPrefab);
-  reg(kBasketball, [](Object& r) { BuildBallPrefab<game::Basketball>(r, models::BuildBasketball, "basketball/Basketball"); });
-  reg(kSoccerball, [](Object& r) { BuildBallPrefab<game::Soccerball>(r, models::BuildSoccerball, "soccerball/Soccerball"); });
+  reg(kBasketball, [](Object& r) {
+    BuildBallPrefab<game::Basketball>(r, models::BuildBasketball, "basketball/Basketball");
+  });
+  reg(kSoccerball, [](Object& r) {
+    BuildBallPrefab<game::Soccerball>(r, models::BuildSoccerball, "soccerball/Soccerball");
+  });
   reg(kChicken, BuildChickenPrefab);
   reg(kGoat, [](Object& r) { DressAnimal<game::Goat>(r, models::BuildGoat, "goat/Goat", "sfx_bleat"); });
   reg(kPig, BuildPigPrefab);
-  reg(kDonkey, [](Object& r) { DressAnimal<game::Donkey>(r, models::BuildDonkey, "donkey/Donkey", "sfx_bray"); });
-  reg(kTurkey, [](Object& r) { DressAnimal<game::Turkey>(r, models::BuildTurkey, "turkey/Turkey", "sfx_gobble"); });
+  reg(kDonkey,
+      [](Object& r) { DressAnimal<game::Donkey>(r, models::BuildDonkey, "donkey/Donkey", "sfx_bray"); });
+  reg(kTurkey,
+      [](Object& r) { DressAnimal<game::Turkey>(r, models::BuildTurkey, "turkey/Turkey", "sfx_gobble"); });
   reg(kWarp, BuildWarpPrefab);
   reg(kCrate, BuildCratePrefab);
   reg(kConcrete, BuildConcretePrefab);
