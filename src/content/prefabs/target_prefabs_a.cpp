@@ -301,18 +301,22 @@ void BuildDoorPrefab(Object& root) {
 
 void BuildFencePrefab(Object& root) {
   Object& fence = models::BuildFence(root);
-  for (int i = 0; i < models::kFenceBoards; ++i)
-    DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
-                                    {"sfx_hit_wood", kImpactDust, {}})
-        .health = kFenceBoardHealth;
+  for (int i = 0; i < models::kFenceBoards; ++i) {
+    auto& board = DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
+                                                  {"sfx_hit_wood", kImpactDust, {}});
+    board.health = kFenceBoardHealth;
+    board.isPenetrable = false;  // a shot stops in the board it hits
+  }
 }
 
 void BuildTowerPrefab(Object& root) {
   Object& tower = models::BuildTower(root);
-  for (int i = 0; i < models::kTowerBoards; ++i)
-    DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
-                                 {"sfx_hit_wood", kImpactDust, {}})
-        .health = kTowerBoardHealth;
+  for (int i = 0; i < models::kTowerBoards; ++i) {
+    auto& board = DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
+                                               {"sfx_hit_wood", kImpactDust, {}});
+    board.health = kTowerBoardHealth;
+    board.isPenetrable = false;
+  }
 }
 
 void BuildWindAreaPrefab(Object& root) {

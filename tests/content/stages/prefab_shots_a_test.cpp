@@ -61,7 +61,7 @@ const PrefabShot kRows[] = {
   {.prefab = pf::kRopeBarrier, .universal = 0, .shots = 2, .aim = "Segment3"},
   {.prefab = pf::kDoor, .universal = 1, .aliveAfter = true, .labelledAfter = true, .aim = "Door"},
   {.prefab = pf::kFence, .universal = 1, .labelledAfter = true, .shots = 2, .aim = "Board0", .thrown = true},
-  {.prefab = pf::kTower, .universal = 1, .labelledAfter = true, .aim = "Board5"},
+  {.prefab = pf::kTower, .universal = 1, .labelledAfter = true, .aim = "Board7"},
   {.prefab = pf::kWarp, .universal = 0, .aliveAfter = true, .labelledAfter = true, .aim = "Portal"},
 };
 // clang-format on

@@ -183,24 +183,26 @@ std::shared_ptr<engine::Material> TruckPaint(int index) {
 
 Object& BuildTruck(Object& parent) {
   Object& root = parent.CreateChild("truck");
-  // A pickup truck side-on: the bed and bonnet in one body, the cab on top, four wheels.
+  // A pickup truck side-on, its front to the right: the body and bonnet, the cab, the open bed, four wheels.
+  // Side profiles are drawn front-forward and turned so that the front points along +x.
   Object& truck = AddPoint(root, "Truck", {0, 0.75f, 0});
-  const std::vector<Vec2> side = {{-2.4f, -0.35f}, {2.4f, -0.35f}, {2.45f, 0.15f}, {2.3f, 0.3f},
-                                  {0.9f, 0.35f},   {0.55f, 0.35f}, {0.55f, 0.2f},  {-2.4f, 0.2f}};
-  MeshData body = ExtrudeSide(side, 1.8f, 0.04f);
-  const std::vector<Vec2> cab = {{-0.8f, 0.2f}, {0.6f, 0.2f}, {0.35f, 0.85f}, {-0.75f, 0.85f}};
-  body.Append(ExtrudeSide(cab, 1.7f, 0.04f));
+  const Vec3 sideOn{0.0f, 90.0f, 0.0f};
+  const std::vector<Vec2> side = {{-2.4f, -0.35f}, {2.45f, -0.35f}, {2.45f, 0.05f}, {2.3f, 0.3f},
+                                  {1.05f, 0.35f},  {1.05f, 0.2f},   {-2.4f, 0.2f}};
+  MeshData body = Posed(ExtrudeSide(side, 1.8f, 0.04f), Vec3(0.0f), sideOn);
+  const std::vector<Vec2> cab = {{-0.25f, 0.2f}, {1.05f, 0.2f}, {0.75f, 0.95f}, {-0.2f, 0.95f}};
+  body.Append(Posed(ExtrudeSide(cab, 1.7f, 0.04f), Vec3(0.0f), sideOn));
   AddPart(truck, "Body", std::move(body), TruckPaint(0));
   MeshData trim;
-  trim.Append(Painted(
-      ExtrudeSide(std::vector<Vec2>{{-0.68f, 0.3f}, {0.45f, 0.3f}, {0.27f, 0.76f}, {-0.64f, 0.76f}}, 1.74f),
-      kWindow));
-  trim.Append(Painted(mk::BevelBox({0.08f, 0.2f, 1.7f}, 0.02f), kChrome), mk::Pose({2.45f, -0.2f, 0}));
+  const std::vector<Vec2> windows = {{-0.12f, 0.42f}, {0.9f, 0.42f}, {0.68f, 0.86f}, {-0.1f, 0.86f}};
+  trim.Append(Painted(Posed(ExtrudeSide(windows, 1.74f), Vec3(0.0f), sideOn), kWindow));
+  trim.Append(Painted(mk::BevelBox({1.9f, 0.05f, 1.6f}), kRubber), mk::Pose({-1.3f, 0.205f, 0}));  // the bed
+  trim.Append(Painted(mk::BevelBox({0.08f, 0.2f, 1.7f}, 0.02f), kChrome), mk::Pose({2.47f, -0.2f, 0}));
   trim.Append(Painted(mk::BevelBox({0.08f, 0.16f, 1.7f}, 0.02f), kChrome), mk::Pose({-2.42f, -0.25f, 0}));
   for (float x : {-1.55f, 1.55f})
-    for (float z : {-0.82f, 0.82f}) {
-      trim.Append(Painted(mk::Cylinder(0.4f, 0.3f, 18), kRubber), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
-      trim.Append(Painted(mk::Cylinder(0.2f, 0.32f, 12), kRim), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
+    for (float z : {-0.78f, 0.78f}) {
+      trim.Append(Painted(mk::Cylinder(0.4f, 0.28f, 18), kRubber), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
+      trim.Append(Painted(mk::Cylinder(0.2f, 0.3f, 12), kRim), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
     }
   AddPart(truck, "Trim", std::move(trim), Vertex("truck_trim", 0.4f));
   AddBoxCollider(truck, {4.9f, 1.2f, 1.8f}, {0, 0.2f, 0});
@@ -320,7 +322,7 @@ Object& BuildFence(Object& parent) {
 Object& BuildTower(Object& parent) {
   Object& root = parent.CreateChild("tower");
   // Boards laid crosswise in pairs, log-cabin fashion.
-  constexpr float kLong = 1.0f, kThick = 0.1f;
+  constexpr float kLong = 1.0f, kThick = 0.14f;
   for (int i = 0; i < kTowerBoards; ++i) {
     const bool across = (i / 2) % 2 == 0;
     const float side = (i % 2 ? 1.0f : -1.0f) * 0.4f;

@@ -21,7 +21,7 @@
 namespace content::models {
 
 inline constexpr int kFenceBoards = 4;
-inline constexpr int kTowerBoards = 6;
+inline constexpr int kTowerBoards = 8;
 inline constexpr int kRopeSegments = 4;
 
 engine::Object& BuildCrate(engine::Object& parent);
