@@ -89,6 +89,12 @@ class PrefabShotTest : public stages::testing::StageTest {
     return engine::FindWithLabel(game::kTargetLabel);
   }
 
+  // The middle of what is drawn of an object, or its place when it draws nothing.
+  static engine::Vec3 AimPoint(engine::Object& o) {
+    const engine::Bounds b = models::WorldBounds(o);
+    return glm::length(b.Size()) > 0.0f ? b.Center() : o.GetTransform().Position();
+  }
+
   // Waits for the gun to be ready, drags the aim onto `point` and presses fire.
   void ShootAt(game::sceneManager& sm, engine::Vec3 point) {
     for (int i = 0; i < kReadyWaitFrames && sm.gun && sm.gun->gunState != "idle"; ++i) Step();
@@ -106,7 +112,7 @@ class PrefabShotTest : public stages::testing::StageTest {
     ASSERT_NE(target, nullptr) << shot->Name() << " carries no target";
     engine::ObjectHandle handle = shot;
     const engine::Vec3 before = shot->GetTransform().Position();
-    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, models::WorldBounds(*handle).Center());
+    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, AimPoint(*handle));
     StepSeconds(row.after);
 
     if (row.counter) {

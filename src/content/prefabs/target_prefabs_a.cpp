@@ -14,8 +14,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "game/presentation/visual_effects.h"
 #include "game/targets/animals.h"
 #include "game/targets/bowling.h"
 #include "game/targets/fruit_balls.h"
@@ -32,6 +34,11 @@ using models::Side;
 namespace {
 
 constexpr float kSpatialBlend = 0.6f;
+constexpr float kEffectLifetime = 1.2f;
+constexpr std::string_view kAppleJuice = "FX/apple_juice";
+constexpr std::string_view kMelonJuice = "FX/melon_juice";
+constexpr std::string_view kSplinters = "FX/splinters";
+constexpr engine::Vec3 kSkyWallSize{60.0f, 30.0f, 0.5f};
 constexpr int kMelonHealth = 2;       // it jumps at the first hit and bursts at the second
 constexpr int kFenceBoardHealth = 2;  // a board drops out at its second hit
 constexpr int kTowerBoardHealth = 1;
@@ -74,6 +81,25 @@ std::vector<engine::ObjectHandle> Pieces(Object& o) {
   for (engine::Transform* child : o.GetTransform().Children())
     if (child->GetObject().Name().rfind("Piece", 0) == 0) out.emplace_back(&child->GetObject());
   return out;
+}
+
+// ---- effects ----
+
+// A burst of drops or chips thrown from a hit, gone after a second.
+void BuildChips(Object& root, engine::Color a, engine::Color b, int count, float size, float gravity) {
+  auto& p = root.AddComponent<engine::ParticleSystem>();
+  p.looping = false;
+  p.rate = 0.0f;
+  p.duration = 0.2f;
+  p.bursts = {{0.0f, count}};
+  p.startColor = {a, b};
+  p.blend = engine::ParticleBlend::Alpha;
+  p.coneAngle = 40.0f;
+  p.startSpeed = {1.0f, 3.0f};
+  p.startSize = {size * 0.5f, size};
+  p.lifetime = {0.35f, 0.8f};
+  p.gravity = gravity;
+  root.AddComponent<game::destroyer>().delay = kEffectLifetime;
 }
 
 // ---- range targets ----
@@ -167,14 +193,13 @@ void BuildRingPrefab(Object& root) {
 }
 
 template <class T>
-T& DressFruitBall(Object& o) {
-  auto& t = MakeTarget<T>(o, {{}, kImpactDust, {}});
-  return t;
+T& DressFruitBall(Object& o, std::string_view mark = kImpactDust) {
+  return MakeTarget<T>(o, {{}, mark, {}});
 }
 
 void BuildApplePrefab(Object& root) {
   Object& o = Part(models::BuildApple(root), "Apple");
-  auto& apple = DressFruitBall<game::Apple>(o);
+  auto& apple = DressFruitBall<game::Apple>(o, kAppleJuice);
   apple.apple = o.FindChild("apple");
   apple.explodedParts = Pieces(o);
   apple.hitSounds = StageSounds("sfx_fruit_hit");
@@ -183,7 +208,7 @@ void BuildApplePrefab(Object& root) {
 
 void BuildWatermelonPrefab(Object& root) {
   Object& o = Part(models::BuildWatermelon(root), "Watermelon");
-  auto& melon = DressFruitBall<game::Watermelon>(o);
+  auto& melon = DressFruitBall<game::Watermelon>(o, kMelonJuice);
   melon.watermelon = o.FindChild("watermelon");
   melon.explodedParts = Pieces(o);
   melon.hitSounds = StageSounds("sfx_fruit_hit");
@@ -264,7 +289,7 @@ void BuildTyresPrefab(Object& root) {
 }
 
 void BuildPlanksPrefab(Object& root) {
-  DressProp<game::Wood>(Part(models::BuildPlanks(root), "Planks"), {"sfx_hit_wood", kImpactDust, {}, false})
+  DressProp<game::Wood>(Part(models::BuildPlanks(root), "Planks"), {"sfx_hit_wood", kSplinters, {}, false})
       .isPenetrable = false;
 }
 
@@ -284,15 +309,15 @@ void BuildRopeBarrierPrefab(Object& root) {
     if (!first) first = &explainer;
     for (int i = 0; i < models::kRopeSegments; ++i)
       DressProp<game::Rope>(Part(base, ("Segment" + std::to_string(i)).c_str()),
-                            {"sfx_hit_wood", kImpactDust, {}})
+                            {"sfx_hit_wood", kSplinters, {}})
           .health = kRopeHealth;
   }
-  DressProp<game::Barrier>(Part(barrier, "Beam"), {"sfx_hit_wood", kImpactDust, {}}).rope = first;
+  DressProp<game::Barrier>(Part(barrier, "Beam"), {"sfx_hit_wood", kSplinters, {}}).rope = first;
 }
 
 void BuildDoorPrefab(Object& root) {
   Object& o = Part(models::BuildDoor(root), "Door");
-  auto& door = DressProp<game::Door>(o, {"sfx_hit_wood", kImpactDust, {}});
+  auto& door = DressProp<game::Door>(o, {"sfx_hit_wood", kSplinters, {}});
   door.sfx_doorOpen = StageSound("sfx_door_open");
   door.anim = o.GetComponent<engine::Animator>();
   door.boxCollider = o.GetComponent<engine::BoxCollider>();
@@ -303,7 +328,7 @@ void BuildFencePrefab(Object& root) {
   Object& fence = models::BuildFence(root);
   for (int i = 0; i < models::kFenceBoards; ++i) {
     auto& board = DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
-                                                  {"sfx_hit_wood", kImpactDust, {}});
+                                                  {"sfx_hit_wood", kSplinters, {}});
     board.health = kFenceBoardHealth;
     board.isPenetrable = false;  // a shot stops in the board it hits
   }
@@ -313,7 +338,7 @@ void BuildTowerPrefab(Object& root) {
   Object& tower = models::BuildTower(root);
   for (int i = 0; i < models::kTowerBoards; ++i) {
     auto& board = DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
-                                               {"sfx_hit_wood", kImpactDust, {}});
+                                               {"sfx_hit_wood", kSplinters, {}});
     board.health = kTowerBoardHealth;
     board.isPenetrable = false;
   }
@@ -328,6 +353,18 @@ void BuildWindAreaPrefab(Object& root) {
   area.AddComponent<game::WindArea>().direction = kWindDirection;
   Object& sock = models::BuildWindsock(root);
   sock.GetTransform().SetLocalPosition({-kWindAreaSize.x * 0.5f, 0, kWindAreaSize.z * 0.5f});
+}
+
+void BuildBermPrefab(Object& root) {
+  Object& o = Part(models::BuildBerm(root), "Berm");
+  DressProp<game::Ground>(o, {"sfx_hit_ground", kImpactDust, {}, false}).isPenetrable = false;
+}
+
+void BuildSkyWallPrefab(Object& root) {
+  // An unseen wall far behind the targets: it stops stray shots and answers nothing.
+  Object& o = models::AddPoint(root, "SkyWall", {0, kSkyWallSize.y * 0.5f, 0});
+  models::AddBoxCollider(o, kSkyWallSize);
+  DressProp<game::SkyWall>(o, {{}, {}, {}, false}).isPenetrable = false;
 }
 
 void BuildWarpPrefab(Object& root) {
@@ -382,6 +419,17 @@ void RegisterTargetPrefabsA() {
   reg(kFence, BuildFencePrefab);
   reg(kTower, BuildTowerPrefab);
   reg(kWindArea, BuildWindAreaPrefab);
+  reg(kBerm, BuildBermPrefab);
+  reg(kSkyWall, BuildSkyWallPrefab);
+  reg(kAppleJuice, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xf4f0d8, 0.9f), engine::Color::Hex(0xe23a2e, 0.9f), 16, 0.025f, 1.0f);
+  });
+  reg(kMelonJuice, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xff4a5e, 0.9f), engine::Color::Hex(0xff8a8a, 0.8f), 24, 0.03f, 1.0f);
+  });
+  reg(kSplinters, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xc9a06a), engine::Color::Hex(0x8b6a45), 12, 0.025f, 1.2f);
+  });
 }
 
 }  // namespace content::prefabs

@@ -74,6 +74,7 @@ TEST_F(TargetsASheet, Props) {
       {"fence", [](Object& p) { BuildFence(p); }, front},
       {"tower", [](Object& p) { BuildTower(p); }, {-0.7f, 0.6f, -1.0f}},
       {"windsock", [](Object& p) { BuildWindsock(p); }, front},
+      {"berm", [](Object& p) { BuildBerm(p); }, front},
   };
   Sheet("props_a.png", entries, 5);
 }

@@ -70,6 +70,8 @@ const PrefabShot kRows[] = {
   {.prefab = pf::kDoor, .universal = 1, .aliveAfter = true, .labelledAfter = true, .aim = "Door"},
   {.prefab = pf::kFence, .universal = 1, .labelledAfter = true, .shots = 2, .aim = "Board0", .thrown = true},
   {.prefab = pf::kTower, .universal = 1, .labelledAfter = true, .aim = "Board7"},
+  {.prefab = pf::kBerm, .universal = 0, .aliveAfter = true, .aim = "Berm", .z = 6.0f},
+  {.prefab = pf::kSkyWall, .universal = 0, .aliveAfter = true, .aim = "SkyWall", .z = 30.0f},
   {.prefab = pf::kWarp, .universal = 0, .aliveAfter = true, .labelledAfter = true, .aim = "Portal"},
 };
 // clang-format on

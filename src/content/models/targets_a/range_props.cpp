@@ -40,6 +40,8 @@ constexpr Color kBrass = Color::Hex(0xe1b64a);
 constexpr Color kSockOrange = Color::Hex(0xff6a13);
 constexpr Color kPortalViolet = Color::Hex(0x9b4dff);
 constexpr Color kPortalGlow = Color::Hex(0x58e6ff);
+constexpr Color kEarth = Color::Hex(0x7a6248);
+constexpr Color kGrass = Color::Hex(0x6f8f3e);
 
 constexpr float kCrateMass = 0.6f;   // an empty box
 constexpr float kBarrelMass = 1.5f;  // an empty drum
@@ -348,6 +350,20 @@ Object& BuildWindsock(Object& parent) {
                         i % 2 ? kStripeYellow : kSockOrange),
                 mk::Pose({0.11f + 0.22f * float(i), -0.03f * float(i), 0}, {0, 0, -90.0f - 3.0f * float(i)}));
   AddPart(root, "Sock", std::move(sock), Vertex("windsock", 0.1f), {0.03f, 2.45f, 0});
+  return root;
+}
+
+Object& BuildBerm(Object& parent) {
+  Object& root = parent.CreateChild("berm");
+  Object& berm = AddPoint(root, "Berm", Vec3(0.0f));
+  // A bank of earth in profile, sloped both ways, with tufts of grass along its top.
+  const std::vector<Vec2> profile = {{-1.1f, 0.0f}, {1.1f, 0.0f}, {0.35f, 1.2f}, {-0.35f, 1.2f}};
+  MeshData m = Painted(Posed(ExtrudeSide(profile, 4.0f, 0.05f), Vec3(0.0f)), kEarth);
+  for (int i = 0; i < 9; ++i)
+    m.Append(Painted(mk::Cone(0.07f, 0.0f, 0.16f, 5), kGrass),
+             mk::Pose({-1.8f + 0.45f * float(i), 1.19f, 0.1f * float(i % 3 - 1)}));
+  AddPart(berm, "Bank", std::move(m), Vertex("berm", 0.02f));
+  AddBoxCollider(berm, {4.0f, 1.2f, 1.4f}, {0, 0.6f, 0});
   return root;
 }
 

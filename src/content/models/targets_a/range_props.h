@@ -11,7 +11,7 @@
 //   door       Frame, Door (hinge at its left edge; animator "open")
 //   fence      Post0, Post1, Board0..n (bodies with fixed joints to the posts)
 //   tower      Board0..n (bodies stacked on the ground)
-//   windsock   Pole, Sock             warp  Portal (Ring, Glow)
+//   windsock   Pole, Sock             warp  Portal (Ring, Glow)      berm  Berm
 #include <memory>
 
 #include "content/models/model_kit.h"
@@ -40,6 +40,8 @@ std::shared_ptr<const engine::AnimatorController> DoorController();
 engine::Object& BuildFence(engine::Object& parent);
 engine::Object& BuildTower(engine::Object& parent);
 engine::Object& BuildWindsock(engine::Object& parent);
+// An earth bank 4 m wide and 1.2 m high, the kind that stops shots behind a range.
+engine::Object& BuildBerm(engine::Object& parent);
 engine::Object& BuildWarpPortal(engine::Object& parent);
 
 }  // namespace content::models
