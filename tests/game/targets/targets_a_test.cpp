@@ -8,6 +8,7 @@
 #include "engine/physics/joint.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/resources.h"
 #include "game/stage/movers.h"
 #include "game/targets/animals.h"
 #include "game/targets/bowling.h"
@@ -168,6 +169,46 @@ TEST_F(TargetsATest, ASpawnerThatRollsAMissingTemplateSaysSoAndMakesNothing) {
   Run(2);
   EXPECT_EQ(o.GetTransform().ChildCount(), 0);
   EXPECT_TRUE(LoggedErrorContaining("template that is not set"));
+}
+
+TEST_F(TargetsATest, TheLauncherThrowsItsFirstPlateUpThreeToTenSecondsAfterItStarts) {
+  engine::Resources::RegisterPrefab("Test/launched_plate", [](engine::Object& root) {
+    root.CreateChild("Plate").AddComponent<engine::BoxCollider>().size = {0.2f, 0.2f, 0.02f};
+  });
+  engine::Object& o = engine::Object::Create("launcher");
+  auto& launcher = o.AddComponent<PlateBonusSpawnerLauncher>();
+  launcher.templates.plate_a = "Test/launched_plate";
+  launcher.templates.plate_a_spawn_percent = 100;
+  RunSeconds(2.9f);
+  EXPECT_EQ(engine::FindByName("launched_plate"), nullptr);
+  engine::Object* plate = nullptr;
+  for (int i = 0; i < 400 && !plate; ++i) {
+    RunSeconds(0.02f);
+    plate = engine::FindByName("launched_plate");
+  }
+  ASSERT_NE(plate, nullptr) << "no plate by 10 s";
+  EXPECT_EQ(plate->Parent(), nullptr) << "it flies free of the launcher";
+  RunSeconds(0.1f);
+  auto* body = plate->GetComponent<engine::Rigidbody>();
+  ASSERT_NE(body, nullptr);
+  EXPECT_GT(body->Velocity().y, 1.0f) << "thrown upwards";
+}
+
+// ---- animals' helpers ----
+
+TEST_F(TargetsATest, AChickenGetsLighterWithEachHitDownToOne) {
+  Chicken& chicken = MakeTarget<Chicken>("chicken");
+  auto& changer = chicken.GetObject().AddComponent<target_RigidBodyChanger>();
+  auto* body = chicken.GetObject().GetComponent<engine::Rigidbody>();
+  changer.rb = body;
+  chicken.rigidBodyChanger = &changer;
+  Run(1);
+  EXPECT_FLOAT_EQ(body->mass, 4.0f);
+  for (float expected : {3.0f, 2.0f, 1.0f, 1.0f}) {
+    Shoot(chicken);
+    EXPECT_FLOAT_EQ(body->mass, expected);
+  }
+  EXPECT_EQ(stage->targetHit_chicken, 1);
 }
 
 // ---- short lists ----
