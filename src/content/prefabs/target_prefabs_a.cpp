@@ -56,7 +56,8 @@ struct Dress {
   std::string_view hitSound;
   std::string_view fx;
   std::string_view fx2;
-  bool labelled = true;  // a counting target (scenery that only sounds is not)
+  bool labelled = true;                        // a counting target (scenery that only sounds is not)
+  std::string_view ricochet = "sfx_ricochet";  // the clips of the sound that follows a counted hit
 };
 
 // The kind T on the shot object `o`, with its own sound source and dress.
@@ -70,6 +71,7 @@ T& MakeTarget(Object& o, const Dress& dress) {
   if (!dress.hitSound.empty()) t.hitSound = StageSound(dress.hitSound);
   t.fx = std::string(dress.fx);
   t.fx2 = std::string(dress.fx2);
+  if (!dress.ricochet.empty()) t.ricochetSounds = StageSounds(dress.ricochet);
   return t;
 }
 
@@ -169,11 +171,10 @@ void BuildRingPrefab(Object& root) {
   game::RedRing* zones[models::kRingZones] = {};
   for (int i = 0; i < models::kRingZones; ++i) {
     Object& o = Part(ring, ("Zone" + std::to_string(i)).c_str());
-    auto& zone = MakeTarget<game::RedRing>(o, {{}, kImpactDust, {}});
+    auto& zone = MakeTarget<game::RedRing>(o, {{}, kImpactDust, {}, true, "sfx_ring_hit"});
     zone.originalPart = &o;
     zone.explodedParts = Pieces(o);
     zone.deadMaterial = models::DeadRingMaterial();
-    zone.ricochetSounds = StageSounds("sfx_ring_hit");
     zones[i] = &zone;
   }
   zones[0]->Middle = true;
@@ -193,13 +194,13 @@ void BuildRingPrefab(Object& root) {
 }
 
 template <class T>
-T& DressFruitBall(Object& o, std::string_view mark = kImpactDust) {
-  return MakeTarget<T>(o, {{}, mark, {}});
+T& DressFruitBall(Object& o, std::string_view mark, std::string_view after) {
+  return MakeTarget<T>(o, {{}, mark, {}, true, after});
 }
 
 void BuildApplePrefab(Object& root) {
   Object& o = Part(models::BuildApple(root), "Apple");
-  auto& apple = DressFruitBall<game::Apple>(o, kAppleJuice);
+  auto& apple = DressFruitBall<game::Apple>(o, kAppleJuice, "sfx_fruit_hit");
   apple.apple = o.FindChild("apple");
   apple.explodedParts = Pieces(o);
   apple.hitSounds = StageSounds("sfx_fruit_hit");
@@ -208,7 +209,7 @@ void BuildApplePrefab(Object& root) {
 
 void BuildWatermelonPrefab(Object& root) {
   Object& o = Part(models::BuildWatermelon(root), "Watermelon");
-  auto& melon = DressFruitBall<game::Watermelon>(o, kMelonJuice);
+  auto& melon = DressFruitBall<game::Watermelon>(o, kMelonJuice, "sfx_fruit_hit");
   melon.watermelon = o.FindChild("watermelon");
   melon.explodedParts = Pieces(o);
   melon.hitSounds = StageSounds("sfx_fruit_hit");
@@ -220,7 +221,7 @@ template <class T>
 void BuildBallPrefab(Object& root, Object& (*build)(Object&), const char* path) {
   build(root);
   Object& o = Part(root, path);
-  auto& ball = DressFruitBall<T>(o);
+  auto& ball = DressFruitBall<T>(o, kImpactDust, "sfx_ball_hit");
   ball.hitSounds = StageSounds("sfx_ball_hit");
   ball.dieSounds = StageSounds("sfx_ball_pop");
   // Balls drift in a wind area.
