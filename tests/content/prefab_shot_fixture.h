@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -53,6 +54,9 @@ struct PrefabShot {
   int knockdowns = 0;
   float roam = 0.5f;  // metres the target may wander while it is left alone
 };
+
+// A row shows in test names and failures by its prefab.
+inline void PrintTo(const PrefabShot& row, std::ostream* os) { *os << row.prefab; }
 
 class PrefabShotTest : public stages::testing::StageTest {
  protected:
