@@ -244,6 +244,32 @@ TEST_F(TargetsATest, ATruckWithFewerPaintsThanSlotsKeepsItsOwnWhenAnEmptySlotCom
   EXPECT_TRUE(errors.empty());
 }
 
+// ---- surfaces ----
+
+TEST_F(TargetsATest, SurfacesAnswerByTheirRowAndNeverRegisterAHit) {
+  engine::Physics::SetGravity({0, 0, 0});
+  auto& plastic = MakeTarget<Plastic>("plastic", {0, 1, 0});
+  plastic.applyBulletForces = true;
+  auto& box = MakeTarget<Cardboard>("box", {3, 1, 0});
+  box.Moveable = true;
+  box.GetObject().GetComponent<engine::Rigidbody>()->isKinematic = true;
+  auto& concrete = MakeTarget<Concrete>("concrete", {6, 1, 0}, false);
+  auto& glass = MakeTarget<GlassPane>("glass", {9, 1, 0}, false);
+  Run(1);
+  // Shot on a face whose normal points along +x: plastic goes into the face (-x), the box along the aim (+z).
+  plastic.TakeDamage(plastic.GetTransform().Position(), {1, 0, 0}, 1.0f, 1.0f);
+  box.TakeDamage(box.GetTransform().Position(), {1, 0, 0}, 1.0f, 1.0f);
+  Shoot(concrete);
+  Shoot(glass);
+  Steps(2);
+  EXPECT_LT(plastic.GetObject().GetComponent<engine::Rigidbody>()->Velocity().x, -0.1f);
+  EXPECT_FALSE(box.GetObject().GetComponent<engine::Rigidbody>()->isKinematic) << "a hit wakes the box";
+  EXPECT_GT(box.GetObject().GetComponent<engine::Rigidbody>()->Velocity().z, 0.1f);
+  EXPECT_EQ(stage->stat_shotHit, 0);
+  EXPECT_EQ(stage->targetHit_universal, 0);
+  engine::Physics::SetGravity({0, engine::kGravity, 0});
+}
+
 // ---- wood, ropes and doors ----
 
 TEST_F(TargetsATest, ABoardDropsOutAtItsLastHitOrBlastAndCountsOnce) {
