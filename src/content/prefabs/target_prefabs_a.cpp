@@ -14,10 +14,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "game/presentation/visual_effects.h"
+#include "game/stage/movers.h"
 #include "game/targets/animals.h"
 #include "game/targets/bowling.h"
 #include "game/targets/fruit_balls.h"
@@ -39,6 +41,10 @@ constexpr std::string_view kAppleJuice = "FX/apple_juice";
 constexpr std::string_view kMelonJuice = "FX/melon_juice";
 constexpr std::string_view kSplinters = "FX/splinters";
 constexpr engine::Vec3 kSkyWallSize{60.0f, 30.0f, 0.5f};
+// The warp's lamps: their glow near the portal and how it grows with the square of their distance.
+constexpr float kLampBase = 0.6f;
+constexpr float kLampGrowth = 0.1f;
+constexpr float kLampRange = 4.0f;
 constexpr int kMelonHealth = 2;       // it jumps at the first hit and bursts at the second
 constexpr int kFenceBoardHealth = 2;  // a board drops out at its second hit
 constexpr int kTowerBoardHealth = 1;
@@ -369,8 +375,28 @@ void BuildSkyWallPrefab(Object& root) {
 }
 
 void BuildWarpPrefab(Object& root) {
-  Object& o = Part(models::BuildWarpPortal(root), "Portal");
-  DressProp<game::WarpPlayer>(o, {}).isPenetrable = false;
+  Object& warp = models::BuildWarpPortal(root);
+  auto& portal = DressProp<game::WarpPlayer>(Part(warp, "Portal"), {});
+  portal.isPenetrable = false;
+  // The stage sets the player and the warp point; the lamps come with the portal.
+  auto& lamps = warp.AddComponent<game::WarpLightManager>();
+  lamps.baseIntensity = kLampBase;
+  lamps.intensityMultiplier = kLampGrowth;
+  for (int i = 0; i < models::kWarpLamps; ++i) {
+    Object& lamp = Part(warp, ("Lamp" + std::to_string(i)).c_str());
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = engine::Color::Hex(0x58e6ff);
+    light.range = kLampRange;
+    light.intensity = kLampBase;
+    lamps.lights.emplace_back(&light);
+  }
+  portal.lightIntensityMultiplier = &lamps;
+}
+
+void BuildStageSoundsPrefab(Object& root) {
+  root.AddComponent<engine::AudioSource>();
+  root.AddComponent<game::StageSounds>();
 }
 
 }  // namespace
@@ -422,6 +448,7 @@ void RegisterTargetPrefabsA() {
   reg(kWindArea, BuildWindAreaPrefab);
   reg(kBerm, BuildBermPrefab);
   reg(kSkyWall, BuildSkyWallPrefab);
+  reg(kStageSounds, BuildStageSoundsPrefab);
   reg(kAppleJuice, [](Object& r) {
     BuildChips(r, engine::Color::Hex(0xf4f0d8, 0.9f), engine::Color::Hex(0xe23a2e, 0.9f), 16, 0.025f, 1.0f);
   });

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/joint.h"
+#include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
@@ -388,6 +389,35 @@ TEST_F(TargetsATest, WindPushesWhatIsInsideAlongItsDirectionAndLeavingAnyAreaSto
   EXPECT_GT(ball.GetTransform().Position().x, 0.05f);
   EXPECT_NEAR(still.GetTransform().Position().x, 0.0f, 1e-3f);
   engine::Physics::SetGravity({0, engine::kGravity, 0});
+}
+
+TEST_F(TargetsATest, AWarpMovesThePlayerAndLightsTheLampsByTheirDistanceFromIt) {
+  engine::Object& player = engine::Object::Create("player");
+  engine::Object& point = engine::Object::Create("warp point");
+  point.GetTransform().SetPosition({10, 0, 5});
+  engine::Object& lamps = engine::Object::Create("lamps");
+  auto& manager = lamps.AddComponent<WarpLightManager>();
+  manager.baseIntensity = 1.0f;
+  manager.intensityMultiplier = 0.5f;
+  for (float x : {0.99f, 1.0f, 3.0f}) {
+    engine::Object& lamp = engine::Object::Create("lamp");
+    lamp.GetTransform().SetPosition({x, 1, 0});
+    manager.lights.emplace_back(&lamp.AddComponent<engine::Light>());
+  }
+  WarpPlayer& warp = Prepared<WarpPlayer>("warp", {0, 1, 0}, [&](WarpPlayer& w) {
+    w.player = &player;
+    w.warpPosition = &point;
+    w.warpHeightAdjustment = 1.5f;
+    w.lightIntensityMultiplier = &manager;
+  });
+  Run(1);
+  Shoot(warp);
+  EXPECT_EQ(player.GetTransform().Position(), engine::Vec3(10, 1.5f, 5));
+  EXPECT_FLOAT_EQ(manager.lights[0]->intensity, 1.0f) << "within a unit: the base";
+  EXPECT_FLOAT_EQ(manager.lights[1]->intensity, 1.5f);
+  EXPECT_FLOAT_EQ(manager.lights[2]->intensity, 1.0f + 9.0f * 0.5f);
+  EXPECT_TRUE(warp.alive);
+  EXPECT_EQ(stage->stat_shotHit, 0);
 }
 
 // ---- movers ----

@@ -376,6 +376,14 @@ Object& BuildWarpPortal(Object& parent) {
           Paint("portal_ring", kPortalViolet, 0.6f));
   AddPart(portal, "Glow", Posed(mk::Cylinder(0.44f, 0.02f, 32), Vec3(0.0f), {90, 0, 0}),
           Glass("portal_glow", Color(kPortalGlow.r, kPortalGlow.g, kPortalGlow.b, 0.6f)));
+  // Two lamps either side, whose glow the warp sets by their distance from it.
+  for (int i = 0; i < kWarpLamps; ++i) {
+    const float x = (i ? 1.0f : -1.0f) * 0.9f;
+    AddPart(root, "Post" + std::to_string(i), mk::Cylinder(0.025f, 1.4f, 8), Paint("lamp_post", kPost, 0.3f),
+            {x, 0.7f, 0.1f});
+    AddPart(root, "Lamp" + std::to_string(i), mk::Sphere(0.07f, 12, 6), Paint("lamp_bulb", kPortalGlow, 0.8f),
+            {x, 1.45f, 0.1f});
+  }
   AddBoxCollider(portal, {1.1f, 1.1f, 0.1f});
   return root;
 }

@@ -11,7 +11,7 @@
 //   door       Frame, Door (hinge at its left edge; animator "open")
 //   fence      Post0, Post1, Board0..n (bodies with fixed joints to the posts)
 //   tower      Board0..n (bodies stacked on the ground)
-//   windsock   Pole, Sock             warp  Portal (Ring, Glow)      berm  Berm
+//   windsock   Pole, Sock             warp  Portal (Ring, Glow), Lamp0..1      berm  Berm
 #include <memory>
 
 #include "content/models/model_kit.h"
@@ -23,6 +23,7 @@ namespace content::models {
 inline constexpr int kFenceBoards = 4;
 inline constexpr int kTowerBoards = 8;
 inline constexpr int kRopeSegments = 4;
+inline constexpr int kWarpLamps = 2;
 
 engine::Object& BuildCrate(engine::Object& parent);
 engine::Object& BuildConcreteBarrier(engine::Object& parent);
