@@ -371,6 +371,8 @@ Object& BuildWarpPortal(Object& parent) {
   Object& root = parent.CreateChild("warp");
   AddPart(root, "Base", mk::BevelBox({0.8f, 0.1f, 0.4f}, 0.02f), Paint("portal_base", kPost, 0.3f),
           {0, 0.05f, 0});
+  AddPart(root, "Stem", mk::BevelBox({0.1f, 0.45f, 0.1f}, 0.015f), Paint("portal_base", kPost, 0.3f),
+          {0, 0.3f, 0});
   Object& portal = AddPoint(root, "Portal", {0, 1.0f, 0});
   AddPart(portal, "Ring", Posed(mk::Torus(0.5f, 0.08f, 32, 10), Vec3(0.0f), {90, 0, 0}),
           Paint("portal_ring", kPortalViolet, 0.6f));
