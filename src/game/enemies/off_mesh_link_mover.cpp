@@ -43,52 +43,40 @@ engine::Routine AgentLinkMoverDummy::Watch() {
     engine::NavAgent* agent = agent_.Get();
     if (!agent) co_return;
     if (agent->IsOnOffMeshLink()) {
-      switch (m_Method) {
-        case OffMeshLinkMoveMethod::Teleport:
-          break;
-        case OffMeshLinkMoveMethod::NormalSpeed:
-          co_await NormalSpeed();
-          break;
-        case OffMeshLinkMoveMethod::Parabola:
-          co_await Arc(kParabolaDuration, true);
-          break;
-        case OffMeshLinkMoveMethod::Curve:
-          co_await Arc(kCurveDuration, false);
-          break;
-      }
-      if (engine::NavAgent* a = agent_.Get(); a && a->IsOnOffMeshLink()) a->CompleteOffMeshLink();
+      // One move, a step a frame, from where the agent stands to the link's end.
+      const engine::Vec3 start = agent->NextPosition();
+      const engine::Vec3 end = LinkEnd(*agent);
+      float t = 0.0f;
+      while ((agent = agent_.Get()) && agent->IsOnOffMeshLink() && Step(*agent, start, end, t))
+        co_await engine::NextFrame{};
+      if (agent && agent->IsOnOffMeshLink()) agent->CompleteOffMeshLink();
     }
     co_await engine::NextFrame{};
   }
 }
 
-engine::Routine AgentLinkMoverDummy::NormalSpeed() {
-  for (;;) {
-    engine::NavAgent* agent = agent_.Get();
-    if (!agent || !agent->IsOnOffMeshLink()) co_return;
-    const engine::Vec3 end = LinkEnd(*agent);
-    if (glm::length(agent->NextPosition() - end) <= kArrivalTolerance) co_return;
-    agent->SetNextPosition(
-        engine::MoveTowards(agent->NextPosition(), end, agent->speed * engine::Time::Delta()));
-    co_await engine::NextFrame{};
+bool AgentLinkMoverDummy::Step(engine::NavAgent& agent, engine::Vec3 start, engine::Vec3 end,
+                               float& t) const {
+  const float dt = engine::Time::Delta();
+  switch (m_Method) {
+    case OffMeshLinkMoveMethod::Teleport:
+      return false;
+    case OffMeshLinkMoveMethod::NormalSpeed:
+      if (glm::length(agent.NextPosition() - end) <= kArrivalTolerance) return false;
+      agent.SetNextPosition(engine::MoveTowards(agent.NextPosition(), end, agent.speed * dt));
+      return true;
+    case OffMeshLinkMoveMethod::Parabola:
+    case OffMeshLinkMoveMethod::Curve: {
+      if (t >= 1.0f) return false;
+      const bool parabola = m_Method == OffMeshLinkMoveMethod::Parabola;
+      const float s = std::clamp(t, 0.0f, 1.0f);
+      const float raise = parabola ? 4.0f * kParabolaHeight * (s - s * s) : m_Curve.Evaluate(s);
+      agent.SetNextPosition(start + (end - start) * s + engine::kUp * raise);
+      t += dt / (parabola ? kParabolaDuration : kCurveDuration);
+      return true;
+    }
   }
-}
-
-engine::Routine AgentLinkMoverDummy::Arc(float duration, bool parabola) {
-  engine::NavAgent* agent = agent_.Get();
-  if (!agent || !agent->IsOnOffMeshLink()) co_return;
-  const engine::Vec3 start = agent->NextPosition();
-  const engine::Vec3 end = LinkEnd(*agent);
-  float t = 0.0f;
-  while (t < 1.0f) {
-    agent = agent_.Get();
-    if (!agent) co_return;
-    const float s = std::clamp(t, 0.0f, 1.0f);
-    const float raise = parabola ? 4.0f * kParabolaHeight * (s - s * s) : m_Curve.Evaluate(s);
-    agent->SetNextPosition(start + (end - start) * s + engine::kUp * raise);
-    t += engine::Time::Delta() / duration;
-    co_await engine::NextFrame{};
-  }
+  return false;
 }
 
 }  // namespace game

@@ -38,8 +38,8 @@ class AgentLinkMoverDummy final : public engine::Component {
 
  private:
   engine::Routine Watch();
-  engine::Routine NormalSpeed();
-  engine::Routine Arc(float duration, bool parabola);
+  // Moves the agent one frame along the link; false once the move is over. `t` is the arc's progress.
+  bool Step(engine::NavAgent& agent, engine::Vec3 start, engine::Vec3 end, float& t) const;
   engine::Vec3 LinkEnd(const engine::NavAgent& agent) const;
   engine::Handle<engine::NavAgent> agent_;
 };
