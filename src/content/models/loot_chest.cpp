@@ -34,7 +34,7 @@ struct ChestSize {
   Vec3 size;  // the box's width, height and depth
 };
 constexpr ChestSize kSmall{"box", "lid", {0.9f, 0.5f, 0.6f}};
-constexpr ChestSize kBig{"box_big", "lid_big", {1.3f, 0.7f, 0.85f}};
+constexpr ChestSize kBig{"box_big", "lid_big", {1.3f, 0.5f, 0.85f}};  // as high: the piles fit both
 constexpr float kLidHeight = 0.2f;
 constexpr float kLidMass = 4.0f;
 constexpr float kBandWidth = 0.06f;
@@ -142,8 +142,8 @@ void BuildLootChest(Object& root) {
     BuildBox(root, *c);
     BuildLid(root, *c);
   }
-  // The piles sit just below the small chest's rim; the big chest is deeper, so they show in both.
-  const float topY = kSmall.size.y - 0.06f;
+  // The piles lie heaped on the open chest, where the lid was.
+  const float topY = kSmall.size.y + 0.005f;
   Object& money = root.CreateChild("Object_Money");
   for (const game::CashPile& p : game::kCashPiles) BuildCashPile(money, p.amount, p.bundles, topY);
   Object& fallbackCash = money.CreateChild("Object_Money_Default");
@@ -154,7 +154,7 @@ void BuildLootChest(Object& root) {
   Object& fallbackGold = gold.CreateChild("Object_Gold_Default");
   BuildGoldStack(fallbackGold, 6, topY);
   if (Object* bars = fallbackGold.FindChild(game::GoldStackName(6))) bars->SetName("goldBar_default");
-  BuildKeycards(root, topY + 0.1f);
+  BuildKeycards(root, topY + 0.03f);
 
   Object& cam = AddPoint(root, "CamTarget", kCamFrom);
   cam.GetTransform().LookAt(root.GetTransform().TransformPoint(kCamLookAt));
