@@ -1,0 +1,160 @@
+#pragma once
+// Trigger zones: invisible trigger volumes of a stage scene that judge the stage when something touches
+// them. Targets reaching the player's line fail the stage (or win it), escaping targets fail it, objects
+// carried into a goal win or score, destroy zones remove what falls in, and a few zones push objects. All
+// share one base (the controller and the HUD found at start, the tests on the touching collider), and the
+// zones that only judge are rows of one table.
+#include <cstdint>
+#include <deque>
+#include <set>
+
+#include "engine/base/math.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
+
+namespace engine {
+class Collider;
+}
+
+namespace game {
+
+class sceneManager;
+class Target;
+class HUD;
+class HUDDamageDisplay;
+
+class TriggerZone : public engine::Component {
+ public:
+  engine::Handle<game::sceneManager> sceneManager;  // found by its label at start
+
+  void OnStart() override;
+
+ protected:
+  // The Target of the touching collider's object (or of the object it belongs to), or null.
+  static Target* TargetOf(const engine::Collider& other);
+  static Target* LiveTargetOf(const engine::Collider& other);
+  // The touching collider's object carries the label "target".
+  static bool IsLabelledTarget(const engine::Collider& other);
+  // The HUD and its damage display, for the zones that score: the display among the children of the
+  // object labelled "HUD", the HUD of the child "HUD" of the object labelled "GUI".
+  void FindHud();
+  // +100 points with their pop-up and the score counter's refresh.
+  void ScorePoints();
+
+  engine::Handle<HUD> hud;
+  engine::Handle<HUDDamageDisplay> hudDamageDisplay;
+};
+
+// ---- zones that only judge the stage ----
+
+// Which contact a judging zone answers, what it asks of the touching object, and how it ends the stage.
+struct JudgingRule {
+  enum class Contact { Enter, Exit };
+  Contact contact;
+  bool needsLabel;  // the object must be labelled "target"
+  bool needsAlive;  // its Target must be alive (else any Target, alive or not)
+  bool win;         // stageEnd(true) rather than stageEnd(false)
+};
+
+class JudgingZone : public TriggerZone {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerExit(engine::Collider& other) override;
+
+ protected:
+  explicit JudgingZone(const JudgingRule& rule) : rule_(&rule) {}
+  JudgingZone(const JudgingZone&) = default;
+
+ private:
+  void Judge(engine::Collider& other);
+  const JudgingRule* rule_;
+};
+
+namespace zone_rules {
+using C = JudgingRule::Contact;
+inline constexpr JudgingRule kFail{C::Enter, false, true, false};
+inline constexpr JudgingRule kFailOnTouch{C::Enter, true, true, false};
+inline constexpr JudgingRule kEscape{C::Exit, true, false, false};
+inline constexpr JudgingRule kWin{C::Enter, false, true, true};
+inline constexpr JudgingRule kWinAliveOrDead{C::Enter, false, false, true};
+}  // namespace zone_rules
+
+// Fails the stage when anything with a live Target enters.
+class enterTriggerFail final : public JudgingZone {
+ public:
+  enterTriggerFail() : JudgingZone(zone_rules::kFail) {}
+};
+// The same zone where the stage's bullets die.
+class enterTriggerFailBulletDeath final : public JudgingZone {
+ public:
+  enterTriggerFailBulletDeath() : JudgingZone(zone_rules::kFail) {}
+};
+// Fails the stage when a live target labelled "target" touches it.
+class FailOnTouchTarget final : public JudgingZone {
+ public:
+  FailOnTouchTarget() : JudgingZone(zone_rules::kFailOnTouch) {}
+};
+// Fails the stage when a target labelled "target" leaves it, alive or not.
+class TargetEscapeArea final : public JudgingZone {
+ public:
+  TargetEscapeArea() : JudgingZone(zone_rules::kEscape) {}
+};
+// Wins the stage when anything with a live Target enters.
+class enterTriggerWin final : public JudgingZone {
+ public:
+  enterTriggerWin() : JudgingZone(zone_rules::kWin) {}
+};
+// Wins the stage when anything with a Target enters, alive or not.
+class enterTriggerWinAliveOrDead final : public JudgingZone {
+ public:
+  enterTriggerWinAliveOrDead() : JudgingZone(zone_rules::kWinAliveOrDead) {}
+};
+
+// ---- zones with effects of their own ----
+
+// A live target reaching it destroys `destroyTarget` with three hits and fails the stage 0.5 s later.
+class TargetDestroyArea final : public TriggerZone {
+ public:
+  static constexpr int kHits = 3;
+  static constexpr float kLoseDelay = 0.5f;  // game seconds
+  engine::Handle<Target> destroyTarget;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void StageLose();
+};
+
+// Counts each Target that enters once, as a collider-trigger hit that may score.
+class EnterTriggerTargetCount final : public TriggerZone {
+ public:
+  std::set<int> countedTargets;  // object ids already counted
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Removes live targets that fall in, 0.1 s after each arrives, and counts them as destroyed.
+class enterTriggerDestroy final : public TriggerZone {
+ public:
+  static constexpr float kDestroyDelay = 0.1f;  // game seconds
+  bool removeObject = true;
+  engine::Handle<engine::Collider> killShot;  // the latest collider to enter
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  // Handles the earliest arrival still waiting.
+  void DestroySelf();
+
+ private:
+  std::deque<engine::Handle<engine::Collider>> waiting_;  // arrivals in order, each handled once
+};
+
+// Anything entering hits `targetToAddForceTo` at the zone's position.
+class EnterTriggerAddForce final : public TriggerZone {
+ public:
+  static constexpr float kPower = 10.0f;
+  static constexpr float kDamage = 10.0f;
+  engine::Handle<Target> targetToAddForceTo;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+}  // namespace game
