@@ -51,9 +51,10 @@ class TriggerZone : public engine::Component {
 struct JudgingRule {
   enum class Contact { Enter, Exit };
   Contact contact;
-  bool needsLabel;  // the object must be labelled "target"
-  bool needsAlive;  // its Target must be alive (else any Target, alive or not)
-  bool win;         // stageEnd(true) rather than stageEnd(false)
+  bool needsLabel;                        // the object must be labelled "target"
+  bool needsAlive;                        // its Target must be alive (else any Target, alive or not)
+  bool win;                               // stageEnd(true) rather than stageEnd(false)
+  bool (*kind)(const Target&) = nullptr;  // the kind of target it answers; null for any
 };
 
 class JudgingZone : public TriggerZone {
@@ -77,6 +78,10 @@ inline constexpr JudgingRule kFailOnTouch{C::Enter, true, true, false};
 inline constexpr JudgingRule kEscape{C::Exit, true, false, false};
 inline constexpr JudgingRule kWin{C::Enter, false, true, true};
 inline constexpr JudgingRule kWinAliveOrDead{C::Enter, false, false, true};
+bool IsRisingBalloon(const Target& t);
+bool IsHangingCan(const Target& t);
+inline constexpr JudgingRule kBalloonEscape{C::Enter, true, true, false, &IsRisingBalloon};
+inline constexpr JudgingRule kCanEscape{C::Enter, true, true, false, &IsHangingCan};
 }  // namespace zone_rules
 
 // Fails the stage when anything with a live Target enters.
@@ -110,7 +115,24 @@ class enterTriggerWinAliveOrDead final : public JudgingZone {
   enterTriggerWinAliveOrDead() : JudgingZone(zone_rules::kWinAliveOrDead) {}
 };
 
+// Fails the stage when a live, free-rising balloon labelled "target" gets away into it.
+class EnterBalloonTriggerFail final : public JudgingZone {
+ public:
+  EnterBalloonTriggerFail() : JudgingZone(zone_rules::kBalloonEscape) {}
+};
+// Fails the stage when a live can hanging under a balloon, labelled "target", gets away into it.
+class EnterPopCanTriggerFail final : public JudgingZone {
+ public:
+  EnterPopCanTriggerFail() : JudgingZone(zone_rules::kCanEscape) {}
+};
+
 // ---- zones with effects of their own ----
+
+// Finishes a live attacker that reaches it.
+class DummyKillZone final : public TriggerZone {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+};
 
 // A live target reaching it destroys `destroyTarget` with three hits and fails the stage 0.5 s later.
 class TargetDestroyArea final : public TriggerZone {
