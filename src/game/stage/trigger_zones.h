@@ -19,6 +19,9 @@ class Collider;
 namespace game {
 
 class sceneManager;
+class AbstractTargetManager;
+class BossLoseExplosion;
+class DummyAI;
 class Target;
 class HUD;
 class HUDDamageDisplay;
@@ -167,6 +170,50 @@ class enterTriggerDestroy final : public TriggerZone {
 
  private:
   std::deque<engine::Handle<engine::Collider>> waiting_;  // arrivals in order, each handled once
+};
+
+// ---- zones that answer enemy bodies ----
+
+// The player's line (or, set the other way, the goal): the first standing dummy or live pip figure to reach
+// it wins for its side. A dummy that arrives as a ragdoll and stands up inside counts too.
+class enterTrigger final : public TriggerZone {
+ public:
+  engine::Handle<BossLoseExplosion> bossLoseExplosion;  // the fail cinematic, found by its label at start
+  bool isFailTrigger = true;                            // the arrival fails the stage; false: it wins it
+  bool isTriggeredStageEnd = false;                     // the zone has acted, for good
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+
+ private:
+  void Arrive(engine::Collider& other, bool dummiesOnly);
+};
+
+// Counts every limb of an enemy body that enters; enough of them win the stage.
+class DummyVictoryArea final : public TriggerZone {
+ public:
+  int pointsForVictory = 0;
+  int totalPoints = 0;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Removes the dummies that reach it and counts them as destroyed (and, when set, as dummy hits).
+class enterTriggerDestroyDummyAI final : public TriggerZone {
+ public:
+  bool isCountDummyHit = false;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Tells the wave manager that a living dummy is near the player.
+class enterWarningIndicatorTrigger final : public TriggerZone {
+ public:
+  engine::Handle<AbstractTargetManager> targetManager;  // among the zone's parents, found at start
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 // Anything entering hits `targetToAddForceTo` at the zone's position.
