@@ -3,9 +3,11 @@
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
+#include "game/enemies/attackers.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
 #include "game/stage/scene_manager.h"
+#include "game/targets/floating.h"
 #include "game/targets/target.h"
 
 namespace game {
@@ -56,6 +58,11 @@ void TriggerZone::ScorePoints() {
 
 // ---- judging zones ----
 
+namespace zone_rules {
+bool IsRisingBalloon(const Target& t) { return dynamic_cast<const FloatingUpBalloon*>(&t) != nullptr; }
+bool IsHangingCan(const Target& t) { return dynamic_cast<const FloatingCan*>(&t) != nullptr; }
+}  // namespace zone_rules
+
 void JudgingZone::OnTriggerEnter(engine::Collider& other) {
   if (rule_->contact == JudgingRule::Contact::Enter) Judge(other);
 }
@@ -67,7 +74,8 @@ void JudgingZone::OnTriggerExit(engine::Collider& other) {
 void JudgingZone::Judge(engine::Collider& other) {
   game::sceneManager* sm = sceneManager.Get();
   if (!sm || (rule_->needsLabel && !IsLabelledTarget(other))) return;
-  if (!(rule_->needsAlive ? LiveTargetOf(other) : TargetOf(other))) return;
+  const Target* t = rule_->needsAlive ? LiveTargetOf(other) : TargetOf(other);
+  if (!t || (rule_->kind && !rule_->kind(*t))) return;
   sm->stageEnd(rule_->win);
 }
 
@@ -124,6 +132,13 @@ void enterTriggerDestroy::DestroySelf() {
     sm->CallIsStageComplete();
   }
   if (removeObject) engine::Destroy(t->GetObject());
+}
+
+// ---- DummyKillZone ----
+
+void DummyKillZone::OnTriggerEnter(engine::Collider& other) {
+  DummyAttacker* attacker = other.GetObject().GetComponentInParent<DummyAttacker>();
+  if (attacker && attacker->alive) attacker->TriggerDeath();
 }
 
 // ---- EnterTriggerAddForce ----

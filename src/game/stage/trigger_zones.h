@@ -19,6 +19,9 @@ class Collider;
 namespace game {
 
 class sceneManager;
+class AbstractTargetManager;
+class BossLoseExplosion;
+class DummyAI;
 class Target;
 class HUD;
 class HUDDamageDisplay;
@@ -51,9 +54,10 @@ class TriggerZone : public engine::Component {
 struct JudgingRule {
   enum class Contact { Enter, Exit };
   Contact contact;
-  bool needsLabel;  // the object must be labelled "target"
-  bool needsAlive;  // its Target must be alive (else any Target, alive or not)
-  bool win;         // stageEnd(true) rather than stageEnd(false)
+  bool needsLabel;                        // the object must be labelled "target"
+  bool needsAlive;                        // its Target must be alive (else any Target, alive or not)
+  bool win;                               // stageEnd(true) rather than stageEnd(false)
+  bool (*kind)(const Target&) = nullptr;  // the kind of target it answers; null for any
 };
 
 class JudgingZone : public TriggerZone {
@@ -77,6 +81,10 @@ inline constexpr JudgingRule kFailOnTouch{C::Enter, true, true, false};
 inline constexpr JudgingRule kEscape{C::Exit, true, false, false};
 inline constexpr JudgingRule kWin{C::Enter, false, true, true};
 inline constexpr JudgingRule kWinAliveOrDead{C::Enter, false, false, true};
+bool IsRisingBalloon(const Target& t);
+bool IsHangingCan(const Target& t);
+inline constexpr JudgingRule kBalloonEscape{C::Enter, true, true, false, &IsRisingBalloon};
+inline constexpr JudgingRule kCanEscape{C::Enter, true, true, false, &IsHangingCan};
 }  // namespace zone_rules
 
 // Fails the stage when anything with a live Target enters.
@@ -110,7 +118,24 @@ class enterTriggerWinAliveOrDead final : public JudgingZone {
   enterTriggerWinAliveOrDead() : JudgingZone(zone_rules::kWinAliveOrDead) {}
 };
 
+// Fails the stage when a live, free-rising balloon labelled "target" gets away into it.
+class EnterBalloonTriggerFail final : public JudgingZone {
+ public:
+  EnterBalloonTriggerFail() : JudgingZone(zone_rules::kBalloonEscape) {}
+};
+// Fails the stage when a live can hanging under a balloon, labelled "target", gets away into it.
+class EnterPopCanTriggerFail final : public JudgingZone {
+ public:
+  EnterPopCanTriggerFail() : JudgingZone(zone_rules::kCanEscape) {}
+};
+
 // ---- zones with effects of their own ----
+
+// Finishes a live attacker that reaches it.
+class DummyKillZone final : public TriggerZone {
+ public:
+  void OnTriggerEnter(engine::Collider& other) override;
+};
 
 // A live target reaching it destroys `destroyTarget` with three hits and fails the stage 0.5 s later.
 class TargetDestroyArea final : public TriggerZone {
@@ -145,6 +170,50 @@ class enterTriggerDestroy final : public TriggerZone {
 
  private:
   std::deque<engine::Handle<engine::Collider>> waiting_;  // arrivals in order, each handled once
+};
+
+// ---- zones that answer enemy bodies ----
+
+// The player's line (or, set the other way, the goal): the first standing dummy or live pip figure to reach
+// it wins for its side. A dummy that arrives as a ragdoll and stands up inside counts too.
+class enterTrigger final : public TriggerZone {
+ public:
+  engine::Handle<BossLoseExplosion> bossLoseExplosion;  // the fail cinematic, found by its label at start
+  bool isFailTrigger = true;                            // the arrival fails the stage; false: it wins it
+  bool isTriggeredStageEnd = false;                     // the zone has acted, for good
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+  void OnTriggerStay(engine::Collider& other) override;
+
+ private:
+  void Arrive(engine::Collider& other, bool dummiesOnly);
+};
+
+// Counts every limb of an enemy body that enters; enough of them win the stage.
+class DummyVictoryArea final : public TriggerZone {
+ public:
+  int pointsForVictory = 0;
+  int totalPoints = 0;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Removes the dummies that reach it and counts them as destroyed (and, when set, as dummy hits).
+class enterTriggerDestroyDummyAI final : public TriggerZone {
+ public:
+  bool isCountDummyHit = false;
+
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Tells the wave manager that a living dummy is near the player.
+class enterWarningIndicatorTrigger final : public TriggerZone {
+ public:
+  engine::Handle<AbstractTargetManager> targetManager;  // among the zone's parents, found at start
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 // Anything entering hits `targetToAddForceTo` at the zone's position.

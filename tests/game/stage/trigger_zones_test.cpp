@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "game/enemies/attackers.h"
+#include "game/targets/floating.h"
 #include "game/targets/target.h"
 #include "game/targets/targets_fixture.h"
 
@@ -90,6 +92,37 @@ INSTANTIATE_TEST_SUITE_P(
         JudgingCase{"win, live", Make<enterTriggerWin>(), false, true, true, true},
         JudgingCase{"win, dead", Make<enterTriggerWin>(), true, false, false, false},
         JudgingCase{"win alive or dead", Make<enterTriggerWinAliveOrDead>(), true, false, true, true}));
+
+TEST_F(TriggerZonesTest, EscapeZonesForBalloonsAndCansAnswerOnlyTheirOwnKind) {
+  Zone<EnterPopCanTriggerFail>();
+  Falling("crate");  // not a can: nothing
+  BeginStage();
+  RunSeconds(1.5f);
+  EXPECT_FALSE(stage->stageEnded);
+  MakeTarget<FloatingCan>("can", {0, 2, 0});
+  RunSeconds(1.5f);
+  EXPECT_TRUE(stage->stageEnded);
+  EXPECT_FALSE(stage->stageWon);
+}
+
+TEST_F(TriggerZonesTest, ARisingBalloonFailsTheStageInItsZone) {
+  Zone<EnterBalloonTriggerFail>({0, 4, 0});
+  MakeTarget<FloatingUpBalloon>("balloon", {0, 0, 0});
+  BeginStage();
+  RunSeconds(4.0f);
+  EXPECT_TRUE(stage->stageEnded);
+  EXPECT_FALSE(stage->stageWon);
+}
+
+TEST_F(TriggerZonesTest, AKillZoneFinishesALiveAttacker) {
+  Zone<DummyKillZone>();
+  DummyAttacker& attacker = MakeTarget<DummyAttacker>("attacker", {0, 2, 0});
+  attacker.speed = 0.0f;
+  BeginStage();
+  RunSeconds(1.0f);
+  EXPECT_FALSE(attacker.alive);
+  EXPECT_EQ(stage->targetHit_dummyAttacker_knockdown, 1);
+}
 
 TEST_F(TriggerZonesTest, TwoTargetsFallingIntoADestroyZoneTogetherAreBothRemoved) {
   auto& zone = Zone<enterTriggerDestroy>();

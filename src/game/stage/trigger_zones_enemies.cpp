@@ -1,0 +1,90 @@
+// The trigger zones that answer enemy bodies: dummies, pip figures and their limbs.
+#include "engine/base/log.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "game/enemies/dummy.h"
+#include "game/enemies/dummy_limbs.h"
+#include "game/enemies/low_poly_men.h"
+#include "game/enemies/waves.h"
+#include "game/stage/fail_cinematic.h"
+#include "game/stage/scene_manager.h"
+#include "game/stage/trigger_zones.h"
+#include "game/targets/target.h"
+
+namespace game {
+
+// ---- enterTrigger ----
+
+void enterTrigger::OnStart() {
+  TriggerZone::OnStart();
+  if (engine::Object* o = engine::FindWithLabel("BossLoseExplosion"))
+    bossLoseExplosion = o->GetComponent<BossLoseExplosion>();
+}
+
+void enterTrigger::OnTriggerEnter(engine::Collider& other) { Arrive(other, false); }
+void enterTrigger::OnTriggerStay(engine::Collider& other) { Arrive(other, true); }
+
+void enterTrigger::Arrive(engine::Collider& other, bool dummiesOnly) {
+  game::sceneManager* sm = sceneManager.Get();
+  // Only a live stage is judged: an arrival before it would otherwise use the zone up for nothing.
+  if (isTriggeredStageEnd || !sm || !sm->live || !IsLabelledTarget(other) || !LiveTargetOf(other)) return;
+  engine::Object& o = other.GetObject();
+  if (DummyAI* dummy = o.GetComponentInParent<DummyAI>()) {
+    if (!dummy->isRagdollBehaviourActive()) return;
+    dummy->isWinner = true;
+    if (BossLoseExplosion* cinematic = bossLoseExplosion.Get(); cinematic && !dummy->parts.empty())
+      if (DummyAIPart* first = dummy->parts.front().Get()) cinematic->bomb = first->GetObject();
+  } else if (LowPolyMan* man = o.GetComponentInParent<LowPolyMan>(); man && man->alive && !dummiesOnly) {
+    man->isWinner = true;
+  } else {
+    return;
+  }
+  sm->stageEnd(!isFailTrigger);
+  isTriggeredStageEnd = true;
+}
+
+// ---- DummyVictoryArea ----
+
+void DummyVictoryArea::OnTriggerEnter(engine::Collider& other) {
+  if (other.GetObject().GetComponent<DummyAIPart>()) ++totalPoints;
+  if (totalPoints >= pointsForVictory)
+    if (game::sceneManager* sm = sceneManager.Get()) sm->stageEnd(true);
+}
+
+// ---- enterTriggerDestroyDummyAI ----
+
+void enterTriggerDestroyDummyAI::OnTriggerEnter(engine::Collider& other) {
+  game::sceneManager* sm = sceneManager.Get();
+  DummyAI* dummy = other.GetObject().GetComponentInParent<DummyAI>();
+  // Several limbs arrive together: the body is removed and counted once, by its first.
+  if (!sm || !dummy || !IsLabelledTarget(other) || dummy->GetObject().IsDestroying()) return;
+  if (isCountDummyHit && dummy->alive) {
+    ++sm->targetHit_dummy;
+    dummy->alive = false;
+  }
+  ++sm->targetDestroyed;
+  sm->CallIsStageComplete();
+  engine::Destroy(dummy->GetObject());
+}
+
+// ---- enterWarningIndicatorTrigger ----
+
+void enterWarningIndicatorTrigger::OnStart() {
+  TriggerZone::OnStart();
+  targetManager = GetObject().GetComponentInParent<AbstractTargetManager>();
+  if (!targetManager)
+    engine::LogError(
+        "enterWarningIndicatorTrigger on \"{}\" has no wave manager among its parents: put the zone "
+        "under the stage's AbstractTargetManager",
+        GetObject().Name());
+}
+
+void enterWarningIndicatorTrigger::OnTriggerEnter(engine::Collider& other) {
+  AbstractTargetManager* manager = targetManager.Get();
+  if (!manager || !IsLabelledTarget(other) || !TargetOf(other)) return;
+  // The body's own identifier, which its death event also carries, so the indicator goes with the body.
+  if (DummyAI* dummy = other.GetObject().GetComponentInParent<DummyAI>(); dummy && dummy->alive)
+    manager->ActivateWarningIndicator(dummy->BodyId());
+}
+
+}  // namespace game
