@@ -97,6 +97,7 @@ class GameReferee : public Referee {
   // The count-up is over once the result screen offers to collect, or says the stage was not passed.
   bool Settled() const override {
     if (Stars() >= kMasteredStars) return true;
+    if (won_ && everSawController_ && !controller_.Get()) return true;  // the chests led back to the menu
     for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>())
       for (engine::Object* done : {menu->button_TapToCollect.Get(), menu->buttons_No_Pass.Get()})
         if (done && done->ActiveInHierarchy()) return true;
@@ -264,6 +265,7 @@ json StageLine(const std::string& scene, const StageResult& result) {
           {"shots", result.shots},
           {"hits", result.hits},
           {"stars", result.stars},
+          {"normalTime", result.normalTime},
           {"errors", CollectedErrors()}};
 }
 
