@@ -97,6 +97,7 @@ class GameReferee : public Referee {
   // The count-up is over once the result screen offers to collect, or says the stage was not passed.
   bool Settled() const override {
     if (Stars() >= kMasteredStars) return true;
+    if (won_ && everSawController_ && !controller_.Get()) return true;  // the chests led back to the menu
     for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>())
       for (engine::Object* done : {menu->button_TapToCollect.Get(), menu->buttons_No_Pass.Get()})
         if (done && done->ActiveInHierarchy()) return true;
@@ -254,7 +255,11 @@ json RunStageCommand(const StageCommand& command) {
         !WritePicture(result.endFrame, prefix + "_end.png"))
       NoteError("cannot write the frames " + prefix + "_start.png and _end.png");
   }
-  return StageLine(command.scene, result);
+  // What the stage paid, as the save file holds it: read back over the state in memory.
+  json line = StageLine(command.scene, result);
+  if (game::globalVar.LoadGame())
+    line["saved"] = {{"cash", game::globalVar.money}, {"gold", game::globalVar.gold}};
+  return line;
 }
 
 json StageLine(const std::string& scene, const StageResult& result) {
@@ -264,6 +269,7 @@ json StageLine(const std::string& scene, const StageResult& result) {
           {"shots", result.shots},
           {"hits", result.hits},
           {"stars", result.stars},
+          {"normalTime", result.normalTime},
           {"errors", CollectedErrors()}};
 }
 

@@ -176,14 +176,10 @@ void RagdollRig::MoveRootTo(Vec3 rootPosition) {
 }
 
 float RagdollRig::Support() const {
-  float sum = 0.0f;
-  int count = 0;
+  float weakest = 1.0f;
   for (const auto& m : muscles)
-    if (m.support) {
-      sum += m.pinWeight;
-      ++count;
-    }
-  return count ? sum / float(count) : 1.0f;
+    if (m.support) weakest = std::min(weakest, m.pinWeight);
+  return weakest;
 }
 
 void RagdollRig::ResetBoneTracking() {
@@ -433,8 +429,9 @@ void MuscleHitReceiver::Hit(float unpin, Vec3 force, Vec3 point) {
 
 // ---- BuildRagdoll ----
 
-RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> limbs) {
+RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> limbs, float boneScale) {
   Object& animated = character.CreateChild("Animated");
+  animated.GetTransform().SetLocalScale(Vec3(boneScale));
   Object& ragdoll = character.CreateChild("Ragdoll");
   auto& rig = character.AddComponent<RagdollRig>();
   rig.animatedRoot = animated;
@@ -452,8 +449,9 @@ RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> lim
     Object& limb = ragdoll.CreateChild(d.name);
     limb.SetLayer(kRagdollNoSelfLayer);
     const Vec3 centre(0.0f, d.centreY, 0.0f);
-    limb.GetTransform().SetPositionAndRotation(bone.GetTransform().TransformPoint(centre),
-                                               bone.GetTransform().Rotation());
+    const Transform& boneT = bone.GetTransform();
+    limb.GetTransform().SetPositionAndRotation(boneT.Position() + boneT.Rotation() * centre,
+                                               boneT.Rotation());
     auto& rb = limb.AddComponent<Rigidbody>();
     rb.mass = d.mass;
     rb.angularDrag = kLimbAngularDrag;

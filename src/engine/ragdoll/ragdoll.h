@@ -108,7 +108,7 @@ class RagdollRig : public Component {
   void Unpin(int muscle, float amount);
   // Moves every limb by the same offset so that the root lands at `rootPosition`; speeds are kept.
   void MoveRootTo(Vec3 rootPosition);
-  // The mean pin weight of the pelvis and legs, 0..1: how firmly the body stands.
+  // The weakest pin weight of the pelvis and legs, 0..1: a body stands no firmer than its weakest leg.
   float Support() const;
   // Forgets where the bones were, after the animated body was moved in one jump.
   void ResetBoneTracking();
@@ -134,7 +134,7 @@ enum class BalanceState { Balanced, Unpinned, GettingUp };
 class RagdollBalance : public Component {
  public:
   static constexpr float kDefaultKnockOutDistance = 0.45f;  // metres the pelvis may stray from its bone
-  static constexpr float kDefaultMinSupport = 0.45f;        // leg and pelvis pin weight that still stands
+  static constexpr float kDefaultMinSupport = 0.3f;         // the weakest leg's pin weight that still stands
 
   Handle<RagdollRig> rig;  // on the same object when not set
   BalanceState state = BalanceState::Balanced;
@@ -198,7 +198,9 @@ struct RagdollLimbDesc {
 
 // Builds an animated body and its ragdoll under `character`: the bones under a child "Animated" (which
 // gets the Animator), the limbs under a child "Ragdoll", and the rig, its balance and each limb's hit
-// receiver. The limbs start where the bones stand. Returns the rig (on `character`).
-RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> limbs);
+// receiver. The limbs start where the bones stand. `boneScale` scales the animated body, so that clips
+// keyed for the standard figure fit a taller or shorter one; the limbs' sizes are given already scaled.
+// Returns the rig (on `character`).
+RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> limbs, float boneScale = 1.0f);
 
 }  // namespace engine
