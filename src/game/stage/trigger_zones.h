@@ -157,6 +157,22 @@ class EnterTriggerTargetCount final : public TriggerZone {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
+// An objective area: each target carried into it scores once; every entry stops its mover.
+class EnterTriggerForPoints final : public TriggerZone {
+ public:
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Counts and scores each chicken that enters, once.
+class EnterTriggerChickenCount final : public TriggerZone {
+ public:
+  std::set<int> chickensCounted;  // the chickens' object ids
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
 // Removes live targets that fall in, 0.1 s after each arrives, and counts them as destroyed.
 class enterTriggerDestroy final : public TriggerZone {
  public:
