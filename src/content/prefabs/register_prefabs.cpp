@@ -1,5 +1,6 @@
 #include "content/prefabs/register_prefabs.h"
 
+#include "content/models/bodies/body_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
@@ -14,6 +15,7 @@ void RegisterPrefabs() {
   RegisterTargetPrefabs();
   RegisterTargetPrefabsA();
   RegisterGunPrefabs();
+  models::RegisterBodyPrefabs();
 }
 
 }  // namespace content::prefabs
