@@ -16,8 +16,10 @@
 #include "game/targets/target.h"
 
 namespace engine {
+class LineRenderer;
 class ParticleSystem;
-}
+class SpringJoint;
+}  // namespace engine
 
 namespace game {
 
@@ -28,6 +30,21 @@ class ConstantForce : public engine::Component {
   engine::Vec3 force{0.0f};
 
   void OnPhysicsStep() override;
+};
+
+// The string a balloon holds by: a line from the balloon's knot to what hangs from it (or, with nothing,
+// a length that dangles below), drawn while the balloon and the spring that ties it are there.
+class BalloonString : public engine::Component {
+ public:
+  static constexpr float kDangleLength = 0.7f;
+
+  engine::ObjectHandle balloon;                // where the string starts
+  engine::Vec3 knot{0.0f};                     // the knot, in the balloon's space
+  engine::ObjectHandle tiedTo;                 // what hangs from it, or none
+  engine::Vec3 tiePoint{0.0f};                 // where it is tied, in that object's space
+  engine::Handle<engine::SpringJoint> spring;  // the tie; once it is gone the string is too
+
+  void OnLateFrame() override;
 };
 
 // The shot sequence of the whole family.
