@@ -113,9 +113,11 @@ Object& BuildGoat(Object& parent) {
     ears.Append(mk::BevelBox({0.05f, 0.02f, 0.09f}, 0.008f),
                 mk::Pose({0.02f, 0.08f, z * 0.09f}, {0, 0, z * 15.0f}));
   AddPart(head, "Ears", std::move(ears), Paint("goat_ears", kGoatPatch, 0.05f));
+  // Two horns that sweep back over the neck, one either side of the crown.
   MeshData horns;
-  for (float z : {-0.035f, 0.035f}) {
-    horns.Append(mk::Cone(0.018f, 0.004f, 0.14f, 8), mk::Pose({0.01f, 0.1f, z}, {0, 0, -40.0f}));
+  for (float z : {-0.04f, 0.04f}) {
+    horns.Append(mk::Cone(0.022f, 0.012f, 0.07f, 8), mk::Pose({0.0f, 0.09f, z}, {0, 0, -30.0f}));
+    horns.Append(mk::Cone(0.012f, 0.0f, 0.07f, 8), mk::Pose({0.035f, 0.15f, z}, {0, 0, -75.0f}));
   }
   AddPart(head, "Horns", std::move(horns), Paint("goat_horn", kHorn, 0.2f));
   AddPart(head, "Beard", mk::Cone(0.022f, 0.0f, 0.08f, 6), Paint("goat_beard", Color::Hex(0xd9d0c2)),
