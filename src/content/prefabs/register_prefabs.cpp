@@ -4,6 +4,7 @@
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
+#include "content/prefabs/target_prefabs_a.h"
 #include "content/prefabs/target_prefabs_b.h"
 
 namespace content::prefabs {
@@ -12,6 +13,7 @@ void RegisterPrefabs() {
   RegisterStageSounds();
   RegisterEffectPrefabs();
   RegisterTargetPrefabs();
+  RegisterTargetPrefabsA();
   RegisterTargetPrefabsB();
   RegisterGunPrefabs();
 }
