@@ -31,6 +31,7 @@
 #include "engine/ui/text.h"
 #include "game/enemies/enemy_health.h"
 #include "game/presentation/visual_effects.h"
+#include "game/stage/movers.h"
 #include "game/targets/explosives.h"
 #include "game/targets/flight.h"
 #include "game/targets/floating.h"
@@ -170,7 +171,7 @@ void BuildFloatingCanPrefab(Object& root) {
 }
 
 void BuildFloatingGoatPrefab(Object& root) {
-  Object& goat = models::BuildGoat(root);
+  Object& goat = models::BuildHarnessedGoat(root);
   MakeTarget<game::FloatingGoat>(goat, "sfx_goat_bleat");
   const float share = models::kGoatMass / 3.0f;
   const Vec3 ring{0.0f, models::kGoatBackHeight + 0.05f, 0.0f};
@@ -293,6 +294,7 @@ void BuildProjectilePrefab(Object& root) {
   Object& rocket = models::BuildRocket(root);
   auto& p = MakeTarget<game::ProjectileEnemy>(rocket, "");
   p.health = 1;
+  rocket.AddComponent<game::TweenObject>().isYoyo = false;  // its spawner gives it the point to fly to
   p.hitSounds = StageSounds("sfx_rocket_hit");
   p.fireSound = StageSound("sfx_rocket_fire");
   p.ricochetSounds = StageSounds("sfx_ricochet");
@@ -324,6 +326,7 @@ constexpr float kOrbBarHeight = 0.4f;
 void BuildHypercubePrefab(Object& root) {
   const models::HypercubeParts parts = models::BuildHypercube(root);
   auto& cube = MakeTarget<game::HyperCube>(*parts.cube, "sfx_hypercube_hit");
+  parts.cube->AddComponent<game::TweenObject>().isYoyo = false;  // its spawner gives it the point to glide to
   cube.maxHealth = kPlacedHypercubeHealth;
   cube.middle = parts.middle;
   for (engine::Text* t : parts.numbers) cube.txts_hp.emplace_back(t);

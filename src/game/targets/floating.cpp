@@ -62,10 +62,6 @@ void DestroySpring(engine::Object& o) {
 }
 }  // namespace
 
-void ConstantForce::OnPhysicsStep() {
-  if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce(force);
-}
-
 void BalloonString::OnLateFrame() {
   auto* line = GetComponent<engine::LineRenderer>();
   if (!line) return;

@@ -13,6 +13,7 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "game/targets/plates.h"  // ConstantForce, the lift of balloons
 #include "game/targets/target.h"
 
 namespace engine {
@@ -22,15 +23,6 @@ class SpringJoint;
 }  // namespace engine
 
 namespace game {
-
-// A force in world axes added to its object's rigid body every physics step: the lift of a balloon, the
-// upward pull of a launched target.
-class ConstantForce : public engine::Component {
- public:
-  engine::Vec3 force{0.0f};
-
-  void OnPhysicsStep() override;
-};
 
 // The string a balloon holds by: a line from the balloon's knot to what hangs from it (or, with nothing,
 // a length that dangles below), drawn while the balloon and the spring that ties it are there.

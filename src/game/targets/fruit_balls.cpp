@@ -155,7 +155,8 @@ void Ball::BounceIfOnGround() {
 void Ball::BounceIfOnGroundHelper() {
   const float y = GetTransform().Position().y;
   if (yPosition > y - kOnGround && yPosition < y + kOnGround)
-    PushAt(rb, engine::Vec3(0.0f, float(RandomWhole(kBounceMin, kBounceMax)), 0.0f), GetTransform().Position());
+    PushAt(rb, engine::Vec3(0.0f, float(RandomWhole(kBounceMin, kBounceMax)), 0.0f),
+           GetTransform().Position());
 }
 
 HitCounter Basketball::Counter() const { return &game::sceneManager::targetHit_basketball; }
@@ -168,7 +169,8 @@ void Basketball::Pop() {
     sphere->radius /= kBasketFlatShrink;
   }
   const engine::Vec3 s = GetTransform().LocalScale();
-  engine::Tween::Scale(GetTransform(), engine::Vec3(s.x, s.y / kBasketFlatShrink, s.z), kFlatTime).SetOwner(*this);
+  engine::Tween::Scale(GetTransform(), engine::Vec3(s.x, s.y / kBasketFlatShrink, s.z), kFlatTime)
+      .SetOwner(*this);
 }
 
 void Soccerball::Pop() {
@@ -177,7 +179,8 @@ void Soccerball::Pop() {
     collider->material.friction = kFlatFriction;
   }
   const engine::Vec3 s = GetTransform().LocalScale();
-  engine::Tween::Scale(GetTransform(), engine::Vec3(s.x, s.y * kSoccerFlatHeight, s.z), kFlatTime).SetOwner(*this);
+  engine::Tween::Scale(GetTransform(), engine::Vec3(s.x, s.y * kSoccerFlatHeight, s.z), kFlatTime)
+      .SetOwner(*this);
 }
 
 }  // namespace game

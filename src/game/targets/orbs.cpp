@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "game/core/global_var.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 
 namespace game {
@@ -86,6 +87,7 @@ bool Orb::targetHit(engine::Vec3 pos, engine::Vec3 forceDir, float power, float)
   dead_ = true;
   ActivateDeath();
   StartRoutine(playSound("die"));
+  if (tweener) tweener->StopMoving();
   return true;
 }
 

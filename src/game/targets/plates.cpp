@@ -55,7 +55,8 @@ void ScatterPiece(const engine::ObjectHandle& piece) {
   if (auto* body = piece->GetComponent<engine::Rigidbody>()) {
     body->isKinematic = false;
     const float m = globalVar.fixedDeltaTimeForceMultiplier;
-    body->AddForce(engine::Vec3(float(Whole(kScatterAMin, kScatterAMax)), float(Whole(kScatterBMin, kScatterBMax)),
+    body->AddForce(engine::Vec3(float(Whole(kScatterAMin, kScatterAMax)),
+                                float(Whole(kScatterBMin, kScatterBMax)),
                                 float(Whole(kScatterCMin, kScatterCMax))) *
                    m);
     body->AddTorque(engine::Vec3(0.0f, 0.0f, float(Whole(kScatterSpinZMin, kScatterSpinZMax))) * m);
@@ -187,7 +188,9 @@ void RedRing::targetHit(engine::Vec3 pos, engine::Vec3 norm, float, float) {
     if (!(this->*zone.flag) || !sceneManager) continue;
     if (bonus) {
       sceneManager->IncreaseStatBonusMoney(zone.cash);
-      if (hud) hud->FlashMoneyMessage(std::to_string(zone.cash), zone.cash > 0 ? kMoneyGainColour : kMoneyLossColour);
+      if (hud)
+        hud->FlashMoneyMessage(std::to_string(zone.cash),
+                               zone.cash > 0 ? kMoneyGainColour : kMoneyLossColour);
     } else {
       sceneManager->stat_points += zone.points;
       if (hudDamageDisplay) hudDamageDisplay->ScoreText(std::to_string(zone.points), false);

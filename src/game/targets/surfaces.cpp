@@ -43,7 +43,7 @@ constexpr SurfaceRow kSurfaceRows[] = {
 
 constexpr int kPlasticPushMin = 120, kPlasticPushMax = 199;  // times the power, against the normal
 constexpr float kCardboardPushLow = 0.75f, kCardboardPushHigh = 1.25f;
-constexpr float kCardboardBlastShare = 0.2f;           // a blast pushes a box by this share of its force
+constexpr float kCardboardBlastShare = 0.2f;               // a blast pushes a box by this share of its force
 constexpr int kHangingPushMin = 50, kHangingPushMax = 74;  // barrier and rope segment
 constexpr float kBarrierFallingMass = 200.0f;
 
@@ -62,11 +62,13 @@ void Surface::targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, float)
     auto& c = static_cast<Cardboard&>(*this);
     rb->isKinematic = false;
     rb->useGravity = true;
-    const float f = engine::Engine::Get().Rng().Range(c.force * kCardboardPushLow, c.force * kCardboardPushHigh);
+    const float f =
+        engine::Engine::Get().Rng().Range(c.force * kCardboardPushLow, c.force * kCardboardPushHigh);
     PushAt(rb, AimForward(camTarget) * f * power, pos);
   }
   if (row.sounds) StartRoutine(playDelayedSound(1.0f));
-  if (PushesFromBehind()) PushAt(rb, -norm * float(RandomWhole(kPlasticPushMin, kPlasticPushMax)) * power, pos);
+  if (PushesFromBehind())
+    PushAt(rb, -norm * float(RandomWhole(kPlasticPushMin, kPlasticPushMax)) * power, pos);
   switch (row.mark) {
     case Mark::None:
       break;
@@ -137,8 +139,9 @@ void Rope::targetHit(engine::Vec3 pos, engine::Vec3 norm, float, float) {
   if (auto* base = GetObject().GetComponentInParent<RopeBaseExplainer>())
     base->CallOnRopeBreak();
   else
-    engine::LogError("Rope segment '{}' broke without a RopeBaseExplainer above it; put one on the rope's base.",
-                     GetObject().Name());
+    engine::LogError(
+        "Rope segment '{}' broke without a RopeBaseExplainer above it; put one on the rope's base.",
+        GetObject().Name());
   engine::Destroy(GetObject());
 }
 

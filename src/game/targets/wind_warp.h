@@ -20,10 +20,10 @@ namespace game {
 // The wind volume, labelled "windArea".
 class WindArea : public engine::Component {
  public:
-  float minStrength = 0.1f;  // the weakest gust, as a factor on direction
-  float maxStrength = 1.0f;  // the strongest
-  engine::Vec3 direction{0.0f};                 // the wind's direction and full force
-  std::array<engine::Vec3, 3> windForce{};      // the three current gusts
+  float minStrength = 0.1f;                 // the weakest gust, as a factor on direction
+  float maxStrength = 1.0f;                 // the strongest
+  engine::Vec3 direction{0.0f};             // the wind's direction and full force
+  std::array<engine::Vec3, 3> windForce{};  // the three current gusts
 
   void OnStart() override;
   // One of the three gusts, at random.

@@ -63,7 +63,7 @@ TEST_F(TargetsBModelsTest, SheetOfFloatingAndFlyingTargets) {
          BuildBonusBalloon(p, Color::Hex(0xf6c343)).GetTransform().SetLocalPosition({0, 0.5f, 0});
        },
        {-0.2f, 0.1f, -1.0f}},
-      {"goat", [](Object& p) { BuildGoat(p); }, {-0.35f, 0.15f, -1.0f}},
+      {"goat", [](Object& p) { BuildHarnessedGoat(p); }, {-0.35f, 0.15f, -1.0f}},
       {"can under balloon",
        [](Object& p) {
          BuildCan(p);

@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
+#include "game/stage/movers.h"
 #include "game/targets/hypercubes.h"
 #include "game/targets/orbs.h"
 #include "targets_fixture.h"
@@ -67,6 +68,7 @@ TEST_F(HyperCubeTest, TheSpawnerUsesItsPointsInTurnAndSkipsCubesWithoutHealth) {
     auto& body = o.AddComponent<engine::Rigidbody>();
     body.isKinematic = true;
     o.AddComponent<HyperCube>();
+    o.AddComponent<TweenObject>();
   });
   engine::Object& o = engine::Object::Create("spawner");
   o.SetActive(false);

@@ -4,6 +4,7 @@
 
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/resources.h"
+#include "game/stage/movers.h"
 #include "game/targets/launchers.h"
 #include "targets_fixture.h"
 
@@ -27,6 +28,7 @@ class LaunchersTest : public testing::TargetsTest {
       body.isKinematic = true;
       body.useGravity = false;
       o.AddComponent<ProjectileEnemy>().health = 1;
+      o.AddComponent<TweenObject>();
     });
   }
   static int Thrown() { return static_cast<int>(engine::FindAllOfType<engine::Rigidbody>().size()); }

@@ -86,7 +86,7 @@ Object& BuildBonusBalloon(Object& parent, Color colour) {
   return b;
 }
 
-Object& BuildGoat(Object& parent) {
+Object& BuildHarnessedGoat(Object& parent) {
   Object& goat = parent.CreateChild("Goat");
   const auto coat = Paint("goat_coat", kGoatWhite, 0.05f);
   // Side-on to the shooter: the body runs along x, the head to the left (-x).

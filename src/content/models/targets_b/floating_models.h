@@ -24,6 +24,6 @@ enum class BalloonColour { Red, Yellow, Blue, Green, Pink };
 engine::Object& BuildBalloon(engine::Object& parent, BalloonColour colour);
 // A bonus balloon in `colour`, with a white star and the coin it pays.
 engine::Object& BuildBonusBalloon(engine::Object& parent, Color colour);
-engine::Object& BuildGoat(engine::Object& parent);
+engine::Object& BuildHarnessedGoat(engine::Object& parent);
 
 }  // namespace content::models
