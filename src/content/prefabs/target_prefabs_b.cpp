@@ -76,6 +76,8 @@ void Buoyancy(Object& balloon, float carried) {
   auto* body = balloon.GetComponent<engine::Rigidbody>();
   body->drag = kBalloonDrag;
   body->angularDrag = kBalloonDrag;
+  // Upright: a light balloon tugged off its centre by its string would spin faster than a step can follow.
+  body->constraints = engine::kFreezeRotation;
   balloon.AddComponent<game::ConstantForce>().force = {0.0f, (body->mass + carried) * kGravity, 0.0f};
 }
 
@@ -176,7 +178,7 @@ void BuildFloatingGoatPrefab(Object& root) {
   const float share = models::kGoatMass / 3.0f;
   const Vec3 ring{0.0f, models::kGoatBackHeight + 0.05f, 0.0f};
   const BalloonColour colours[] = {BalloonColour::Red, BalloonColour::Yellow, BalloonColour::Green};
-  const Vec3 spread[] = {{-0.3f, 0.75f, 0.05f}, {0.05f, 0.95f, -0.05f}, {0.35f, 0.8f, 0.08f}};
+  const Vec3 spread[] = {{-0.4f, 0.75f, 0.0f}, {0.0f, 0.95f, 0.0f}, {0.4f, 0.75f, 0.0f}};
   for (int i = 0; i < 3; ++i) {
     game::FloatingBalloon& b = MakeFloatingBalloon(root, colours[i], ring + spread[i], share);
     b.GetObject().SetName("Balloon" + std::to_string(i));

@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
@@ -169,6 +170,11 @@ void OrbPart::ReactToDeath(engine::Vec3 pos, float power) {
   if (!alive) return;
   alive = false;
   const engine::Vec3 centre = parent ? parent->GetTransform().Position() : GetTransform().Position();
+  // Whatever held it to the orb lets go.
+  if (auto* joint = GetComponent<engine::Joint>()) {
+    joint->SetEnabled(false);
+    engine::Destroy(*joint);
+  }
   GetTransform().SetParent(nullptr, true);
   engine::Rigidbody& body = MakeLoose(GetObject());
   rb = &body;

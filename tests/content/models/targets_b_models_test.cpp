@@ -113,11 +113,7 @@ TEST_F(TargetsBModelsTest, SheetOfFloatingAndFlyingTargets) {
          BuildHypercube(p).cube->GetTransform().SetLocalPosition({0, 0.5f, 0});
        },
        {-0.5f, 0.35f, -1.0f}},
-      {"orb",
-       [](Object& p) {
-         BuildOrb(p).GetTransform().SetLocalPosition({0, kOrbRadius, 0});
-       },
-       {-0.5f, 0.3f, -1.0f}},
+      {"orb", [](Object& p) { BuildOrb(p); }, {-0.5f, 0.3f, -1.0f}},
   };
   Sheet("floating_flying.png", entries, 4);
 }

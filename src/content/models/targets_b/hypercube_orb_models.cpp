@@ -1,9 +1,13 @@
 #include "content/models/targets_b/hypercube_orb_models.h"
 
+#include <cmath>
 #include <string>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/model_kit.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_kit.h"
@@ -25,6 +29,8 @@ constexpr Color kBolt = Color::Hex(0xd7dbe0);
 constexpr float kCubeMass = 4.0f;
 constexpr float kOrbMass = 6.0f;
 constexpr float kPanelThickness = 0.06f;
+constexpr float kPanelMass = 0.4f;
+constexpr float kPanelGap = 0.9f;  // panels shrunk about their middles: the core glows through the seams
 constexpr float kNumbersUnits = 100.0f;  // canvas units across a face's numbers
 
 // A face of numbers on a world canvas, facing out of the cube along `outward` (-z: the shooter's side).
@@ -97,6 +103,7 @@ HypercubeParts BuildHypercube(Object& parent) {
 Object& BuildOrb(Object& parent) {
   Object& orb = parent.CreateChild("Orb");
   const float r = kOrbRadius;
+  orb.GetTransform().SetLocalPosition({0.0f, r, 0.0f});  // it rests on the ground
   auto glow = Paint("orb_core", kCore, 0.3f);
   glow->emissive = Color(kCore.r * 0.8f, kCore.g * 0.8f, kCore.b * 0.8f);
   AddPart(orb, "Core", mk::IcoSphere(r * 0.62f, 2), glow);
@@ -111,28 +118,46 @@ Object& BuildOrb(Object& parent) {
     const float a = glm::radians(-90.0f + 180.0f * float(i) / kSteps);
     profile.push_back({(r - kPanelThickness) * std::cos(a), (r - kPanelThickness) * std::sin(a)});
   }
+  // The core's sphere rests the orb on the ground; its body comes first, for the panels to be tied to.
+  auto& c = orb.AddComponent<engine::SphereCollider>();
+  c.radius = r * kPanelGap;
+  AddBody(orb, kOrbMass);
   std::vector<Vec3> centres;
   std::vector<MeshData> panels = Shards(mk::Lathe(profile, 24, 50.0f), 4, 2, 0.0f, centres);
   const auto panelPaint = Paint("orb_panel", kPanel, 0.5f);
   const auto boltPaint = Paint("orb_bolt", kBolt, 0.8f);
   for (size_t i = 0; i < panels.size() && i < size_t(kOrbParts); ++i) {
-    // A small gap between panels lets the core glow through the seams.
-    MeshData panel = Posed(panels[i], Vec3(0.0f), Vec3(0.0f), Vec3(0.94f));
-    panel.Append(Painted(Posed(mk::Sphere(0.03f, 8, 6), glm::normalize(centres[i]) * 0.02f), kPanelEdge));
-    Object& part = AddPart(orb, "Part" + std::to_string(i), std::move(panel), panelPaint, centres[i]);
-    AddHullCollider(part, panels[i]);
-    AddBody(part, 0.4f, /*kinematic=*/true);
+    // Each panel turned to face outwards from the core.
+    const Vec3 out = glm::normalize(centres[i]);
+    const engine::Quat facing =
+        engine::LookRotation(out, std::abs(out.y) > 0.99f ? Vec3(1, 0, 0) : Vec3(0, 1, 0));
+    const Vec3 at = out * (r - kPanelThickness * 0.5f);
+    const engine::Mat4 toPart =
+        glm::mat4_cast(glm::inverse(facing)) * glm::translate(engine::Mat4(1.0f), -at) *
+        glm::translate(engine::Mat4(1.0f), centres[i]) * glm::scale(engine::Mat4(1.0f), Vec3(kPanelGap));
+    MeshData panel;
+    panel.Append(panels[i], toPart);
+    const MeshData hull = panel;
+    panel.Append(Painted(Posed(mk::Sphere(0.03f, 8, 6), {0.0f, 0.0f, kPanelThickness * 0.5f}), kPanelEdge));
+    Object& part = AddPart(orb, "Part" + std::to_string(i), std::move(panel), panelPaint, at);
+    part.GetTransform().SetLocalRotation(facing);
+    AddHullCollider(part, hull);
+    AddBody(part, kPanelMass, /*kinematic=*/true);
+    // The panel rides on the core and reaches into it: a slack tie between them keeps the two from colliding,
+    // so the panel never shoves the body it rides on.
+    auto& tie = part.AddComponent<engine::SpringJoint>();
+    tie.spring = 0.0f;
+    tie.damper = 0.0f;
+    tie.enableCollision = false;
+    tie.connectedBody = orb.GetComponent<engine::Rigidbody>();
     for (int b = 0; b < kOrbBoltsPerPart; ++b) {
-      const Vec3 offset{0.03f * float(b - 1), 0.02f * float(b % 2), 0.0f};
+      const Vec3 offset{0.04f * float(b - 1), 0.03f * float(b % 2), 0.0f};
       Object& bolt =
           AddPart(part, "Bolt" + std::to_string(b), mk::BevelBox(Vec3(0.035f), 0.008f), boltPaint, offset);
       AddBoxCollider(bolt, Vec3(0.035f));
       bolt.SetActive(false);
     }
   }
-  auto& c = orb.AddComponent<engine::SphereCollider>();
-  c.radius = r;
-  AddBody(orb, kOrbMass);
   return orb;
 }
 

@@ -28,7 +28,7 @@ struct HypercubeParts {
 };
 HypercubeParts BuildHypercube(engine::Object& parent);
 
-// Returns the orb's core object; its parts are the children named "Part0".."Part7".
+// Returns the orb's core object, resting on its parent's origin; its parts are its children "Part0".."Part7".
 engine::Object& BuildOrb(engine::Object& parent);
 
 }  // namespace content::models
