@@ -211,20 +211,22 @@ void BuildFloatingDynamitePrefab(Object& root) {
 constexpr int kEagleHealth = 3;
 constexpr int kEagleBossHealth = 24;
 constexpr float kEagleBarHeight = 0.5f;
+constexpr float kEagleDrag = 3.5f;  // the air holds it near its anchor between flaps
 
 void SetFlight(game::EagleFlying& f, float mass) {
   f.flightActive = true;
   // The wings carry the bird's weight while it flies level; the flaps give the rest.
   f.wingSurfaceArea = mass * kGravity / 1.5f;
+  // It circles its anchor: banks of 20 degrees turn it quickly, and slow forward flaps carry it round.
   f.isAutoWandering = true;
-  f.wanderXZRange = 4.0f;
+  f.wanderXZRange = 3.0f;
   f.wanderHeightRange = 4;
-  f.maxBankAngle = 25.0f;
-  f.turningSensitivity = 2.0f;
+  f.maxBankAngle = 20.0f;
+  f.turningSensitivity = 1.0f;
   f.bankingDriftSensitivity = 1.0f;
-  f.maxFlapRate = 0.45f;
+  f.maxFlapRate = 0.7f;
   f.targetHeight = 0.0f;
-  f.targetVelocity = 0.0f;
+  f.targetVelocity = 0.6f;
 }
 
 template <class T>
@@ -234,7 +236,7 @@ T& DressEagle(Object& bird, T& e) {
   for (const char* piece : {"Breast", "Head", "Tail", "WingL", "WingR"})
     e.explodedParts.emplace_back(bird.FindChild(std::string("Pieces/") + piece));
   auto* body = bird.GetComponent<engine::Rigidbody>();
-  body->drag = 0.6f;
+  body->drag = kEagleDrag;
   body->angularDrag = 3.0f;
   auto& flight = bird.AddComponent<game::EagleFlying>();
   SetFlight(flight, body->mass);
