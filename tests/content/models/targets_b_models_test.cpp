@@ -38,7 +38,7 @@ TEST_F(TargetsBModelsTest, EachModelHasThePartsItsKindReachesFor) {
   EXPECT_EQ(parts, kOrbParts);
 
   const HypercubeParts cube = BuildHypercube(stage);
-  EXPECT_EQ(cube.numbers.size(), 2u);
+  EXPECT_EQ(cube.numbers.size(), 1u);
   EXPECT_TRUE(cube.cube->GetComponent<engine::Rigidbody>()->isKinematic);
   EXPECT_NE(BuildBonusBalloon(stage, Color::Hex(0xff5fa8)).FindChild("Reward"), nullptr);
   EXPECT_NE(BuildLauncher(stage).FindChild("Mouth"), nullptr);

@@ -236,3 +236,47 @@ TEST_F(MovingPrefabShots, AnOrbLosesAPointAShotAndItsPanelsAtItsThresholds) {
 
 }  // namespace
 }  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+// Every prefab in view at once, drawn to /tmp/polvar_stages/prefabs_b_row.png to be judged by eye: each
+// reads as what it is, and the bars of the eagle and the orb show once they are hit.
+TEST_F(PrefabShotTest, EveryPrefabInViewWithItsHealthBarShowing) {
+  engine::Scenes::Register(kStage, [](engine::Scene& scene) {
+    stages::BuildStageScene(scene, {});
+    const struct {
+      std::string_view prefab;
+      float x, z, y;
+    } kPlaces[] = {
+        {pf::kBalloon, -2.2f, 6.0f, 1.9f},
+        {pf::kRisingBalloon, -1.7f, 6.0f, 0.6f},
+        {pf::kBonusBalloonGold, -1.2f, 6.0f, 0.8f},
+        {pf::kFloatingCan, -2.6f, 6.0f, 1.0f},
+        {pf::kFloatingDynamite, -0.6f, 6.0f, 1.2f},
+        {pf::kFloatingGoat, 0.3f, 8.0f, 0.9f},
+        {pf::kEagle, 0.2f, 4.0f, 2.3f},
+        {pf::kProjectile, 0.9f, 4.0f, 1.9f},
+        {pf::kHypercube, -1.0f, 4.0f, 0.9f},
+        {pf::kOrb, 0.7f, 4.0f, 0.0f},
+        {pf::kTargetLauncher, -0.3f, 5.0f, 0.0f},
+        {pf::kGoatVictoryArea, 0.0f, 14.0f, 0.0f},
+    };
+    for (const auto& p : kPlaces) stages::PlaceTarget({p.prefab, p.x, p.z, p.y});
+  });
+  game::sceneManager& sm = Load(kStage);
+  Begin(sm);
+  StepSeconds(0.3f);
+  for (auto* e : engine::FindAllOfType<game::Eagle>())
+    e->TakeDamage(e->GetTransform().Position(), {0, 0, -1}, 1, 0.1f);
+  for (auto* o : engine::FindAllOfType<game::Orb>()) {
+    o->CancelInvoke();
+    o->childParts[0]->TakeDamage(o->childParts[0]->GetTransform().Position(), {0, 0, -1}, 1, 1);
+  }
+  StepSeconds(0.4f);
+  Shot("prefabs_b_row.png");
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+}  // namespace
+}  // namespace content::testing

@@ -46,9 +46,13 @@ engine::Text& Numbers(Object& parent, const char* name, float z, float yaw) {
   Object& label = face.CreateChild("Text");
   label.AddComponent<engine::UiRect>().Stretch();
   auto& text = label.AddComponent<engine::Text>();
-  text.fontSize = 70.0f;
+  text.fontSize = 80.0f;
   text.text = "0";
   text.color = kGlowGreen;
+  // A dark rim keeps the number readable over the glowing core, whose colour it shares.
+  text.effect = engine::TextEffect::Outline;
+  text.effectColor = engine::Color::Hex(0x101214, 0.95f);
+  text.effectDistance = {5.0f, -5.0f};
   return text;
 }
 }  // namespace
@@ -86,7 +90,6 @@ HypercubeParts BuildHypercube(Object& parent) {
   Object& numbers = AddPoint(cube, "Numbers", Vec3(0.0f));
   HypercubeParts parts{&cube, &middle, {}};
   parts.numbers.push_back(&Numbers(numbers, "Front", -h - strut * 0.6f, 0.0f));
-  parts.numbers.push_back(&Numbers(numbers, "Back", h + strut * 0.6f, 180.0f));
   Object& lightPoint = AddPoint(cube, "Light", Vec3(0.0f));
   auto& light = lightPoint.AddComponent<engine::Light>();
   light.type = engine::LightType::Point;

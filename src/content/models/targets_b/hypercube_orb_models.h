@@ -1,9 +1,9 @@
 #pragma once
 // A hypercube, a cube inside a cube: a dark bevelled frame of twelve struts round a glowing core, its
-// health in numbers on the front and back; and an orb, a ball of eight armoured panels round a glowing
-// core, each panel carrying the small bolts it scatters when it breaks off.
+// health in numbers on the face towards the shooter; and an orb, a ball of eight armoured panels round a
+// glowing core, each panel carrying the small bolts it scatters when it breaks off.
 //
-//   hypercube  Cube (kinematic body, box collider: Frame, Middle, Numbers/Front, Numbers/Back, Light)
+//   hypercube  Cube (kinematic body, box collider: Frame, Middle, Numbers/Front, Light)
 //   orb        Orb (body, sphere collider: Core, Part0..7 (kinematic bodies, hull colliders: Bolt0..2
 //              inactive))
 #include <vector>
