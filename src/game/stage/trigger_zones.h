@@ -22,6 +22,7 @@ class sceneManager;
 class AbstractTargetManager;
 class BossLoseExplosion;
 class DummyAI;
+class RagdollDummy;
 class Target;
 class HUD;
 class HUDDamageDisplay;
@@ -230,6 +231,18 @@ class enterWarningIndicatorTrigger final : public TriggerZone {
 
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// The player walking in sets off the shooters, and a moment later pushes the props meant to fly.
+class ShootTrigger final : public TriggerZone {
+ public:
+  engine::Handle<RagdollDummy> enemy1, enemy2, enemy3, enemy4, enemy5, enemy6;  // each optional
+  float timeToWait = 0.0f;  // game seconds from the shot to the pushes
+  engine::ObjectHandle gameObjectToMoveOnShot1, gameObjectToMoveOnShot2, gameObjectToMoveOnShot3;
+  engine::Vec3 forceToApply1{0.0f}, forceToApply2{0.0f}, forceToApply3{0.0f};  // plain forces, not scaled
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void ShootOtherObjects();
 };
 
 // Anything entering hits `targetToAddForceTo` at the zone's position.
