@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/screens/boost_panel.h"
+
 #include "content/screens/stage_animations.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
@@ -201,6 +203,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   hud.Button_Iron_Image_left = left.ironImage;
   hud.Button_Boost = right.boost;
   hud.Button_Boost_left = left.boost;
+  BuildBoostControls(root, canvas, *right.boost, *left.boost, flasher);
   hud.txt_mag = right.mag;
   hud.txt_mag_left = left.mag;
   hud.iconLowMag = right.lowMag;
