@@ -1,7 +1,10 @@
 #include "content/screens/boost_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/screens/icons.h"
 #include "content/screens/theme.h"
@@ -43,7 +46,9 @@ constexpr Color kMiddleFill = Color::Hex(0xf7c544, 0.85f);
 
 constexpr Vec2 kPanelSize{980.0f, 620.0f};
 constexpr float kPad = 48.0f;
-constexpr Vec2 kMeterSize{620.0f, 44.0f};
+constexpr Vec2 kMeterSize{700.0f, 44.0f};
+constexpr float kMeterRise = -30.0f;     // from the card's middle
+constexpr float kButtonWidth = 270.0f;  // three side by side with room between
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
@@ -103,6 +108,23 @@ ButtonDress Dress(Object& button) {
 
 }  // namespace
 
+std::shared_ptr<engine::Sprite> FlashVignette() {
+  constexpr int kW = 256, kH = 144;
+  constexpr float kCentreAlpha = 0.35f;  // the middle keeps this much of a flash
+  static const std::shared_ptr<engine::Sprite> sprite = [] {
+    engine::Bitmap b{kW, kH, std::vector<uint8_t>(size_t(kW) * kH * 4, 255)};
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const float u = (x + 0.5f) / kW * 2.0f - 1.0f, v = (y + 0.5f) / kH * 2.0f - 1.0f;
+        const float r = std::min(1.0f, std::sqrt(u * u + v * v) / std::sqrt(2.0f) * 1.25f);
+        const float a = kCentreAlpha + (1.0f - kCentreAlpha) * r * r;
+        b.rgba[(size_t(y) * kW + x) * 4 + 3] = static_cast<uint8_t>(std::lround(a * 255.0f));
+      }
+    return engine::Sprite::FromBitmap(b);
+  }();
+  return sprite;
+}
+
 game::BoostManager& BuildBoostControls(Object& hudRoot, Object& canvas, Object& rightButton,
                                        Object& leftButton, game::Flasher& flasher) {
   Object& o = hudRoot.CreateChild("BoostManager");
@@ -157,11 +179,11 @@ game::StoreBoosts& BuildBoostPanel(Object& canvas, game::MenuBriefing& briefing)
   engine::Text& text = w::MakeLabel(
       card.root, "txt_Description", "Slow time down and hit harder. Fill your boost before you go!",
       theme::font::kBody, c::kText, {kPanelSize.x - 2.0f * kPad, 110.0f},
-      {{0.5f, 1.0f}, {0.0f, -kPad - 150.0f}}, engine::TextAnchor::MiddleCenter, false);
+      {{0.5f, 1.0f}, {0.0f, -kPad - 140.0f}}, engine::TextAnchor::MiddleCenter, false);
   text.wrap = true;
 
   // The meter: a gold bar over a dark track.
-  engine::UiRect& track = w::MakeRect(card.root, "meter", kMeterSize, {{0.5f, 0.5f}, {0.0f, -10.0f}});
+  engine::UiRect& track = w::MakeRect(card.root, "meter", kMeterSize, {{0.5f, 0.5f}, {0.0f, kMeterRise}});
   auto& trackImage = track.GetObject().AddComponent<engine::Image>();
   trackImage.sprite = engine::SpriteKit::RoundedRect(theme::radius::kPanel / 2);
   trackImage.type = engine::ImageType::Sliced;
@@ -175,17 +197,17 @@ game::StoreBoosts& BuildBoostPanel(Object& canvas, game::MenuBriefing& briefing)
   fill.color = c::kGold;
   fill.raycastTarget = false;
   w::BadgeWidget low =
-      w::MakeBadge(card.root, "BoostIsLow", "BOOST IS LOW", c::kDanger, {{0.5f, 0.5f}, {0.0f, 50.0f}});
+      w::MakeBadge(card.root, "BoostIsLow", "BOOST IS LOW", c::kDanger, {{1.0f, 1.0f}, {-kPad, -kPad - 26.0f}});
 
   w::ButtonWidget gold = w::MakeButton(
       card.root, "Button_Gold",
-      {.label = "FILL  1", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = 300.0f},
+      {.label = "1 GOLD", .style = &theme::kGoldButton, .width = kButtonWidth},
       {{1.0f, 0.0f}, {-kPad, kPad}});
   w::ButtonWidget video =
-      w::MakeButton(card.root, "Button_Video", {.label = "WATCH", .icon = Icon::Video, .width = 300.0f},
+      w::MakeButton(card.root, "Button_Video", {.label = "WATCH", .icon = Icon::Video, .width = kButtonWidth},
                     {{0.5f, 0.0f}, {0.0f, kPad}});
   w::ButtonWidget close = w::MakeButton(
-      card.root, "Button_Close", {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = 300.0f},
+      card.root, "Button_Close", {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = kButtonWidth},
       {{0.0f, 0.0f}, {kPad, kPad}});
 
   auto& panel = root.AddComponent<game::StoreBoosts>();

@@ -67,8 +67,9 @@ Color WithAlpha(Color c, float a) { return {c.r, c.g, c.b, c.a * a}; }
 // The tube, its steel rim and the lens's darkening edge: everything but a reticle.
 Color LensMask(Vec2 p, float pixel) {
   const float r = std::sqrt(p.x * p.x + p.y * p.y);
-  Color c = WithAlpha(kTube, 1.0f - Cover((kLensRadius + kRimWidth - r) / pixel));
-  const float inRim = Cover((kLensRadius + kRimWidth - r) / pixel) * Cover((r - kLensRadius) / pixel);
+  // Distances are signed, positive outside the shape they are measured for.
+  Color c = WithAlpha(kTube, Cover((kLensRadius + kRimWidth - r) / pixel));
+  const float inRim = Cover((r - kLensRadius - kRimWidth) / pixel) * Cover((kLensRadius - r) / pixel);
   c = Over(WithAlpha(kRim, inRim), c);
   const float edge = std::clamp((r - (kLensRadius - kVignette)) / kVignette, 0.0f, 1.0f);
   const float inLens = Cover((r - kLensRadius) / pixel);

@@ -151,6 +151,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   flash.GetTransform().SetSiblingIndex(0);
   auto& flashImage = flash.AddComponent<engine::Image>();
   flashImage.raycastTarget = false;
+  flashImage.sprite = FlashVignette();
   flashImage.SetEnabled(false);
   auto& flasher = flash.AddComponent<game::Flasher>();
   flasher.img = &flashImage;
