@@ -47,7 +47,7 @@ constexpr Color kMiddleFill = Color::Hex(0xf7c544, 0.85f);
 constexpr Vec2 kPanelSize{980.0f, 620.0f};
 constexpr float kPad = 48.0f;
 constexpr Vec2 kMeterSize{700.0f, 44.0f};
-constexpr float kMeterRise = -30.0f;     // from the card's middle
+constexpr float kMeterRise = -30.0f;    // from the card's middle
 constexpr float kButtonWidth = 270.0f;  // three side by side with room between
 
 std::shared_ptr<engine::AudioClip> Sound(const char* name) {
@@ -196,19 +196,19 @@ game::StoreBoosts& BuildBoostPanel(Object& canvas, game::MenuBriefing& briefing)
   fill.fillMethod = engine::FillMethod::Horizontal;
   fill.color = c::kGold;
   fill.raycastTarget = false;
-  w::BadgeWidget low =
-      w::MakeBadge(card.root, "BoostIsLow", "BOOST IS LOW", c::kDanger, {{1.0f, 1.0f}, {-kPad, -kPad - 26.0f}});
+  w::BadgeWidget low = w::MakeBadge(card.root, "BoostIsLow", "BOOST IS LOW", c::kDanger,
+                                    {{1.0f, 1.0f}, {-kPad, -kPad - 26.0f}});
 
   w::ButtonWidget gold = w::MakeButton(
-      card.root, "Button_Gold",
-      {.label = "1 GOLD", .style = &theme::kGoldButton, .width = kButtonWidth},
+      card.root, "Button_Gold", {.label = "1 GOLD", .style = &theme::kGoldButton, .width = kButtonWidth},
       {{1.0f, 0.0f}, {-kPad, kPad}});
   w::ButtonWidget video =
       w::MakeButton(card.root, "Button_Video", {.label = "WATCH", .icon = Icon::Video, .width = kButtonWidth},
                     {{0.5f, 0.0f}, {0.0f, kPad}});
-  w::ButtonWidget close = w::MakeButton(
-      card.root, "Button_Close", {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = kButtonWidth},
-      {{0.0f, 0.0f}, {kPad, kPad}});
+  w::ButtonWidget close =
+      w::MakeButton(card.root, "Button_Close",
+                    {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = kButtonWidth},
+                    {{0.0f, 0.0f}, {kPad, kPad}});
 
   auto& panel = root.AddComponent<game::StoreBoosts>();
   panel.menuBriefing = &briefing;

@@ -71,8 +71,8 @@ TEST_F(GunFeelTest, TheIronSightsLineUpWithWhereTheShotLands) {
   for (int i = 0; i < kBreathFrames; ++i) {
     const float off = glm::length(OffCentre(rig, "Rig/Holder/usp/RearSight"));
     const engine::Vec3 barrel = rig.FindChild("Rig/Holder/usp")->GetTransform().Forward();
-    const float line = glm::degrees(std::acos(std::clamp(
-        glm::dot(glm::normalize(barrel), GunCamera().GetTransform().Forward()), -1.0f, 1.0f)));
+    const float line = glm::degrees(std::acos(
+        std::clamp(glm::dot(glm::normalize(barrel), GunCamera().GetTransform().Forward()), -1.0f, 1.0f)));
     best = std::min(best, off);
     bestLine = std::min(bestLine, line);
     worst = std::max(worst, off);
@@ -93,7 +93,8 @@ TEST_F(GunFeelTest, TheIronSightsLineUpWithWhereTheShotLands) {
   Tap("Button_Iron");
   StepSeconds(kSightSettle);
   EXPECT_FALSE(gun.ironSightOn);
-  EXPECT_LT(glm::distance(GunCamera().GetTransform().Position(), rig.FindChild("HipView")->GetTransform().Position()),
+  EXPECT_LT(glm::distance(GunCamera().GetTransform().Position(),
+                          rig.FindChild("HipView")->GetTransform().Position()),
             0.01f)
       << "the gun camera goes back to the hip";
   EXPECT_TRUE(NoErrors()) << Errors();
@@ -114,7 +115,8 @@ TEST_F(GunFeelTest, TheBoostButtonSlowsTimeDrainsInRealTimeAndComesThroughAPause
   EXPECT_FLOAT_EQ(gun.power, power * 1.5f);
   const float before = game::globalVar.boost_time_remaining;
   StepSeconds(2.0f);
-  EXPECT_NEAR(before - game::globalVar.boost_time_remaining, 2.0f, 0.1f) << "the meter drains in real seconds";
+  EXPECT_NEAR(before - game::globalVar.boost_time_remaining, 2.0f, 0.1f)
+      << "the meter drains in real seconds";
   AimAt(models::WorldBounds(Pin()).Center());
   Fire();
   Step(3);
@@ -140,6 +142,122 @@ TEST_F(GunFeelTest, TheBoostButtonSlowsTimeDrainsInRealTimeAndComesThroughAPause
   EXPECT_FLOAT_EQ(gun.power, power);
   EXPECT_TRUE(NoErrors()) << Errors();
 }
+
+// Orders of fire, reload, sight, boost, pause and the stage's end, as a player (or the stage) can give them:
+// F a shot, E shots until the magazine is empty, R reload, S sight, B boost, P pause, U resume, W a win,
+// L a failure, H a failure from hitting an innocent (which raises no end event); "." a few frames, "," a
+// second. Buttons are tapped only while they are shown.
+struct Sequence {
+  const char* name;
+  const char* steps;
+};
+constexpr Sequence kSequences[] = {
+    {"boost_then_win", "B,W"},
+    {"pause_and_resume_in_a_boost_then_win", "B.P,U,W"},
+    {"pause_before_slow_motion_begins", "BP,U,B"},
+    {"boost_on_and_off_around_sight_and_reload", "SB,S,R,B"},
+    {"sight_and_boost_while_reloading", "E.S,B,"},
+    {"boost_empty_magazine_innocent_hit", "BE,H"},
+    {"boost_then_innocent_hit", "B,H"},
+    {"pause_in_the_sight", "SP,U,S"},
+    {"pause_in_a_reload", "RP,U,"},
+    {"boost_paused_then_failed", "B,PU,L"},
+    {"shots_in_a_boost_then_win", "F.B.F.W"},
+    {"quick_presses", "BB,B,B"},
+    {"win_in_a_reload_in_the_sight", "SE.W"},
+    {"fail_in_a_boost_in_the_sight", "SB.L"},
+};
+
+class GunSequenceTest : public GunFeelTest, public ::testing::WithParamInterface<Sequence> {
+ protected:
+  void TapIfShown(const char* name) {
+    engine::Object* o = engine::FindByName(name);
+    if (o && o->ActiveInHierarchy()) Tap(name);
+  }
+  void EmptyMagazine(game::sceneManager& sm) {
+    for (int i = 0; i < 60 * 20 && sm.live && sm.gun->mag > 0; ++i) {
+      if (sm.gun->gunState == "idle") sm.gun->FireButtonPressed();
+      Step();
+    }
+  }
+};
+
+TEST_P(GunSequenceTest, NoOrderLeavesTheGunStuckOrTimeSlowed) {
+  game::globalVar.tut_boost = true;
+  game::globalVar.boost_time_remaining = game::globalVar.BOOST_MAX_TIME;
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  game::Gun& gun = ReadyGun(sm);
+  const float power = gun.power, fireRate = gun.fireRate, reloadSpeed = gun.reloadSpeed;
+  auto* boost = engine::FindAllOfType<game::BoostManager>().front();
+
+  for (const char* c = GetParam().steps; *c; ++c) {
+    switch (*c) {
+      case 'F':
+        if (sm.live) Fire();
+        break;
+      case 'E':
+        EmptyMagazine(sm);
+        break;
+      case 'R':
+        TapIfShown("Button_Reload");
+        break;
+      case 'S':
+        TapIfShown("Button_Iron");
+        break;
+      case 'B':
+        TapIfShown("Button_Boost");
+        break;
+      case 'P':
+        TapIfShown("Button_Pause");
+        break;
+      case 'U':
+        TapIfShown("Button_Resume");
+        break;
+      case 'W':
+        sm.stageEnd(true);
+        break;
+      case 'L':
+        sm.stageEnd(false);
+        break;
+      case 'H':
+        sm.isFailFromHostageDeath = true;
+        sm.stageEnd(false);
+        break;
+      case '.':
+        Step(3);
+        break;
+      case ',':
+        StepSeconds(1.0f);
+        break;
+    }
+  }
+  // The player puts things back the way a player can: out of the pause and out of a boost they chose.
+  TapIfShown("Button_Resume");
+  if (boost->boostActive && sm.live) TapIfShown("Button_Boost");
+  StepSeconds(3.0f);
+
+  EXPECT_FALSE(boost->boostActive);
+  EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);
+  EXPECT_FLOAT_EQ(engine::Time::FixedDelta(), game::globalVar.defaultFixedDeltaTime);
+  EXPECT_FLOAT_EQ(game::globalVar.fixedDeltaTimeForceMultiplier, 1.0f);
+  EXPECT_FLOAT_EQ(game::globalVar.defaultPitchModifier, 1.0f);
+  EXPECT_FLOAT_EQ(gun.power, power);
+  EXPECT_FLOAT_EQ(gun.fireRate, fireRate);
+  EXPECT_FLOAT_EQ(gun.reloadSpeed, reloadSpeed);
+  if (sm.live) {
+    EXPECT_EQ(gun.gunState, "idle") << "a live stage's gun comes back to ready";
+    const int mag = gun.mag;
+    Fire();
+    EXPECT_EQ(gun.mag, mag - 1) << "and fires";
+  } else {
+    EXPECT_EQ(gun.gunState, "ending") << "an ended stage's gun stays finished";
+  }
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GunSequenceTest, ::testing::ValuesIn(kSequences),
+                         [](const ::testing::TestParamInfo<Sequence>& info) { return info.param.name; });
 
 TEST_F(GunFeelTest, ALowBoostIsOfferedARefillBeforeTheStage) {
   game::globalVar.tut_boost = true;
