@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/particle_system.h"
+#include "engine/scene/engine.h"
 #include "game/guns/gun.h"
 #include "game/targets/target.h"
 
@@ -56,8 +57,11 @@ void Bullet::OnTriggerEnter(engine::Collider& other) {
     const float length = glm::length(forward);
     const engine::Vec3 direction = length > kShortestDirection ? forward / length : engine::Vec3(0.0f);
     const engine::Vec3 here = GetTransform().Position();
-    // Where the flight line meets the entered collider; a bullet already inside it marks its own place.
-    const auto hit = other.Raycast(here, direction, kHitRayLength);
+    // A fast bullet is told of the entry after its step, often inside or past the target already, so the
+    // ray that finds the surface starts where the bullet began that step.
+    const engine::Vec3 stepStart = here - direction * (glm::length(velocity) * engine::Time::FixedDelta());
+    const auto hit = other.Raycast(stepStart, direction, kHitRayLength);
+    // The surface the bullet went in at; a bullet that started its step inside marks its own place.
     const engine::Vec3 point = hit ? hit->point : here;
     if (gun && !target->GetObject().IsDestroying())
       target->TakeDamage(point, direction, gun->power, gun->damage);

@@ -224,12 +224,14 @@ void Sniper::OnStart() {
   if (!camTarget) camTarget = engine::FindWithLabel("camTarget");
   if (!touchMove) touchMove = FoundComponent<game::touchMove>("touchMove");
   if (!camPlayer) camPlayer = engine::Camera::Main();
-  // The views are right from the first frame; the tween below only eases the camera onto them.
+  // The views are right from the first frame; the tween below only eases the camera onto them, and a
+  // zoom or the scope taking the camera before it ends replaces it (they share its id).
   camFov = static_cast<int>(kNormalFov);
   camZoom = camFov - fovZoomClose;
   if (camPlayer)
     engine::Tween::FieldOfView(*camPlayer, kNormalFov, kScopeSetUpSeconds)
         .SetEase(engine::Ease::InOutCirc)
+        .SetId("tweenFov")
         .SetOwner(*this)
         .OnComplete([self = engine::Handle<Sniper>(this)] {
           if (self) self->SetCamFov();
@@ -249,6 +251,7 @@ void Sniper::SetCamFov() {
 void Sniper::setScopeView(bool turnOn) {
   if (turnOn && sniperIsActive) {
     scopeOpen = true;
+    engine::Tween::Kill("tweenFov");
     if (camPlayer) camPlayer->fieldOfView = static_cast<float>(camZoom);
     SetShown(scopeView, true);
     SetShown(Holder, false);
