@@ -8,10 +8,12 @@
 #include <string>
 
 #include "content/models/model_kit.h"
+#include "content/prefabs/bullet_prefabs.h"
 #include "content/screens/scope_overlay.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/ui/image.h"
 #include "game/core/global_var.h"
 #include "game/guns/boost.h"
 #include "game/guns/gun.h"
@@ -258,6 +260,39 @@ TEST_P(GunSequenceTest, NoOrderLeavesTheGunStuckOrTimeSlowed) {
 
 INSTANTIATE_TEST_SUITE_P(Orders, GunSequenceTest, ::testing::ValuesIn(kSequences),
                          [](const ::testing::TestParamInfo<Sequence>& info) { return info.param.name; });
+
+TEST_F(GunFeelTest, AProjectileGunHitsByItsBulletInFlight) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  game::Gun& gun = ReadyGun(sm);
+  gun.isBulletGO = true;
+  gun.bulletPrefab = std::string(prefabs::kBullet);
+  gun.bulletSpeed = 40;
+  AimAt(models::WorldBounds(Pin()).Center());
+  Fire();
+  EXPECT_EQ(sm.stat_shotHit, 0) << "the bullet is still on its way";
+  Shot("usp_bullet_flight.png");
+  StepSeconds(1.0f);
+  EXPECT_EQ(sm.stat_shotHit, 1);
+  EXPECT_EQ(sm.targetHit_pin, 1);
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+TEST_F(GunFeelTest, ARedDotSightShowsItsReticleOnTheAim) {
+  game::globalVar.partUpgradeLevelsUnsaved.At(game::PartUpgradeTypes::VARIANT)[0] = 1;
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  game::Gun& gun = ReadyGun(sm);
+  EXPECT_EQ(gun.zoom, 20);
+  Tap("Button_Iron");
+  StepSeconds(kSightSettle);
+  auto* dot = engine::FindWithLabel("Reticle")->GetComponent<engine::Image>();
+  EXPECT_TRUE(dot->Enabled());
+  Shot("usp_red_dot.png");
+  Tap("Button_Iron");
+  EXPECT_FALSE(dot->Enabled());
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
 
 TEST_F(GunFeelTest, ALowBoostIsOfferedARefillBeforeTheStage) {
   game::globalVar.tut_boost = true;
