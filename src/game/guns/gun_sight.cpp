@@ -250,7 +250,6 @@ void Sniper::SetCamFov() {
 
 void Sniper::setScopeView(bool turnOn) {
   if (turnOn && sniperIsActive) {
-    scopeOpen = true;
     engine::Tween::Kill("tweenFov");
     if (camPlayer) camPlayer->fieldOfView = static_cast<float>(camZoom);
     SetShown(scopeView, true);
@@ -266,7 +265,6 @@ void Sniper::setScopeView(bool turnOn) {
     CameraZAxisStability();
     return;
   }
-  scopeOpen = false;
   engine::Tween::Kill("tweenFov");
   if (camPlayer) camPlayer->fieldOfView = static_cast<float>(camFov);
   if (touchMove) touchMove->touchMoveMultiplier = kScopeAimOutside;

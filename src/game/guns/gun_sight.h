@@ -91,7 +91,6 @@ class Sniper : public engine::Component {
   float touchMoveMultiplierZoomFar = 0.1f;          // aiming factor at the far level
   bool isZoomedIn = false;                          // the far level is chosen
   float stability = 1.0f;                           // the sway's strength; the gun sets it
-  bool scopeOpen = false;                           // the scope view is showing
 
   void OnStart() override;
 

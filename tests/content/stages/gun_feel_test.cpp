@@ -9,6 +9,7 @@
 
 #include "content/models/model_kit.h"
 #include "content/prefabs/bullet_prefabs.h"
+#include "content/prefabs/effect_prefabs.h"
 #include "content/screens/scope_overlay.h"
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
@@ -317,6 +318,7 @@ TEST_F(GunFeelTest, TheScopeOverlaysCoverTheViewAroundTheirLens) {
   engine::Object& gun = *engine::FindWithLabel("stageGun");
   AimAt(models::WorldBounds(Pin()).Center());
   engine::Object& view = screens::BuildSniperScopeView(gun);
+  gun.SetLayerRecursive(prefabs::kViewModelLayer);  // as a gun object is built: its overlay still draws
   view.SetActive(true);
   engine::Camera::Main()->fieldOfView = 35.0f;
   Step(2);
