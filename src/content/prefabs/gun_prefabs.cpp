@@ -190,6 +190,10 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
   rig.SetLabel("stageGun");
   rig.AddComponent<engine::AudioSource>();
   auto& gun = rig.AddComponent<game::Gun>();
+  game::GunSight& sight = AddGunSight(rig);
+  // The hunter looks through its scope and the m14 through its overlay, both hiding the gun and hands.
+  if (key == "hunter") AddSniperScope(rig, rig.FindChild("Rig/Holder"), rig.FindChild("Rig/Hands"));
+  if (key == "m14") AddBattleRifleScope(sight, rig, rig.FindChild("Rig/Holder"), rig.FindChild("Rig/Hands"));
 
   const std::string model = "Rig/Holder/" + key;
   gun.muzzlePos = rig.FindChild(model + "/Muzzle");
