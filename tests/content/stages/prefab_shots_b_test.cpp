@@ -108,9 +108,11 @@ class MovingPrefabShots : public PrefabShotTest {
   static engine::Vec3 Centre(engine::Object& o) { return models::WorldBounds(o).Center(); }
 
   static constexpr int kTrackFrames = 60 * 6;
-  static constexpr float kEagleRoam = 12.0f;  // metres: its wander square and height span, and some
-  static constexpr float kOnTarget = 0.4f;    // degrees
-  static constexpr float kGain = 3.0f;        // pixels of drag per degree of error, each frame
+  static constexpr float kEagleRoam = 12.0f;
+  static constexpr float kClimbRoam = 150.0f;  // metres a rising balloon may climb in half a minute  //
+                                               // metres: its wander square and height span, and some
+  static constexpr float kOnTarget = 0.4f;     // degrees
+  static constexpr float kGain = 3.0f;         // pixels of drag per degree of error, each frame
 };
 
 // A balloon on its way up, shot as it rises; a bonus balloon pays its cash in a bonus stage.
@@ -146,6 +148,24 @@ INSTANTIATE_TEST_SUITE_P(Balloons, RisingBalloonShots,
                          [](const ::testing::TestParamInfo<RisingCase>& info) {
                            return std::string(info.param.prefab.substr(info.param.prefab.find('/') + 1));
                          });
+
+// Rising balloons climb away untouched, also in slow motion, and never count.
+TEST_P(RisingBalloonShots, LeftAloneItClimbsAndCountsNothing) {
+  LeaveAlone({.prefab = GetParam().prefab, .y = 0.3f, .bonusStage = GetParam().bonus, .roam = kClimbRoam},
+             1.0f, 0.02f);
+  engine::Object* balloon = engine::FindWithLabel(game::kTargetLabel);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_GT(balloon->GetTransform().Position().y, 0.3f - stages::kEyeHeight + 1.0f) << "it climbed";
+}
+
+TEST_P(RisingBalloonShots, LeftAloneInSlowMotionItClimbsAndCountsNothing) {
+  LeaveAlone({.prefab = GetParam().prefab, .y = 0.3f, .bonusStage = GetParam().bonus, .roam = kClimbRoam},
+             0.2f, 0.004f);
+  engine::Object* balloon = engine::FindWithLabel(game::kTargetLabel);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_GT(balloon->GetTransform().Position().y, 0.3f - stages::kEyeHeight + 0.3f)
+      << "it climbed, if slowly";
+}
 
 TEST_F(MovingPrefabShots, AnEagleIsTrackedInFlightAndBurstsWhenItsHealthRunsOut) {
   SM& sm = Place({.prefab = pf::kEagle, .z = 8.0f, .y = 3.0f, .settle = 1.0f});
