@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@
 namespace content::testing {
 
 // One prefab and what shooting it must count. Every value left out is the plain case: placed on the
-// ground 5 m ahead, shot once, counted once, retired.
+// ground 4 m ahead, shot once, counted once, retired.
 struct PrefabShot {
   std::string_view prefab;
   game::HitCounter counter = nullptr;    // the counter the shots raise; null: none
@@ -41,7 +42,7 @@ struct PrefabShot {
   bool labelledAfter = false;            // it still carries the label "target" afterwards
   int shots = 1;                         // shots fired at it, each when the gun is ready again
   std::string_view aim = {};             // name of the object to shoot; empty: the first labelled target
-  float z = 5.0f;                        // metres ahead of the player
+  float z = 4.0f;                        // metres ahead of the player
   float y = 0.0f;                        // metres over the ground (kStandHeight with onStand)
   bool onStand = false;                  // placed on the stand prefab
   float settle = 1.0f;                   // live seconds before the first shot
@@ -49,9 +50,13 @@ struct PrefabShot {
   bool bonusStage = false;               // the stage pays bonus cash
   int cash = 0;                          // stat_bonus_money after the shots
   bool thrown = false;                   // the shots move the shot object at least kThrownDistance
-  game::HitCounter knockdown = nullptr;  // a knock-down counter that must stay 0 while it is left alone
-  float roam = 0.5f;                     // metres the target may wander while it is left alone
+  game::HitCounter knockdown = nullptr;  // a knock-down counter: knockdowns after the shots, 0 left alone
+  int knockdowns = 0;
+  float roam = 0.5f;  // metres the target may wander while it is left alone
 };
+
+// A row shows in test names and failures by its prefab.
+inline void PrintTo(const PrefabShot& row, std::ostream* os) { *os << row.prefab; }
 
 class PrefabShotTest : public stages::testing::StageTest {
  protected:
@@ -76,6 +81,8 @@ class PrefabShotTest : public stages::testing::StageTest {
     game::sceneManager& sm = Load(kStage);
     sm.useBonus = row.bonusStage;
     Begin(sm);
+    // A player lines up a small target down the sight, where the gun spreads its shots half as wide.
+    Tap("Button_Iron");
     StepSeconds(row.settle);
     return sm;
   }
@@ -84,6 +91,12 @@ class PrefabShotTest : public stages::testing::StageTest {
   static engine::Object* ShotObject(const PrefabShot& row) {
     if (!row.aim.empty()) return engine::FindByName(row.aim);
     return engine::FindWithLabel(game::kTargetLabel);
+  }
+
+  // The middle of what is drawn of an object, or its place when it draws nothing.
+  static engine::Vec3 AimPoint(engine::Object& o) {
+    const engine::Bounds b = models::WorldBounds(o);
+    return glm::length(b.Size()) > 0.0f ? b.Center() : o.GetTransform().Position();
   }
 
   // Waits for the gun to be ready, drags the aim onto `point` and presses fire.
@@ -103,7 +116,7 @@ class PrefabShotTest : public stages::testing::StageTest {
     ASSERT_NE(target, nullptr) << shot->Name() << " carries no target";
     engine::ObjectHandle handle = shot;
     const engine::Vec3 before = shot->GetTransform().Position();
-    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, models::WorldBounds(*handle).Center());
+    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, AimPoint(*handle));
     StepSeconds(row.after);
 
     if (row.counter) {
@@ -114,6 +127,9 @@ class PrefabShotTest : public stages::testing::StageTest {
       EXPECT_EQ(sm.targetHit_universal, row.universal);
     }
     EXPECT_EQ(sm.stat_bonus_money, row.cash);
+    if (row.knockdown) {
+      EXPECT_EQ(sm.*row.knockdown, row.knockdowns) << "knock-downs";
+    }
     if (handle) {
       EXPECT_EQ(target->alive, row.aliveAfter);
       EXPECT_EQ(handle->HasLabel(game::kTargetLabel), row.labelledAfter);
@@ -126,7 +142,8 @@ class PrefabShotTest : public stages::testing::StageTest {
   }
 
   // Leaves the row's prefab alone for 30 s of game time at a time scale and physics step, as slow motion
-  // sets them: it must count and score nothing, stay a live target, and stay where it stands.
+  // sets them: it must count and score nothing, stay a live target with the label it had, and stay where it
+  // stands.
   void LeaveAlone(const PrefabShot& row, float timeScale, float fixedStep) {
     SCOPED_TRACE(std::string(row.prefab) + " at time scale " + std::to_string(timeScale));
     game::sceneManager& sm = Place(row);
@@ -134,6 +151,8 @@ class PrefabShotTest : public stages::testing::StageTest {
     ASSERT_NE(shot, nullptr) << "nothing to leave alone";
     engine::ObjectHandle handle = shot;
     auto* target = shot->GetComponent<game::Target>();
+    ASSERT_NE(target, nullptr) << shot->Name() << " carries no target";
+    const bool labelled = shot->HasLabel(game::kTargetLabel);
     const engine::Vec3 start = shot->GetTransform().Position();
     engine::Time::SetScale(timeScale);
     engine::Time::SetFixedDelta(fixedStep);
@@ -152,7 +171,7 @@ class PrefabShotTest : public stages::testing::StageTest {
     }
     ASSERT_TRUE(handle) << "it went away untouched";
     EXPECT_TRUE(target->alive);
-    EXPECT_TRUE(handle->HasLabel(game::kTargetLabel));
+    EXPECT_EQ(handle->HasLabel(game::kTargetLabel), labelled);
     const engine::Vec3 now = handle->GetTransform().Position();
     EXPECT_TRUE(std::isfinite(now.x) && std::isfinite(now.y) && std::isfinite(now.z));
     EXPECT_LT(glm::distance(now, start), row.roam) << "it wandered off";

@@ -1,5 +1,6 @@
 #include "content/prefabs/register_prefabs.h"
 
+#include "content/models/bodies/body_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
@@ -16,6 +17,7 @@ void RegisterPrefabs() {
   RegisterTargetPrefabsA();
   RegisterTargetPrefabsB();
   RegisterGunPrefabs();
+  models::RegisterBodyPrefabs();
 }
 
 }  // namespace content::prefabs

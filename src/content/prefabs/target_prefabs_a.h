@@ -16,10 +16,10 @@ inline constexpr std::string_view kPuck = "Targets/puck";
 inline constexpr std::string_view kInnocentPuck = "Targets/innocent_puck";
 inline constexpr std::string_view kPlateWhite = "Targets/plate_white";
 inline constexpr std::string_view kPlateRed = "Targets/plate_red";
-inline constexpr std::string_view kPlateBonus = "Targets/plate_bonus";          // a loose white disc
+inline constexpr std::string_view kPlateBonus = "Targets/plate_bonus";         // a loose white disc
 inline constexpr std::string_view kPlateBonusRed = "Targets/plate_bonus_red";  // a loose red disc
-inline constexpr std::string_view kPlateSpawner = "Targets/plate_spawner";      // a stake that grows a plate
-inline constexpr std::string_view kPlateLauncher = "Targets/plate_launcher";    // a trap that throws them
+inline constexpr std::string_view kPlateSpawner = "Targets/plate_spawner";     // a stake that grows a plate
+inline constexpr std::string_view kPlateLauncher = "Targets/plate_launcher";   // a trap that throws them
 inline constexpr std::string_view kRing = "Targets/ring";
 inline constexpr std::string_view kApple = "Targets/apple";
 inline constexpr std::string_view kWatermelon = "Targets/watermelon";
@@ -43,7 +43,10 @@ inline constexpr std::string_view kRopeBarrier = "Props/rope_barrier";
 inline constexpr std::string_view kDoor = "Props/door";
 inline constexpr std::string_view kFence = "Props/fence";
 inline constexpr std::string_view kTower = "Props/tower";
-inline constexpr std::string_view kWindArea = "Props/wind_area";  // blows along +x over a 6 m square
+inline constexpr std::string_view kBerm = "Props/berm";                 // the earth bank behind a range
+inline constexpr std::string_view kSkyWall = "Props/sky_wall";          // an unseen backstop, 60 m wide
+inline constexpr std::string_view kStageSounds = "Props/stage_sounds";  // the sound board of animation events
+inline constexpr std::string_view kWindArea = "Props/wind_area";        // blows along +x over a 6 m square
 
 // Registers every prefab above and their sounds.
 void RegisterTargetPrefabsA();

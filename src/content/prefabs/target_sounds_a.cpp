@@ -97,35 +97,42 @@ struct Syllable {
 };
 Sound Voice(std::initializer_list<Syllable> syllables, Wave wave, float level) {
   Sound s{.reverb = kOutdoors, .level = level};
-  for (const Syllable& y : syllables) s.layers.push_back(Sweep(y.at, wave, y.fromHz, y.toHz, y.seconds, y.gain));
+  for (const Syllable& y : syllables)
+    s.layers.push_back(Sweep(y.at, wave, y.fromHz, y.toHz, y.seconds, y.gain));
   return s;
 }
 
 Sound Cluck() {
-  return Voice({{0.0f, 700.0f, 1100.0f, 0.06f, 0.8f}, {0.1f, 800.0f, 1300.0f, 0.05f, 0.7f},
+  return Voice({{0.0f, 700.0f, 1100.0f, 0.06f, 0.8f},
+                {0.1f, 800.0f, 1300.0f, 0.05f, 0.7f},
                 {0.18f, 1200.0f, 600.0f, 0.18f, 0.9f}},
                Wave::Square, 0.45f);
 }
 Sound Bleat() {
   Sound s = Voice({{0.0f, 480.0f, 520.0f, 0.08f, 0.7f}}, Wave::Saw, 0.4f);
   for (int i = 0; i < 7; ++i)  // the quaver of a goat's voice
-    s.layers.push_back(Sweep(0.08f + 0.06f * float(i), Wave::Saw, 540.0f, 470.0f, 0.06f, 0.8f - 0.07f * float(i)));
+    s.layers.push_back(
+        Sweep(0.08f + 0.06f * float(i), Wave::Saw, 540.0f, 470.0f, 0.06f, 0.8f - 0.07f * float(i)));
   return s;
 }
 Sound Oink() {
-  Sound s = Voice({{0.0f, 260.0f, 180.0f, 0.16f, 0.9f}, {0.2f, 280.0f, 170.0f, 0.14f, 0.8f}}, Wave::Saw, 0.5f);
+  Sound s =
+      Voice({{0.0f, 260.0f, 180.0f, 0.16f, 0.9f}, {0.2f, 280.0f, 170.0f, 0.14f, 0.8f}}, Wave::Saw, 0.5f);
   s.layers.push_back(Hiss(0.0f, 0.32f, 900.0f, 500.0f, 0.4f));
   return s;
 }
 Sound Bray() {
-  return Voice({{0.0f, 720.0f, 820.0f, 0.25f, 0.8f}, {0.27f, 240.0f, 190.0f, 0.35f, 0.9f},
-                {0.65f, 700.0f, 800.0f, 0.22f, 0.7f}, {0.9f, 230.0f, 180.0f, 0.35f, 0.8f}},
+  return Voice({{0.0f, 720.0f, 820.0f, 0.25f, 0.8f},
+                {0.27f, 240.0f, 190.0f, 0.35f, 0.9f},
+                {0.65f, 700.0f, 800.0f, 0.22f, 0.7f},
+                {0.9f, 230.0f, 180.0f, 0.35f, 0.8f}},
                Wave::Saw, 0.45f);
 }
 Sound Gobble() {
   Sound s{.reverb = kOutdoors, .level = 0.45f};
   for (int i = 0; i < 9; ++i)
-    s.layers.push_back(Sweep(0.045f * float(i), Wave::Square, 900.0f - 30.0f * float(i), 500.0f, 0.04f, 0.8f));
+    s.layers.push_back(
+        Sweep(0.045f * float(i), Wave::Square, 900.0f - 30.0f * float(i), 500.0f, 0.04f, 0.8f));
   return s;
 }
 

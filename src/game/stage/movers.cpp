@@ -20,9 +20,9 @@ namespace {
 constexpr int kRandomOffsetMin = -3, kRandomOffsetMax = 2;  // whole units around the object
 constexpr float kRandomTimeMin = 2.0f, kRandomTimeMax = 6.0f;
 constexpr float kFollowInterval = 0.05f;
-constexpr float kStep = 0.1f;            // a frame-stepped mover's step, units
-constexpr float kArrived = 0.00001f;     // closer than this, a move-toward mover stays
-constexpr float kSwayXTimes = 3.0f;      // a sway in x takes timeX to this many times timeX
+constexpr float kStep = 0.1f;         // a frame-stepped mover's step, units
+constexpr float kArrived = 0.00001f;  // closer than this, a move-toward mover stays
+constexpr float kSwayXTimes = 3.0f;   // a sway in x takes timeX to this many times timeX
 constexpr float kSwayYTimes = 4.0f;
 constexpr const char* kSwayXId = "swayX";
 constexpr const char* kSwayYId = "swayY";
@@ -137,10 +137,12 @@ void TweenScale::RunTween() {
 void MoveObject::OnStart() {
   if (!Move) return;
   if (Move_RandomDelay > 0.0f)
-    Move_Delay = Move_Delay * Move_Delay * Rng().Range(Move_Delay - Move_RandomDelay, Move_Delay + Move_RandomDelay);
+    Move_Delay =
+        Move_Delay * Move_Delay * Rng().Range(Move_Delay - Move_RandomDelay, Move_Delay + Move_RandomDelay);
   Invoke<&MoveObject::setMoving>("setMoving", Move_Delay);
   if (Move_RandomSpeed > 0.0f)
-    Move_Speed = Move_Speed * Move_Speed * Rng().Range(Move_Speed - Move_RandomSpeed, Move_Speed + Move_RandomSpeed);
+    Move_Speed =
+        Move_Speed * Move_Speed * Rng().Range(Move_Speed - Move_RandomSpeed, Move_Speed + Move_RandomSpeed);
 }
 
 void MoveObject::setMoving() {
@@ -280,7 +282,8 @@ void Obstacle_Wall::ButtonPressed(bool state) {
 // ---- UpdatePosition ----
 
 void UpdatePosition::OnStart() {
-  if (engine::Object* o = engine::FindWithLabel("sceneManager")) SceneManager = o->GetComponent<sceneManager>();
+  if (engine::Object* o = engine::FindWithLabel("sceneManager"))
+    SceneManager = o->GetComponent<sceneManager>();
 }
 
 void UpdatePosition::OnLateFrame() {

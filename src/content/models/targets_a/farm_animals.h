@@ -9,11 +9,13 @@
 
 namespace content::models {
 
+// Masses, kilograms: light enough that a shot from the first pistol can push a goat, a donkey or a turkey
+// over. A chicken starts heavy and is lightened by each hit; a pig needs a better gun (or is lightened).
 inline constexpr float kChickenMass = 4.0f;
-inline constexpr float kGoatMass = 6.0f;
-inline constexpr float kPigMass = 8.0f;
-inline constexpr float kDonkeyMass = 20.0f;
-inline constexpr float kTurkeyMass = 3.0f;
+inline constexpr float kGoatMass = 0.8f;
+inline constexpr float kPigMass = 1.5f;
+inline constexpr float kDonkeyMass = 0.8f;
+inline constexpr float kTurkeyMass = 0.6f;
 
 engine::Object& BuildChicken(engine::Object& parent);
 engine::Object& BuildGoat(engine::Object& parent);

@@ -42,10 +42,14 @@ constexpr Color kBasketOrange = Color::Hex(0xf26a1b);
 constexpr Color kSeam = Color::Hex(0x1c1c1c);
 constexpr Color kTrapGreen = Color::Hex(0x4f6b3a);
 
-constexpr float kPinMass = 1.5f;
+constexpr float kPinMass = 1.0f;
+constexpr float kPinFoot = 0.07f;
+constexpr float kPinBellyWidth = 0.11f;
+constexpr float kPinBelly = 0.12f;  // height of the belly, where a pin's weight is
 constexpr float kPuckRadius = 0.14f;
 constexpr float kPieceMass = 0.05f;
 constexpr float kMelonMass = 3.0f;
+constexpr float kMelonRollDrag = 4.0f;
 constexpr float kBasketballMass = 0.6f;
 constexpr float kSoccerballMass = 0.43f;
 constexpr float kBallBounce = 0.6f;
@@ -77,10 +81,10 @@ void AddPieces(Object& target, const MeshData& shell, const std::shared_ptr<engi
 
 MeshData BowlingPinMesh() {
   // The classic profile: a narrow foot, the round belly, the waist and neck, the head.
-  const std::vector<Vec2> profile = {{0.0f, 0.0f},     {0.026f, 0.0f},   {0.034f, 0.02f},  {0.05f, 0.07f},
-                                     {0.06f, 0.12f},   {0.056f, 0.17f},  {0.04f, 0.22f},   {0.022f, 0.265f},
-                                     {0.02f, 0.29f},   {0.026f, 0.32f},  {0.029f, 0.345f}, {0.024f, 0.368f},
-                                     {0.012f, 0.379f}, {0.0f, kBowlingPinHeight}};
+  const std::vector<Vec2> profile = {
+      {0.0f, 0.0f},     {0.026f, 0.0f},   {0.034f, 0.02f},  {0.05f, 0.07f},           {0.06f, 0.12f},
+      {0.056f, 0.17f},  {0.04f, 0.22f},   {0.022f, 0.265f}, {0.02f, 0.29f},           {0.026f, 0.32f},
+      {0.029f, 0.345f}, {0.024f, 0.368f}, {0.012f, 0.379f}, {0.0f, kBowlingPinHeight}};
   MeshData pin = mk::Lathe(profile, 20);
   // Two red rings around the neck.
   pin.colors.assign(pin.positions.size(), kWhite);
@@ -120,8 +124,13 @@ Object& BuildBowlingPin(Object& parent) {
   Object& pin = AddUprightBody(root, "BowlingPin", Vec3(0.0f));
   const MeshData mesh = BowlingPinMesh();
   AddPart(pin, "Pin", Upright(mesh), Vertex("bowling_pin", 0.45f));
-  AddHullCollider(pin, Upright(mesh));
+  // Square posts, a narrow one for the foot and the neck and a wide one for the belly clear of the
+  // ground: a pin that tips falls flat and lies still, where a round one would roll about on its rim.
+  AddUprightBox(pin, {kPinFoot, kBowlingPinHeight, kPinFoot}, {0, kBowlingPinHeight * 0.5f, 0});
+  AddUprightBox(AddPoint(pin, "Belly", Vec3(0.0f)), {kPinBellyWidth, 0.22f, kPinBellyWidth}, {0, 0.15f, 0});
   AddBody(pin, kPinMass);
+  // Its weight sits in the belly, so that a shot above it tips the pin rather than sliding it.
+  pin.GetComponent<engine::Rigidbody>()->SetCenterOfMass({0, 0, kPinBelly});
   return root;
 }
 
@@ -151,9 +160,9 @@ Object& BuildPuck(Object& parent, Side side) {
   disc.Append(Painted(FacingDisc(kPuckRadius * 0.78f, 0.012f), face), mk::Pose({0, 0, -0.026f}));
   AddPart(puck, "Face", std::move(disc), Vertex("puck", 0.3f), {0, kPuckRadius, 0});
   AddPart(puck, "Marking",
-          side == Side::Innocent ? Heart(kPuckRadius * 0.9f)
-                                 : Posed(mk::Torus(kPuckRadius * 0.45f, 0.012f, 24, 6), Vec3(0.0f), {90, 0, 0},
-                                         {1, 0.3f, 1}),
+          side == Side::Innocent
+              ? Heart(kPuckRadius * 0.9f)
+              : Posed(mk::Torus(kPuckRadius * 0.45f, 0.012f, 24, 6), Vec3(0.0f), {90, 0, 0}, {1, 0.3f, 1}),
           Paint("puck_marking", kRingWhite), {0, kPuckRadius, -0.034f});
   AddBoxCollider(puck, {kPuckRadius * 2.0f, kPuckRadius * 2.0f, 0.05f}, {0, kPuckRadius, 0});
   AddBody(puck, 1.0f, /*kinematic=*/true);
@@ -166,15 +175,18 @@ Object& BuildPlate(Object& parent, bool red, bool staked) {
   const float y = staked ? kPlateStakeHeight : 0.0f;
   if (staked) {
     MeshData stake = mk::BevelBox({0.035f, kPlateStakeHeight, 0.035f}, 0.006f);
-    stake.Append(mk::BevelBox({0.18f, 0.03f, 0.03f}, 0.006f), mk::Pose({0, kPlateStakeHeight * 0.5f - 0.04f, 0.02f}));
-    AddPart(root, "Stake", std::move(stake), Paint("plate_stake", kStake, 0.05f), {0, kPlateStakeHeight * 0.5f, 0.03f});
+    stake.Append(mk::BevelBox({0.18f, 0.03f, 0.03f}, 0.006f),
+                 mk::Pose({0, kPlateStakeHeight * 0.5f - 0.04f, 0.02f}));
+    AddPart(root, "Stake", std::move(stake), Paint("plate_stake", kStake, 0.05f),
+            {0, kPlateStakeHeight * 0.5f, 0.03f});
   }
   Object& plate = AddPoint(root, "Plate", {0, y, 0});
   const Color clay = red ? kClayRed : kClayWhite;
   // A clay plate: a shallow dish with a raised rim and a ring on its face.
-  const std::vector<Vec2> profile = {{0.0f, 0.0f},           {kPlateRadius * 0.55f, 0.0f}, {kPlateRadius * 0.9f, 0.004f},
-                                     {kPlateRadius, 0.016f}, {kPlateRadius * 0.97f, 0.024f}, {kPlateRadius * 0.6f, 0.02f},
-                                     {0.0f, 0.018f}};
+  const std::vector<Vec2> profile = {
+      {0.0f, 0.0f},           {kPlateRadius * 0.55f, 0.0f},   {kPlateRadius * 0.9f, 0.004f},
+      {kPlateRadius, 0.016f}, {kPlateRadius * 0.97f, 0.024f}, {kPlateRadius * 0.6f, 0.02f},
+      {0.0f, 0.018f}};
   MeshData dish = Posed(mk::Lathe(profile, 28), {0, 0, 0.012f}, {-90.0f, 0, 0});
   const auto material = Paint(red ? "plate_red" : "plate_white", clay, 0.15f);
   AddPart(plate, "plate", dish, material);
@@ -185,7 +197,8 @@ Object& BuildPlate(Object& parent, bool red, bool staked) {
   const engine::Quat face = engine::QuatFromEuler({-90.0f, 0, 0});
   for (size_t i = 0; i < shards.size(); ++i) {
     MeshData shard = Posed(shards[i], Vec3(0.0f), {-90.0f, 0, 0});
-    Object& piece = AddPart(plate, "Piece" + std::to_string(i), shard, material, face * centres[i] + Vec3(0, 0, 0.012f));
+    Object& piece =
+        AddPart(plate, "Piece" + std::to_string(i), shard, material, face * centres[i] + Vec3(0, 0, 0.012f));
     piece.SetActive(false);
     AddHullCollider(piece, shard);
     AddBody(piece, kPieceMass);
@@ -201,7 +214,8 @@ std::shared_ptr<engine::Material> DeadRingMaterial() {
 Object& BuildRing(Object& parent) {
   Object& root = parent.CreateChild("ring");
   MeshData stand = mk::BevelBox({0.05f, kRingCentreHeight - kRingRadius + 0.05f, 0.05f}, 0.008f);
-  stand.Append(mk::BevelBox({0.5f, 0.04f, 0.3f}, 0.01f), mk::Pose({0, -(kRingCentreHeight - kRingRadius) * 0.5f, 0}));
+  stand.Append(mk::BevelBox({0.5f, 0.04f, 0.3f}, 0.01f),
+               mk::Pose({0, -(kRingCentreHeight - kRingRadius) * 0.5f, 0}));
   AddPart(root, "Stand", std::move(stand), Paint("ring_stand", kStandGrey, 0.2f),
           {0, (kRingCentreHeight - kRingRadius) * 0.5f, 0.04f});
   Object& ring = AddPoint(root, "Ring", {0, kRingCentreHeight, 0});
@@ -210,7 +224,8 @@ Object& BuildRing(Object& parent) {
     const float radius = kRingRadius * float(zone + 1) / float(kRingZones);
     const Color color = zone % 2 == 0 ? kRingRed : kRingWhite;
     const MeshData disc = FacingDisc(radius, 0.012f);
-    Object& z = AddPart(ring, "Zone" + std::to_string(zone), disc, Paint("ring_zone" + std::to_string(zone % 2), color, 0.25f),
+    Object& z = AddPart(ring, "Zone" + std::to_string(zone), disc,
+                        Paint("ring_zone" + std::to_string(zone % 2), color, 0.25f),
                         {0, 0, -0.014f * float(kRingZones - zone)});
     AddHullCollider(z, disc);
     // The zone's pieces: its disc cut into wedges, held still until it breaks.
@@ -220,8 +235,8 @@ Object& BuildRing(Object& parent) {
     const engine::Quat face = engine::QuatFromEuler({90.0f, 0, 0});
     for (size_t i = 0; i < shards.size(); ++i) {
       MeshData shard = Posed(shards[i], Vec3(0.0f), {90.0f, 0, 0});
-      Object& piece = AddPart(z, "Piece" + std::to_string(i), shard, z.GetComponent<engine::MeshRenderer>()->SharedMaterial(),
-                              face * centres[i]);
+      Object& piece = AddPart(z, "Piece" + std::to_string(i), shard,
+                              z.GetComponent<engine::MeshRenderer>()->SharedMaterial(), face * centres[i]);
       piece.SetActive(false);
       AddHullCollider(piece, shard);
       AddBody(piece, kPieceMass, /*kinematic=*/true);
@@ -247,7 +262,8 @@ Object& BuildApple(Object& parent) {
   for (size_t i = 0; i < fruit.positions.size(); ++i)
     if (fruit.positions[i].x > kAppleRadius * 0.4f) fruit.colors[i] = kAppleBlush;
   MeshData whole = fruit;
-  whole.Append(Painted(mk::Cylinder(0.004f, 0.025f, 6), kStem), mk::Pose({0, kAppleRadius * 0.9f, 0}, {0, 0, 12}));
+  whole.Append(Painted(mk::Cylinder(0.004f, 0.025f, 6), kStem),
+               mk::Pose({0, kAppleRadius * 0.9f, 0}, {0, 0, 12}));
   whole.Append(Painted(mk::Sphere(0.012f, 8, 4), kLeaf),
                mk::Pose({0.012f, kAppleRadius * 0.95f, 0}, {0, 0, -30}, {1.4f, 0.35f, 0.8f}));
   const auto material = Vertex("apple", 0.5f);
@@ -276,6 +292,8 @@ Object& BuildWatermelon(Object& parent) {
   auto& sphere = melon.AddComponent<engine::SphereCollider>();
   sphere.radius = kMelonRadius * 0.9f;
   AddBody(melon, kMelonMass);
+  // An oval fruit rocks to a stop where a ball would roll on.
+  melon.GetComponent<engine::Rigidbody>()->angularDrag = kMelonRollDrag;
   // The pieces show the red flesh inside the rind.
   MeshData flesh = Painted(mk::Sphere(1.0f, 20, 10), kMelonFlesh);
   for (Vec3& p : flesh.positions) p *= Vec3(kMelonRadius * 1.1f, kMelonRadius * 0.8f, kMelonRadius * 0.8f);
@@ -294,7 +312,8 @@ Object& BuildBasketball(Object& parent) {
   mesh.Append(Painted(mk::Torus(r, 0.0035f, 36, 4), kSeam));
   mesh.Append(Painted(mk::Torus(r, 0.0035f, 36, 4), kSeam), mk::Pose(Vec3(0.0f), {90, 0, 0}));
   for (float side : {-1.0f, 1.0f})
-    mesh.Append(Painted(mk::Torus(r * 0.72f, 0.0035f, 36, 4), kSeam), mk::Pose({side * r * 0.69f, 0, 0}, {0, 0, 90}));
+    mesh.Append(Painted(mk::Torus(r * 0.72f, 0.0035f, 36, 4), kSeam),
+                mk::Pose({side * r * 0.69f, 0, 0}, {0, 0, 90}));
   AddPart(ball, "Ball", std::move(mesh), Vertex("basketball", 0.2f));
   auto& sphere = ball.AddComponent<engine::SphereCollider>();
   sphere.radius = kBasketballRadius;
@@ -325,8 +344,10 @@ Object& BuildSoccerball(Object& parent) {
   }
   mk::ShadeFlat(mesh);
   AddPart(ball, "Ball", mesh, Vertex("soccerball", 0.2f));
-  AddHullCollider(ball, mk::IcoSphere(kSoccerballRadius, 1));
-  ball.GetComponent<engine::Collider>()->material.bounciness = kBallBounce;
+  // A round collider: a ball turned any way at the start must not roll off on a flat face.
+  auto& sphere = ball.AddComponent<engine::SphereCollider>();
+  sphere.radius = kSoccerballRadius;
+  sphere.material.bounciness = kBallBounce;
   AddBody(ball, kSoccerballMass);
   return root;
 }

@@ -7,8 +7,8 @@
 //   puck          Stand, Puck (kinematic body; animator "stand", "anim_fold"; Face, Marking)
 //   plate         Stake (when staked), Plate (collider: plate, Piece0..n inactive with bodies)
 //   ring          Stand, Ring (Zone0 middle .. Zone3 outer, each with collider and Piece0..n)
-//   apple         Apple (collider: apple, Piece0..n)       watermelon  Watermelon (body: watermelon, Piece0..n)
-//   basketball    Basketball (body, sphere)                soccer ball Soccerball (body, hull)
+//   apple         Apple (collider: apple, Piece0..n)       watermelon  Watermelon (body: watermelon,
+//   Piece0..n) basketball    Basketball (body, sphere)                soccer ball Soccerball (body, hull)
 //   launcher      Trap (a throwing machine; Throw point)
 #include <memory>
 
@@ -20,7 +20,7 @@
 namespace content::models {
 
 inline constexpr float kBowlingPinHeight = 0.38f;
-inline constexpr float kPlateRadius = 0.11f;
+inline constexpr float kPlateRadius = 0.14f;
 inline constexpr float kPlateStakeHeight = 1.1f;  // centre of a staked plate over the ground
 inline constexpr float kRingRadius = 0.34f;       // the outer zone
 inline constexpr float kRingCentreHeight = 1.2f;
