@@ -1,6 +1,8 @@
 #include "content/stages/register_stages.h"
 
 #include "content/prefabs/register_prefabs.h"
+#include "content/stages/enemy_stages.h"
+#include "content/stages/gun_range_stages.h"
 #include "content/stages/usp_stages.h"
 
 namespace content::stages {
@@ -8,6 +10,9 @@ namespace content::stages {
 void RegisterStages() {
   prefabs::RegisterPrefabs();
   RegisterUspStages();
+  RegisterEnemyPrefabs();
+  RegisterEnemyStages();
+  RegisterGunRangeStages();
 }
 
 }  // namespace content::stages
