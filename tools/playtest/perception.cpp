@@ -1,6 +1,7 @@
 #include "perception.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
@@ -19,9 +20,18 @@ namespace {
 constexpr float kBackdropShare = 0.2f;
 // Fainter than this, an element is not seen.
 constexpr float kSeenAlpha = 0.05f;
-// A picture no larger than this share of the screen's height that catches no touches is a mark (the
-// crosshair, an icon): the world shows through beside its strokes.
-constexpr float kMarkShare = 0.1f;
+// A small picture centred on the middle of the screen is the crosshair: the world shows through beside
+// its strokes. Every other element hides its whole rectangle.
+constexpr float kCrosshairCentring = 2.0f;  // pixels
+constexpr float kCrosshairShare = 0.1f;     // of the screen's height, at most
+
+bool IsCrosshair(const engine::Rect& r) {
+  const float h = float(engine::Screen::Height());
+  const float dx = r.x + 0.5f * r.width - 0.5f * float(engine::Screen::Width());
+  const float dy = r.y + 0.5f * r.height - 0.5f * h;
+  return std::abs(dx) <= kCrosshairCentring && std::abs(dy) <= kCrosshairCentring &&
+         std::max(r.width, r.height) <= kCrosshairShare * h;
+}
 
 std::vector<OverlayPart> OverlayParts() {
   std::vector<OverlayPart> parts;
@@ -34,8 +44,7 @@ std::vector<OverlayPart> OverlayParts() {
     if (engine::CanvasGroup::AlphaAt(g->GetObject()) < kSeenAlpha) continue;
     engine::Rect r = rect.ScreenRect();
     if (r.width * r.height > kBackdropShare * screenArea) continue;
-    const bool mark = !g->raycastTarget && !dynamic_cast<const engine::Text*>(g) &&
-                      std::max(r.width, r.height) <= kMarkShare * float(engine::Screen::Height());
+    const bool mark = !g->raycastTarget && !dynamic_cast<const engine::Text*>(g) && IsCrosshair(r);
     parts.push_back({r, mark, g->color});
   }
   return parts;

@@ -14,8 +14,8 @@ namespace playtest {
 
 class HeadlessGame;
 
-// Where the interface covers the world. A mark (a crosshair, an icon) hides only the pixels drawn in its
-// colour; anything else hides its whole rectangle.
+// Where the interface covers the world. A mark (the crosshair) hides only the pixels drawn in its colour;
+// anything else hides its whole rectangle.
 struct OverlayPart {
   engine::Rect rect;  // pixels, origin bottom left
   bool mark = false;
