@@ -122,8 +122,12 @@ class RagdollRig : public Component {
   void DriveMuscles(float dt);
   void DrivePins(float dt);
   void Recover(float dt);
+  void SampleBones();
   float deadSeconds_ = 0.0f;
   RagdollState frozenFrom_ = RagdollState::Alive;
+  // The bones' world poses in this step, read once: a world pose walks up the whole hierarchy.
+  std::vector<Vec3> boneCentre_;
+  std::vector<Quat> boneRotation_;
 };
 
 // Whether the body stands on its pins, lies unpinned, or is getting up.
