@@ -145,6 +145,7 @@ class BodyPhysics : public engine::testing::EngineTest {
     Object& eye = Object::Create("camera");
     camera = &eye;
     eye.AddComponent<engine::Camera>().fieldOfView = 40.0f;
+    eye.SetActive(false);  // drawn only for the pictures, so the frames between cost no drawing
   }
   // Frames the pelvis from the side and keeps the picture.
   void Shoot(const RagdollRig& rig) {
@@ -153,8 +154,10 @@ class BodyPhysics : public engine::testing::EngineTest {
     focus.y = 0.9f;
     camera->GetTransform().SetPosition(focus + Vec3(-3.4f, 0.6f, 2.6f));
     camera->GetTransform().LookAt(focus);
+    camera->SetActive(true);
     Run(1);
     frames.push_back(gl->ReadPixels());
+    camera->SetActive(false);
   }
   void WriteStrip(const std::string& name) {
     if (!gl || frames.empty()) return;
