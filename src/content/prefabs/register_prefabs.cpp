@@ -6,6 +6,7 @@
 #include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
+#include "content/prefabs/target_prefabs_b.h"
 
 namespace content::prefabs {
 
@@ -14,6 +15,7 @@ void RegisterPrefabs() {
   RegisterEffectPrefabs();
   RegisterTargetPrefabs();
   RegisterTargetPrefabsA();
+  RegisterTargetPrefabsB();
   RegisterGunPrefabs();
   models::RegisterBodyPrefabs();
 }
