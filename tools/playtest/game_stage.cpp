@@ -255,7 +255,11 @@ json RunStageCommand(const StageCommand& command) {
         !WritePicture(result.endFrame, prefix + "_end.png"))
       NoteError("cannot write the frames " + prefix + "_start.png and _end.png");
   }
-  return StageLine(command.scene, result);
+  // What the stage paid, as the save file holds it: read back over the state in memory.
+  json line = StageLine(command.scene, result);
+  if (game::globalVar.LoadGame())
+    line["saved"] = {{"cash", game::globalVar.money}, {"gold", game::globalVar.gold}};
+  return line;
 }
 
 json StageLine(const std::string& scene, const StageResult& result) {

@@ -12,10 +12,13 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_var.h"
+#include "game/enemies/dummy.h"
+#include "game/enemies/dummy_limbs.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/flasher.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
+#include "game/stage/fail_cinematic.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/explosives.h"
 
@@ -117,5 +120,79 @@ void DummyAttackerPart::targetHit(engine::Vec3 pos, engine::Vec3 norm, float pow
 }
 
 void DummyAttackerPart::ReactToExplosion(float, engine::Vec3) {}
+
+// ---------------------------------------------------------------- TruckExplosionDummy
+
+void TruckExplosionDummy::OnStart() {
+  sceneManager = FindLabelled<game::sceneManager>("sceneManager");
+  bossLoseExplosion = FindLabelled<BossLoseExplosion>("BossLoseExplosion");
+  playerCamera = engine::FindWithLabel("MainCamera");
+  touchMove = FindLabelled<game::touchMove>("touchMove");
+  audioSource = GetComponent<engine::AudioSource>();
+  flasher = FindLabelled<Flasher>("Flasher");
+  camPlayerHolder = engine::FindWithLabel("camPlayerHolder");
+  if (!explosionEffect.empty()) {
+    if (engine::Object* fx =
+            engine::Spawn(explosionEffect, GetTransform().Position(), engine::IdentityQuat())) {
+      fx->SetActive(false);
+      explosionEffectObject = fx;
+    }
+  }
+}
+
+void TruckExplosionDummy::OnContactEnter(const engine::Contact& contact) {
+  engine::Object* other = contact.object;
+  if (!other || !other->HasLabel(kTargetLabel) || isTriggeredStageEnd) return;
+  const Target* target = other->GetComponent<Target>();
+  if (!target || !target->alive) return;
+  DummyAI* dummy = other->GetComponentInParent<DummyAI>();
+  if (!dummy || !dummy->isRagdollBehaviourActive()) return;
+  const engine::Vec3 point =
+      contact.points.empty() ? other->GetTransform().Position() : contact.points.front().point;
+  if (engine::Object* view = playerCamera.Get();
+      view && glm::length(view->GetTransform().Position() - point) < radius)
+    head = DropPlayerHead(*view, kUprightHeight, kUprightCentre, touchMove.Get());
+  if (isFailTrigger)
+    if (game::sceneManager* sm = sceneManager.Get()) sm->stageEnd(false);
+  isTriggeredStageEnd = true;
+  engine::Destroy(dummy->GetObject(), kDummyRemoveDelay);
+  explosionOnTruck(point);
+  dummy->isWinner = true;
+  if (BossLoseExplosion* cinematic = bossLoseExplosion.Get(); cinematic && !dummy->parts.empty())
+    if (DummyAIPart* first = dummy->parts.front().Get()) cinematic->SetBomb(&first->GetObject());
+  if (engine::Animator* truck = truckAnimation.Get()) {
+    const engine::Handle<engine::Animator> animator(truck);
+    engine::Tween::To<float>([animator] { return animator ? animator->speed : 0.0f; },
+                             [animator](float v) {
+                               if (engine::Animator* a = animator.Get()) a->speed = v;
+                             },
+                             0.0f, kRunDownSeconds)
+        .SetEase(engine::Ease::Linear)
+        .SetRealTime()
+        .SetId(kRunDownTween);
+  }
+}
+
+void TruckExplosionDummy::explosionOnTruck(engine::Vec3 point) {
+  if (isExploded) return;
+  isExploded = true;
+  AreaBlast(point, GetTransform().Position(), radius, force, /*tellTargets=*/true);
+  Explode();
+}
+
+void TruckExplosionDummy::Explode() {
+  if (Flasher* f = flasher.Get()) f->Flash_Explosion();
+  ShakeForExplosion(camPlayerHolder.Get(), camShake_duration, camShake_strength, camShake_randomness);
+  Invoke<&TruckExplosionDummy::PlayExplosionSound>("PlayExplosionSound", kSoundDelay);
+  if (engine::Object* fx = explosionEffectObject.Get()) {
+    fx->GetTransform().SetPosition(GetTransform().Position());
+    fx->SetActive(true);
+  }
+}
+
+void TruckExplosionDummy::PlayExplosionSound() {
+  // An absent sound source is skipped: the truck may stand in a scene without one.
+  PlayRandomClip(audioSource.Get(), explosionSounds);
+}
 
 }  // namespace game

@@ -5,12 +5,19 @@
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
 #include "engine/base/random.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
+#include "game/enemies/dummy.h"
+#include "game/enemies/dummy_navigation.h"
+#include "game/enemies/enemy_health.h"
+#include "game/stage/dummy_stage.h"
 
 namespace game {
 namespace {
@@ -224,6 +231,80 @@ void DummyBossManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) 
   if (!src || !clip) return;
   src->pitch = globalVar.defaultPitchModifier;
   src->PlayOneShot(clip);
+}
+
+// ---------------------------------------------------------------- DummySpawner
+
+DummyAI* DummySpawner::Adopt(engine::Object* created) {
+  if (!created) return nullptr;
+  DummyAI* dummy = created->GetComponentInChildren<DummyAI>(true);
+  if (!dummy) {
+    engine::LogError("DummySpawner \"{}\" made \"{}\", which has no DummyAI: give its templates a dummy body",
+                     GetObject().Name(), created->Name());
+    return nullptr;
+  }
+  dummy->OnAliveChanged.Subscribe<&DummySpawner::ReduceDummyCount>(this);
+  if (DummyNavigation* nav = created->GetComponentInChildren<DummyNavigation>(true))
+    nav->SetAgentTargets(agentTarget, agentTargetsA, agentTargetsB, agentTargetsC, agentTargetsD,
+                         agentTargetsE);
+  return dummy;
+}
+
+DummyAI* DummySpawner::spawnDummyType(engine::Vec3, DummyType type, int navAgentModifier) {
+  engine::Object* created = engine::Spawn(DummyPrefabPath(type), &GetTransform());
+  DummyAI* dummy = Adopt(created);
+  if (dummy)
+    if (auto* agent = created->GetComponentInChildren<engine::NavAgent>(true))
+      ApplyNavigationModifier(*agent, navAgentModifier);
+  return dummy;
+}
+
+DummyAI* DummySpawner::spawnDummy(engine::Vec3, int hp, float speed, float acceleration, float angularSpeed) {
+  engine::Object* created = engine::Spawn(baseDummy, &GetTransform());
+  DummyAI* dummy = Adopt(created);
+  if (!dummy) return nullptr;
+  dummy->SetHealth(hp);
+  if (auto* agent = created->GetComponentInChildren<engine::NavAgent>(true)) {
+    agent->speed = speed;
+    agent->acceleration = acceleration;
+    agent->angularSpeed = angularSpeed;
+  }
+  return dummy;
+}
+
+void DummySpawner::ReduceDummyCount(bool alive, int dummyId) {
+  if (alive) return;
+  if (AbstractTargetManager* manager = targetManager.Get()) manager->OnEnemyKilled(dummyId);
+}
+
+void DummySpawner::ApplyNavigationModifier(engine::NavAgent& agent, int navAgentModifier) {
+  if (navAgentModifier == 0) return;
+  const float factor = navAgentModifier < 0 ? kSlower : kFaster;
+  agent.speed *= factor;
+  agent.acceleration *= factor;
+  agent.angularSpeed *= factor;
+}
+
+// ---------------------------------------------------------------- MovingPhaseTrigger
+
+void MovingPhaseTrigger::OnStart() { used_triggers.clear(); }
+
+void MovingPhaseTrigger::OnTriggerEnter(engine::Collider& other) {
+  engine::Object& area = other.GetObject();
+  const bool marked =
+      std::any_of(phase_trigger_areas.begin(), phase_trigger_areas.end(),
+                  [&area](const engine::Handle<engine::Object>& a) { return a.Get() == &area; });
+  if (!marked || !used_triggers.insert(area.InstanceId()).second) return;
+  if (stage_dummy_boss_moving_phases* script = Stage_dummy_boss_moving_phases.Get()) script->StartNextPhase();
+}
+
+// ---------------------------------------------------------------- DummyRagdollSpawner
+
+engine::Object* DummyRagdollSpawner::spawnDummy(engine::Vec3, int hp, float, float, float) {
+  engine::Object* created = engine::Spawn(ragdollWalker, &GetTransform());
+  if (!created) return nullptr;
+  if (Health* health = created->GetComponentInChildren<Health>(true)) health->SetHealth(hp);
+  return created;
 }
 
 }  // namespace game

@@ -25,6 +25,7 @@ namespace engine {
 class AudioClip;
 class AudioSource;
 class Collider;
+class NavAgent;
 class Object;
 class Random;
 class Text;
@@ -35,6 +36,7 @@ namespace game {
 class DummyAI;
 class DummyNavigation;
 class sceneManager;
+class stage_dummy_boss_moving_phases;
 
 // The 58 dummy templates; a value is its place in this list.
 enum class DummyType : int32_t {
@@ -225,7 +227,7 @@ class DummySpawner : public engine::Component {
   // The handler of each created dummy's OnAliveChanged.
   void ReduceDummyCount(bool alive, int dummyId);
   // A negative modifier slows the agent by a tenth, a positive one speeds it up by a tenth.
-  static void ApplyNavigationModifier(DummyNavigation& agent, int navAgentModifier);
+  static void ApplyNavigationModifier(engine::NavAgent& agent, int navAgentModifier);
 
  private:
   DummyAI* Adopt(engine::Object* created);
@@ -241,6 +243,18 @@ class DummyRagdollSpawner final : public engine::Component {
 
   // Creates a walker with `hp` and hands it the goal and way-points; the other arguments are not used.
   engine::Object* spawnDummy(engine::Vec3 pos, int hp, float speed, float acceleration, float angularSpeed);
+};
+
+// On a moving boss stage's mover: each marked area along the path that the mover's trigger reaches
+// advances the stage script's phase once.
+class MovingPhaseTrigger final : public engine::Component {
+ public:
+  engine::Handle<stage_dummy_boss_moving_phases> Stage_dummy_boss_moving_phases;
+  std::vector<engine::Handle<engine::Object>> phase_trigger_areas;
+  std::set<int> used_triggers;  // instance ids of the areas already used
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
 };
 
 // A spawn point chosen uniformly from `spawners` creates one dummy; a wave without spawn points is a

@@ -13,6 +13,7 @@
 #include "engine/ui/canvas.h"
 #include "game/core/global_var.h"
 #include "game/economy/loot_chests.h"
+#include "game/enemies/dummy_limbs.h"
 #include "game/enemies/enemy_health.h"
 #include "game/guns/gun.h"
 #include "game/presentation/hud.h"
@@ -38,9 +39,6 @@ Gun* StageGun() {
 void HideLabelled(const char* label) {
   if (engine::Object* o = engine::FindWithLabel(label)) o->SetActive(false);
 }
-
-// The kill cam freezes and replays the shootable bodies of the scene: its enemies' limbs.
-bool IsEnemyBodyPart(const Target& t) { return t.GetComponent<engine::Rigidbody>() != nullptr; }
 
 }  // namespace
 
@@ -142,17 +140,13 @@ void DeathCam::BeginDeathCam() {
     if (sfx_rumble) src->PlayOneShot(sfx_rumble);
   }
   daip.clear();
-  for (Target* part : engine::FindAllOfType<Target>()) {
-    engine::Rigidbody* body = part->GetComponent<engine::Rigidbody>();
-    if (!body || !IsEnemyBodyPart(*part)) continue;
-    FrozenPart frozen;
-    frozen.part = part;
-    frozen.body = body;
-    frozen.bodyId = part->GetTargetInstanceId();
-    frozen.currentVelocity = body->Velocity();
-    isDummyMovingTracker.try_emplace(frozen.bodyId, false);
-    body->constraints = engine::kFreezeAll;
-    daip.push_back(frozen);
+  for (DummyAIPart* part : engine::FindAllOfType<DummyAIPart>()) {
+    daip.push_back(part);
+    isDummyMovingTracker.try_emplace(part->GetTargetInstanceId(), false);
+    if (engine::Rigidbody* body = part->rb.Get()) {
+      part->currentVelocity = body->Velocity();
+      body->constraints = engine::kFreezeAll;
+    }
   }
   deathCamActive = true;
   Invoke<&DeathCam::BeginDeathCamHelper>("BeginDeathCamHelper", kHelperDelay);
@@ -229,39 +223,40 @@ void DeathCam::DeathCamFollowNormal() {
 }
 
 void DeathCam::DeathCamPhase2() {
-  for (const FrozenPart& p : daip)
-    if (p.part && p.body && glm::length(p.currentVelocity) > kMovingSpeed)
-      isDummyMovingTracker[p.bodyId] = true;
-  const float k = globalVar.fixedDeltaTimeForceMultiplier;
-  // The hit body moves again first, so that the replayed force acts on a free body.
-  int hitBody = 0;
-  bool hitIsPart = false;
-  if (engine::Object* target = deathCamTarget.Get()) {
-    if (Target* t = target->GetComponent<Target>(); t && IsEnemyBodyPart(*t)) {
-      hitBody = t->GetTargetInstanceId();
-      hitIsPart = true;
-    }
+  for (const auto& handle : daip) {
+    DummyAIPart* part = handle.Get();
+    if (part && part->rb && glm::length(part->currentVelocity) > kMovingSpeed)
+      isDummyMovingTracker[part->GetTargetInstanceId()] = true;
   }
+  if (engine::Rigidbody* body = deathRigidbody.Get())
+    body->AddForceAtPosition(deathForce * globalVar.fixedDeltaTimeForceMultiplier, deathPosition);
   engine::Tween::Kill(kCameraMoveTween);
   BeginTimeRecovery(kRecoverySeconds);
-  if (hitIsPart) {
-    for (const FrozenPart& p : daip) {
-      engine::Rigidbody* body = p.body.Get();
-      if (!p.part || !body || p.bodyId != hitBody) continue;
+  // The hit body moves on with the velocity it had, scaled to the slow motion of this moment.
+  const engine::Object* target = deathCamTarget.Get();
+  DummyAIPart* hitPart = target ? target->GetComponent<DummyAIPart>() : nullptr;
+  if (hitPart) {
+    const int hitBody = hitPart->GetTargetInstanceId();
+    const float k = globalVar.fixedDeltaTimeForceMultiplier;
+    for (const auto& handle : daip) {
+      DummyAIPart* part = handle.Get();
+      engine::Rigidbody* body = part ? part->rb.Get() : nullptr;
+      if (!body || part->GetTargetInstanceId() != hitBody) continue;
       body->constraints = engine::kFreezeNone;
-      body->AddForce(p.currentVelocity / k, engine::ForceMode::VelocityChange);
+      body->AddForce(part->currentVelocity / k, engine::ForceMode::VelocityChange);
     }
   }
-  if (engine::Rigidbody* body = deathRigidbody.Get()) body->AddForceAtPosition(deathForce * k, deathPosition);
   Invoke<&DeathCam::UnlockOtherDummyRigidbodies>("UnlockOtherDummyRigidbodies", kUnlockDelay);
   Invoke<&DeathCam::DeathCamComplete>("DeathCamComplete", kCompleteDelay);
 }
 
 void DeathCam::UnlockOtherDummyRigidbodies() {
-  for (const FrozenPart& p : daip) {
-    engine::Rigidbody* body = p.body.Get();
-    if (!p.part || !body) continue;
-    if (auto it = isDummyMovingTracker.find(p.bodyId); it != isDummyMovingTracker.end() && it->second)
+  for (const auto& handle : daip) {
+    DummyAIPart* part = handle.Get();
+    engine::Rigidbody* body = part ? part->rb.Get() : nullptr;
+    if (!body) continue;
+    if (auto it = isDummyMovingTracker.find(part->GetTargetInstanceId());
+        it != isDummyMovingTracker.end() && it->second)
       body->constraints = engine::kFreezeNone;
   }
 }

@@ -22,8 +22,8 @@ class Rigidbody;
 
 namespace game {
 
+class DummyAIPart;
 class LootBox;
-class Target;
 class sceneManager;
 
 // Slow motion at `scale`: time scale, physics step and force multiplier together; `scale` 1 is normal.
@@ -77,14 +77,7 @@ class DeathCam final : public engine::Component {
   engine::Handle<engine::Object> bulletTracer;
   engine::Handle<engine::Object> bulletTracerFollower;
 
-  // One enemy body part as the kill cam froze it.
-  struct FrozenPart {
-    engine::Handle<Target> part;
-    engine::Handle<engine::Rigidbody> body;
-    int bodyId = 0;
-    engine::Vec3 currentVelocity{0.0f};
-  };
-  std::vector<FrozenPart> daip;
+  std::vector<engine::Handle<DummyAIPart>> daip;       // every enemy limb, taken when the kill cam begins
   std::unordered_map<int, bool> isDummyMovingTracker;  // body id: moving when the scene froze
   engine::Vec3 deathCamPosition{0.0f};
   bool deathCamActive = false;
