@@ -505,8 +505,6 @@ RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> lim
     m.inertia = (2.0f * across + along) / 3.0f;
     rig.muscles.push_back(m);
   }
-  auto& balance = character.AddComponent<RagdollBalance>();
-  balance.rig = rig;
   return rig;
 }
 

@@ -7,7 +7,6 @@
 #include "content/models/model_kit.h"
 #include "content/register.h"
 #include "content/screens/stage_gui.h"
-#include "game/presentation/menu_briefing.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigidbody.h"
@@ -21,6 +20,7 @@
 #include "game/enemies/dummy_navigation.h"
 #include "game/enemies/posed_ragdolls.h"
 #include "game/enemies/walking_ragdolls.h"
+#include "game/presentation/menu_briefing.h"
 #include "game/stage/scene_manager.h"
 
 namespace content::models::testing {

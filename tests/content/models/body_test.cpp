@@ -83,8 +83,12 @@ class BodyPhysics : public engine::testing::EngineTest {
     Object& dummy = Object::Create("dummy");
     dummy.GetTransform().SetPosition(at);
     RagdollRig& rig = BuildBody(dummy, params);
+    // As a shot leaves it: three passes, and limbs that collide with each other.
+    rig.SetSolverIterations(3);
+    rig.SetInternalCollisions(true);
     auto& walker = dummy.AddComponent<TestWalker>();
-    auto* balance = dummy.GetComponent<RagdollBalance>();
+    auto* balance = &dummy.AddComponent<RagdollBalance>();
+    balance->rig = rig;
     walker.balance = balance;
     balance->onGetUpProne.Subscribe<&TestWalker::Prone>(&walker);
     balance->onGetUpSupine.Subscribe<&TestWalker::Supine>(&walker);
