@@ -310,5 +310,29 @@ TEST_F(BodyPhysics, ADeadBodyCrumplesAndStaysDownAtAnyStep) {
   }
 }
 
+// The kill cam slows time to a hundredth in the middle of a fall and brings it back: the body stays whole.
+TEST_F(BodyPhysics, AFallingBodyStaysWholeWhileTheStepChangesUnderIt) {
+  RagdollRig& rig = Spawn(SoldierBotBody());
+  Seconds(0.5f);
+  auto& head = Body(rig, Limb::Head);
+  head.GetObject().GetComponent<engine::MuscleHitReceiver>()->Hit(85.0f, Vec3(0, 0, -3000.0f),
+                                                                  head.GetTransform().Position());
+  rig.GetObject().GetComponent<RagdollBalance>()->KillStart();
+  struct Phase {
+    float scale, step, seconds;
+  };
+  for (const Phase p : {Phase{1.0f, 0.02f, 0.3f}, Phase{0.01f, 0.0002f, 0.1f}, Phase{0.5f, 0.01f, 0.3f},
+                        Phase{1.0f, 0.02f, 1.5f}}) {
+    engine::Time::SetScale(p.scale);
+    engine::Time::SetFixedDelta(p.step);
+    for (float t = 0.0f; t < p.seconds; t += 0.05f) {
+      Seconds(0.05f);
+      EXPECT_GT(LowestLimb(rig), -0.05f) << "never through the floor, step " << p.step;
+      EXPECT_LT(WorstStretch(rig), 0.06f) << "never stretched, step " << p.step;
+    }
+  }
+  EXPECT_LT(At(rig, 0).y, 0.4f) << "it lies on the ground";
+}
+
 }  // namespace
 }  // namespace content::models::testing
