@@ -16,6 +16,7 @@
 #include "game/stage/scene_manager.h"
 #include "game/targets/flight.h"
 #include "game/targets/floating.h"
+#include "game/targets/launchers.h"
 #include "game/targets/orbs.h"
 
 namespace content::testing {
@@ -275,6 +276,38 @@ TEST_F(PrefabShotTest, EveryPrefabInViewWithItsHealthBarShowing) {
   }
   StepSeconds(0.4f);
   Shot("prefabs_b_row.png");
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+}  // namespace
+}  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+// The trap throws its templates at the seconds of the stage clock it is given, up and out over the range.
+TEST_F(PrefabShotTest, TheLauncherThrowsItsTemplatesOnTheStageClock) {
+  engine::Scenes::Register(kStage, [](engine::Scene& scene) {
+    stages::BuildStageScene(scene, {});
+    engine::Object* launcher = stages::PlaceTarget({pf::kTargetLauncher, 0.0f, 6.0f});
+    auto* l = launcher->GetComponentInChildren<game::TargetLauncher>();
+    l->target1 = std::string(pf::kRisingBalloon);
+    l->target1Total = 2;
+    l->target1Timings = {0.5f, 1.5f};
+    l->target1ThrowForces = {{0.0f, 300.0f, 150.0f}, {80.0f, 300.0f, 150.0f}};
+    l->target1ConstantUp = 2.0f;
+  });
+  game::sceneManager& sm = Load(kStage);
+  EXPECT_TRUE(engine::FindAllOfType<game::FloatingUpBalloon>().empty()) << "nothing before the clock runs";
+  Begin(sm);
+  StepSeconds(2.5f);
+  const auto thrown = engine::FindAllOfType<game::FloatingUpBalloon>();
+  ASSERT_EQ(thrown.size(), 2u);
+  for (auto* b : thrown) {
+    EXPECT_GT(b->GetTransform().Position().y, -stages::kEyeHeight + 1.0f) << "thrown up";
+    EXPECT_GT(b->GetTransform().Position().z, 6.0f) << "and out over the range";
+  }
+  EXPECT_EQ(sm.targetHit_balloon, 0);
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
