@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,9 @@ struct PrefabShot {
   float roam = 0.5f;  // metres the target may wander while it is left alone
 };
 
+// A row shows in test names and failures by its prefab.
+inline void PrintTo(const PrefabShot& row, std::ostream* os) { *os << row.prefab; }
+
 class PrefabShotTest : public stages::testing::StageTest {
  protected:
   static constexpr float kThrownDistance = 0.1f;
@@ -89,6 +93,12 @@ class PrefabShotTest : public stages::testing::StageTest {
     return engine::FindWithLabel(game::kTargetLabel);
   }
 
+  // The middle of what is drawn of an object, or its place when it draws nothing.
+  static engine::Vec3 AimPoint(engine::Object& o) {
+    const engine::Bounds b = models::WorldBounds(o);
+    return glm::length(b.Size()) > 0.0f ? b.Center() : o.GetTransform().Position();
+  }
+
   // Waits for the gun to be ready, drags the aim onto `point` and presses fire.
   void ShootAt(game::sceneManager& sm, engine::Vec3 point) {
     for (int i = 0; i < kReadyWaitFrames && sm.gun && sm.gun->gunState != "idle"; ++i) Step();
@@ -106,7 +116,7 @@ class PrefabShotTest : public stages::testing::StageTest {
     ASSERT_NE(target, nullptr) << shot->Name() << " carries no target";
     engine::ObjectHandle handle = shot;
     const engine::Vec3 before = shot->GetTransform().Position();
-    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, models::WorldBounds(*handle).Center());
+    for (int i = 0; i < row.shots && handle; ++i) ShootAt(sm, AimPoint(*handle));
     StepSeconds(row.after);
 
     if (row.counter) {

@@ -14,8 +14,12 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/light.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
+#include "game/presentation/visual_effects.h"
+#include "game/stage/movers.h"
 #include "game/targets/animals.h"
 #include "game/targets/bowling.h"
 #include "game/targets/fruit_balls.h"
@@ -32,6 +36,15 @@ using models::Side;
 namespace {
 
 constexpr float kSpatialBlend = 0.6f;
+constexpr float kEffectLifetime = 1.2f;
+constexpr std::string_view kAppleJuice = "FX/apple_juice";
+constexpr std::string_view kMelonJuice = "FX/melon_juice";
+constexpr std::string_view kSplinters = "FX/splinters";
+constexpr engine::Vec3 kSkyWallSize{60.0f, 30.0f, 0.5f};
+// The warp's lamps: their glow near the portal and how it grows with the square of their distance.
+constexpr float kLampBase = 0.6f;
+constexpr float kLampGrowth = 0.1f;
+constexpr float kLampRange = 4.0f;
 constexpr int kMelonHealth = 2;       // it jumps at the first hit and bursts at the second
 constexpr int kFenceBoardHealth = 2;  // a board drops out at its second hit
 constexpr int kTowerBoardHealth = 1;
@@ -49,7 +62,8 @@ struct Dress {
   std::string_view hitSound;
   std::string_view fx;
   std::string_view fx2;
-  bool labelled = true;  // a counting target (scenery that only sounds is not)
+  bool labelled = true;                        // a counting target (scenery that only sounds is not)
+  std::string_view ricochet = "sfx_ricochet";  // the clips of the sound that follows a counted hit
 };
 
 // The kind T on the shot object `o`, with its own sound source and dress.
@@ -63,6 +77,7 @@ T& MakeTarget(Object& o, const Dress& dress) {
   if (!dress.hitSound.empty()) t.hitSound = StageSound(dress.hitSound);
   t.fx = std::string(dress.fx);
   t.fx2 = std::string(dress.fx2);
+  if (!dress.ricochet.empty()) t.ricochetSounds = StageSounds(dress.ricochet);
   return t;
 }
 
@@ -74,6 +89,25 @@ std::vector<engine::ObjectHandle> Pieces(Object& o) {
   for (engine::Transform* child : o.GetTransform().Children())
     if (child->GetObject().Name().rfind("Piece", 0) == 0) out.emplace_back(&child->GetObject());
   return out;
+}
+
+// ---- effects ----
+
+// A burst of drops or chips thrown from a hit, gone after a second.
+void BuildChips(Object& root, engine::Color a, engine::Color b, int count, float size, float gravity) {
+  auto& p = root.AddComponent<engine::ParticleSystem>();
+  p.looping = false;
+  p.rate = 0.0f;
+  p.duration = 0.2f;
+  p.bursts = {{0.0f, count}};
+  p.startColor = {a, b};
+  p.blend = engine::ParticleBlend::Alpha;
+  p.coneAngle = 40.0f;
+  p.startSpeed = {1.0f, 3.0f};
+  p.startSize = {size * 0.5f, size};
+  p.lifetime = {0.35f, 0.8f};
+  p.gravity = gravity;
+  root.AddComponent<game::destroyer>().delay = kEffectLifetime;
 }
 
 // ---- range targets ----
@@ -143,11 +177,10 @@ void BuildRingPrefab(Object& root) {
   game::RedRing* zones[models::kRingZones] = {};
   for (int i = 0; i < models::kRingZones; ++i) {
     Object& o = Part(ring, ("Zone" + std::to_string(i)).c_str());
-    auto& zone = MakeTarget<game::RedRing>(o, {{}, kImpactDust, {}});
+    auto& zone = MakeTarget<game::RedRing>(o, {{}, kImpactDust, {}, true, "sfx_ring_hit"});
     zone.originalPart = &o;
     zone.explodedParts = Pieces(o);
     zone.deadMaterial = models::DeadRingMaterial();
-    zone.ricochetSounds = StageSounds("sfx_ring_hit");
     zones[i] = &zone;
   }
   zones[0]->Middle = true;
@@ -167,14 +200,13 @@ void BuildRingPrefab(Object& root) {
 }
 
 template <class T>
-T& DressFruitBall(Object& o) {
-  auto& t = MakeTarget<T>(o, {{}, kImpactDust, {}});
-  return t;
+T& DressFruitBall(Object& o, std::string_view mark, std::string_view after) {
+  return MakeTarget<T>(o, {{}, mark, {}, true, after});
 }
 
 void BuildApplePrefab(Object& root) {
   Object& o = Part(models::BuildApple(root), "Apple");
-  auto& apple = DressFruitBall<game::Apple>(o);
+  auto& apple = DressFruitBall<game::Apple>(o, kAppleJuice, "sfx_fruit_hit");
   apple.apple = o.FindChild("apple");
   apple.explodedParts = Pieces(o);
   apple.hitSounds = StageSounds("sfx_fruit_hit");
@@ -183,7 +215,7 @@ void BuildApplePrefab(Object& root) {
 
 void BuildWatermelonPrefab(Object& root) {
   Object& o = Part(models::BuildWatermelon(root), "Watermelon");
-  auto& melon = DressFruitBall<game::Watermelon>(o);
+  auto& melon = DressFruitBall<game::Watermelon>(o, kMelonJuice, "sfx_fruit_hit");
   melon.watermelon = o.FindChild("watermelon");
   melon.explodedParts = Pieces(o);
   melon.hitSounds = StageSounds("sfx_fruit_hit");
@@ -195,7 +227,7 @@ template <class T>
 void BuildBallPrefab(Object& root, Object& (*build)(Object&), const char* path) {
   build(root);
   Object& o = Part(root, path);
-  auto& ball = DressFruitBall<T>(o);
+  auto& ball = DressFruitBall<T>(o, kImpactDust, "sfx_ball_hit");
   ball.hitSounds = StageSounds("sfx_ball_hit");
   ball.dieSounds = StageSounds("sfx_ball_pop");
   // Balls drift in a wind area.
@@ -264,7 +296,7 @@ void BuildTyresPrefab(Object& root) {
 }
 
 void BuildPlanksPrefab(Object& root) {
-  DressProp<game::Wood>(Part(models::BuildPlanks(root), "Planks"), {"sfx_hit_wood", kImpactDust, {}, false})
+  DressProp<game::Wood>(Part(models::BuildPlanks(root), "Planks"), {"sfx_hit_wood", kSplinters, {}, false})
       .isPenetrable = false;
 }
 
@@ -284,15 +316,15 @@ void BuildRopeBarrierPrefab(Object& root) {
     if (!first) first = &explainer;
     for (int i = 0; i < models::kRopeSegments; ++i)
       DressProp<game::Rope>(Part(base, ("Segment" + std::to_string(i)).c_str()),
-                            {"sfx_hit_wood", kImpactDust, {}})
+                            {"sfx_hit_wood", kSplinters, {}})
           .health = kRopeHealth;
   }
-  DressProp<game::Barrier>(Part(barrier, "Beam"), {"sfx_hit_wood", kImpactDust, {}}).rope = first;
+  DressProp<game::Barrier>(Part(barrier, "Beam"), {"sfx_hit_wood", kSplinters, {}}).rope = first;
 }
 
 void BuildDoorPrefab(Object& root) {
   Object& o = Part(models::BuildDoor(root), "Door");
-  auto& door = DressProp<game::Door>(o, {"sfx_hit_wood", kImpactDust, {}});
+  auto& door = DressProp<game::Door>(o, {"sfx_hit_wood", kSplinters, {}});
   door.sfx_doorOpen = StageSound("sfx_door_open");
   door.anim = o.GetComponent<engine::Animator>();
   door.boxCollider = o.GetComponent<engine::BoxCollider>();
@@ -301,18 +333,22 @@ void BuildDoorPrefab(Object& root) {
 
 void BuildFencePrefab(Object& root) {
   Object& fence = models::BuildFence(root);
-  for (int i = 0; i < models::kFenceBoards; ++i)
-    DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
-                                    {"sfx_hit_wood", kImpactDust, {}})
-        .health = kFenceBoardHealth;
+  for (int i = 0; i < models::kFenceBoards; ++i) {
+    auto& board = DressProp<game::WoodWithHealth>(Part(fence, ("Board" + std::to_string(i)).c_str()),
+                                                  {"sfx_hit_wood", kSplinters, {}});
+    board.health = kFenceBoardHealth;
+    board.isPenetrable = false;  // a shot stops in the board it hits
+  }
 }
 
 void BuildTowerPrefab(Object& root) {
   Object& tower = models::BuildTower(root);
-  for (int i = 0; i < models::kTowerBoards; ++i)
-    DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
-                                 {"sfx_hit_wood", kImpactDust, {}})
-        .health = kTowerBoardHealth;
+  for (int i = 0; i < models::kTowerBoards; ++i) {
+    auto& board = DressProp<game::WoodenJoint>(Part(tower, ("Board" + std::to_string(i)).c_str()),
+                                               {"sfx_hit_wood", kSplinters, {}});
+    board.health = kTowerBoardHealth;
+    board.isPenetrable = false;
+  }
 }
 
 void BuildWindAreaPrefab(Object& root) {
@@ -326,9 +362,41 @@ void BuildWindAreaPrefab(Object& root) {
   sock.GetTransform().SetLocalPosition({-kWindAreaSize.x * 0.5f, 0, kWindAreaSize.z * 0.5f});
 }
 
+void BuildBermPrefab(Object& root) {
+  Object& o = Part(models::BuildBerm(root), "Berm");
+  DressProp<game::Ground>(o, {"sfx_hit_ground", kImpactDust, {}, false}).isPenetrable = false;
+}
+
+void BuildSkyWallPrefab(Object& root) {
+  // An unseen wall far behind the targets: it stops stray shots and answers nothing.
+  Object& o = models::AddPoint(root, "SkyWall", {0, kSkyWallSize.y * 0.5f, 0});
+  models::AddBoxCollider(o, kSkyWallSize);
+  DressProp<game::SkyWall>(o, {{}, {}, {}, false}).isPenetrable = false;
+}
+
 void BuildWarpPrefab(Object& root) {
-  Object& o = Part(models::BuildWarpPortal(root), "Portal");
-  DressProp<game::WarpPlayer>(o, {}).isPenetrable = false;
+  Object& warp = models::BuildWarpPortal(root);
+  auto& portal = DressProp<game::WarpPlayer>(Part(warp, "Portal"), {});
+  portal.isPenetrable = false;
+  // The stage sets the player and the warp point; the lamps come with the portal.
+  auto& lamps = warp.AddComponent<game::WarpLightManager>();
+  lamps.baseIntensity = kLampBase;
+  lamps.intensityMultiplier = kLampGrowth;
+  for (int i = 0; i < models::kWarpLamps; ++i) {
+    Object& lamp = Part(warp, ("Lamp" + std::to_string(i)).c_str());
+    auto& light = lamp.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = engine::Color::Hex(0x58e6ff);
+    light.range = kLampRange;
+    light.intensity = kLampBase;
+    lamps.lights.emplace_back(&light);
+  }
+  portal.lightIntensityMultiplier = &lamps;
+}
+
+void BuildStageSoundsPrefab(Object& root) {
+  root.AddComponent<engine::AudioSource>();
+  root.AddComponent<game::StageSounds>();
 }
 
 }  // namespace
@@ -378,6 +446,18 @@ void RegisterTargetPrefabsA() {
   reg(kFence, BuildFencePrefab);
   reg(kTower, BuildTowerPrefab);
   reg(kWindArea, BuildWindAreaPrefab);
+  reg(kBerm, BuildBermPrefab);
+  reg(kSkyWall, BuildSkyWallPrefab);
+  reg(kStageSounds, BuildStageSoundsPrefab);
+  reg(kAppleJuice, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xf4f0d8, 0.9f), engine::Color::Hex(0xe23a2e, 0.9f), 16, 0.025f, 1.0f);
+  });
+  reg(kMelonJuice, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xff4a5e, 0.9f), engine::Color::Hex(0xff8a8a, 0.8f), 24, 0.03f, 1.0f);
+  });
+  reg(kSplinters, [](Object& r) {
+    BuildChips(r, engine::Color::Hex(0xc9a06a), engine::Color::Hex(0x8b6a45), 12, 0.025f, 1.2f);
+  });
 }
 
 }  // namespace content::prefabs

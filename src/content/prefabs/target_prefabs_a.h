@@ -43,7 +43,10 @@ inline constexpr std::string_view kRopeBarrier = "Props/rope_barrier";
 inline constexpr std::string_view kDoor = "Props/door";
 inline constexpr std::string_view kFence = "Props/fence";
 inline constexpr std::string_view kTower = "Props/tower";
-inline constexpr std::string_view kWindArea = "Props/wind_area";  // blows along +x over a 6 m square
+inline constexpr std::string_view kBerm = "Props/berm";                 // the earth bank behind a range
+inline constexpr std::string_view kSkyWall = "Props/sky_wall";          // an unseen backstop, 60 m wide
+inline constexpr std::string_view kStageSounds = "Props/stage_sounds";  // the sound board of animation events
+inline constexpr std::string_view kWindArea = "Props/wind_area";        // blows along +x over a 6 m square
 
 // Registers every prefab above and their sounds.
 void RegisterTargetPrefabsA();

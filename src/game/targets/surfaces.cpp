@@ -58,17 +58,9 @@ const SurfaceRow& RowOf(SurfaceKind kind) {
 
 void Surface::targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, float) {
   const SurfaceRow& row = RowOf(kind_);
-  if (PushesAlongAim() && rb) {
-    auto& c = static_cast<Cardboard&>(*this);
-    rb->isKinematic = false;
-    rb->useGravity = true;
-    const float f =
-        engine::Engine::Get().Rng().Range(c.force * kCardboardPushLow, c.force * kCardboardPushHigh);
-    PushAt(rb, AimForward(camTarget) * f * power, pos);
-  }
+  PushBeforeSound(pos, power);
   if (row.sounds) StartRoutine(playDelayedSound(1.0f));
-  if (PushesFromBehind())
-    PushAt(rb, -norm * float(RandomWhole(kPlasticPushMin, kPlasticPushMax)) * power, pos);
+  PushAfterSound(pos, norm, power);
   switch (row.mark) {
     case Mark::None:
       break;
@@ -83,15 +75,30 @@ void Surface::targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, float)
       }
       break;
   }
-  if (LeavesBulletHole()) {
-    PlaceImpactEffect(pos, norm);
-    PlaceDecal(pos, norm, /*towardsCamera=*/true);
-  }
+  LeaveBulletHole(pos, norm);
 }
 
-void Surface::ReactToExplosion(float force, engine::Vec3 direction) {
-  if (kind_ != SurfaceKind::Cardboard) return;
-  PushAt(rb, direction * force * kCardboardBlastShare, GetTransform().Position());
+void Concrete::LeaveBulletHole(engine::Vec3 pos, engine::Vec3 norm) {
+  if (!isBulletHole) return;
+  PlaceImpactEffect(pos, norm);
+  PlaceDecal(pos, norm, /*towardsCamera=*/true);
+}
+
+void Plastic::PushAfterSound(engine::Vec3 pos, engine::Vec3 norm, float power) {
+  if (applyBulletForces)
+    PushAt(rb, -norm * float(RandomWhole(kPlasticPushMin, kPlasticPushMax)) * power, pos);
+}
+
+void Cardboard::PushBeforeSound(engine::Vec3 pos, float power) {
+  if (!Moveable || !rb) return;
+  rb->isKinematic = false;
+  rb->useGravity = true;
+  const float f = engine::Engine::Get().Rng().Range(force * kCardboardPushLow, force * kCardboardPushHigh);
+  PushAt(rb, AimForward(camTarget) * f * power, pos);
+}
+
+void Cardboard::ReactToExplosion(float blast, engine::Vec3 direction) {
+  PushAt(rb, direction * blast * kCardboardBlastShare, GetTransform().Position());
 }
 
 // ---- Truck ----

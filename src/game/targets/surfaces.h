@@ -29,13 +29,14 @@ class Surface : public Target {
   explicit Surface(SurfaceKind kind) : kind_(kind) {}
 
   void targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, float damage) override;
-  void ReactToExplosion(float force, engine::Vec3 direction) override;
+  void ReactToExplosion(float, engine::Vec3) override {}
   SurfaceKind Kind() const { return kind_; }
 
  protected:
-  virtual bool PushesFromBehind() const { return false; }  // the plastic push, against the normal
-  virtual bool PushesAlongAim() const { return false; }    // the cardboard push, along the aim
-  virtual bool LeavesBulletHole() const { return false; }  // the concrete impact and decal
+  // What a kind adds to its row: a push before the hit sound, a push after it, a bullet hole last.
+  virtual void PushBeforeSound(engine::Vec3 /*pos*/, float /*power*/) {}
+  virtual void PushAfterSound(engine::Vec3 /*pos*/, engine::Vec3 /*norm*/, float /*power*/) {}
+  virtual void LeaveBulletHole(engine::Vec3 /*pos*/, engine::Vec3 /*norm*/) {}
 
  private:
   SurfaceKind kind_;
@@ -47,7 +48,7 @@ class Concrete : public Surface {
   bool isBulletHole = true;  // a hit also leaves the impact effect and a bullet-hole decal
 
  protected:
-  bool LeavesBulletHole() const override { return isBulletHole; }
+  void LeaveBulletHole(engine::Vec3 pos, engine::Vec3 norm) override;
 };
 
 class Metal : public Surface {
@@ -61,7 +62,7 @@ class Plastic : public Surface {
   bool applyBulletForces = false;  // a hit pushes the object into the surface hit
 
  protected:
-  bool PushesFromBehind() const override { return applyBulletForces; }
+  void PushAfterSound(engine::Vec3 pos, engine::Vec3 norm, float power) override;
 };
 
 class Ground : public Surface {
@@ -76,8 +77,11 @@ class Cardboard : public Surface {
   float force = 12.5f;        // the base push of a hit
   bool isWorthPoints = true;  // an objective area pays for it
 
+  // A blast pushes the box away from its centre.
+  void ReactToExplosion(float force, engine::Vec3 direction) override;
+
  protected:
-  bool PushesAlongAim() const override { return Moveable; }
+  void PushBeforeSound(engine::Vec3 pos, float power) override;
 };
 
 class GlassPane : public Surface {

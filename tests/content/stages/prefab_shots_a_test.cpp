@@ -8,6 +8,8 @@
 #include "content/prefab_shot_fixture.h"
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
+#include "content/stages/stage_kit.h"
+#include "engine/scene/scene.h"
 #include "game/stage/scene_manager.h"
 
 namespace content::testing {
@@ -43,11 +45,17 @@ const PrefabShot kRows[] = {
    .labelledAfter = true, .thrown = true},
   {.prefab = pf::kSoccerball, .counter = &SM::targetHit_soccerball, .points = 100, .universal = 1,
    .labelledAfter = true, .thrown = true},
-  {.prefab = pf::kChicken, .counter = &SM::targetHit_chicken, .points = 100},
-  {.prefab = pf::kGoat, .counter = &SM::targetHit_goat, .points = 100, .thrown = true},
-  {.prefab = pf::kPig, .counter = &SM::targetHit_pig, .points = 100, .aliveAfter = true},
-  {.prefab = pf::kDonkey, .counter = &SM::targetHit_donkey, .thrown = true},
-  {.prefab = pf::kTurkey, .counter = &SM::targetHit_turkey, .points = 100, .aliveAfter = true},
+  {.prefab = pf::kChicken, .counter = &SM::targetHit_chicken, .points = 100,
+   .knockdown = &SM::targetHit_chicken_knockdown, .knockdowns = 0},
+  // A light goat goes over at a pistol shot; its fall scores nothing more, its hit already did.
+  {.prefab = pf::kGoat, .counter = &SM::targetHit_goat, .points = 100, .thrown = true,
+   .knockdown = &SM::targetHit_goat_knockdown, .knockdowns = 1},
+  {.prefab = pf::kPig, .counter = &SM::targetHit_pig, .points = 100, .aliveAfter = true,
+   .knockdown = &SM::targetHit_pig_knockdown, .knockdowns = 0},
+  {.prefab = pf::kDonkey, .counter = &SM::targetHit_donkey, .thrown = true,
+   .knockdown = &SM::targetHit_donkey_knockdown, .knockdowns = 0},
+  {.prefab = pf::kTurkey, .counter = &SM::targetHit_turkey, .points = 100, .aliveAfter = true,
+   .knockdown = &SM::targetHit_turkey_knockdown, .knockdowns = 0},
   // Props count nothing, except that a door counts one universal hit when it swings open and a board
   // that drops out of its structure counts one.
   {.prefab = pf::kCrate, .universal = 0, .aliveAfter = true, .labelledAfter = true, .thrown = true},
@@ -61,7 +69,9 @@ const PrefabShot kRows[] = {
   {.prefab = pf::kRopeBarrier, .universal = 0, .shots = 2, .aim = "Segment3"},
   {.prefab = pf::kDoor, .universal = 1, .aliveAfter = true, .labelledAfter = true, .aim = "Door"},
   {.prefab = pf::kFence, .universal = 1, .labelledAfter = true, .shots = 2, .aim = "Board0", .thrown = true},
-  {.prefab = pf::kTower, .universal = 1, .labelledAfter = true, .aim = "Board5"},
+  {.prefab = pf::kTower, .universal = 1, .labelledAfter = true, .aim = "Board7"},
+  {.prefab = pf::kBerm, .universal = 0, .aliveAfter = true, .aim = "Berm", .z = 6.0f},
+  {.prefab = pf::kSkyWall, .universal = 0, .aliveAfter = true, .aim = "SkyWall", .z = 30.0f},
   {.prefab = pf::kWarp, .universal = 0, .aliveAfter = true, .labelledAfter = true, .aim = "Portal"},
 };
 // clang-format on
@@ -74,6 +84,32 @@ TEST_P(PrefabShotsA, LeftAloneItCountsNothingAndStaysPut) { LeaveAlone(GetParam(
 
 TEST_P(PrefabShotsA, LeftAloneInSlowMotionItCountsNothingAndStaysPut) {
   LeaveAlone(GetParam(), 0.2f, 0.004f);
+}
+
+// Pins in a line away from the player: the one shot falls into the next, and that one into the last; only
+// the shot pin counts a hit, every pin that falls counts its knock-down.
+TEST_F(PrefabShotTest, APinShotOverKnocksDownThePinsBehindIt) {
+  constexpr int kPins = 3;
+  constexpr float kGap = 0.22f;
+  engine::Scenes::Register(kStage, [](engine::Scene& scene) {
+    stages::StageSettings settings;
+    settings.usePoints = true;
+    stages::BuildStageScene(scene, settings);
+    for (int i = 0; i < kPins; ++i) stages::PlaceTarget({pf::kBowlingPin, 0.0f, 4.0f + kGap * float(i)});
+  });
+  game::sceneManager& sm = Load(kStage);
+  Begin(sm);
+  Tap("Button_Iron");
+  StepSeconds(1.0f);
+  engine::Object* front = engine::FindWithLabel(game::kTargetLabel);
+  ASSERT_NE(front, nullptr);
+  ShootAt(sm, models::WorldBounds(*front).Center() + engine::Vec3(0.0f, 0.08f, 0.0f));
+  StepSeconds(3.0f);
+  EXPECT_EQ(sm.targetHit_bowlingPin, 1);
+  EXPECT_GE(sm.targetHit_bowlingPin_knockdown, 2) << "the shot pin took another down with it";
+  EXPECT_EQ(sm.targetHit_universal, 2 + sm.targetHit_bowlingPin_knockdown - 1);
+  EXPECT_EQ(sm.stat_points, 100 * sm.targetHit_bowlingPin_knockdown);
+  EXPECT_TRUE(NoErrors()) << Errors();
 }
 
 INSTANTIATE_TEST_SUITE_P(Prefabs, PrefabShotsA, ::testing::ValuesIn(kRows),

@@ -35,7 +35,7 @@ MeshData Blob(Vec3 r, Vec3 at, Color c, Vec3 euler = Vec3(0.0f), int segments = 
 }
 // A leg: a tapered post from the ground to `top`, with a hoof or a foot.
 void AddLeg(MeshData& m, Vec3 foot, float top, float radius, Color leg, Color hoof) {
-  m.Append(Posed(Painted(mk::Cone(radius * 0.8f, radius, top, 8), leg), foot + Vec3(0, top * 0.5f, 0)));
+  m.Append(Posed(Painted(mk::Cone(radius * 0.8f, radius, top, 8), leg), foot));
   m.Append(
       Posed(Painted(mk::Cylinder(radius * 0.95f, radius * 1.2f, 8), hoof), foot + Vec3(0, radius * 0.6f, 0)));
 }

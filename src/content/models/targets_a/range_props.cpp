@@ -40,6 +40,8 @@ constexpr Color kBrass = Color::Hex(0xe1b64a);
 constexpr Color kSockOrange = Color::Hex(0xff6a13);
 constexpr Color kPortalViolet = Color::Hex(0x9b4dff);
 constexpr Color kPortalGlow = Color::Hex(0x58e6ff);
+constexpr Color kEarth = Color::Hex(0x7a6248);
+constexpr Color kGrass = Color::Hex(0x6f8f3e);
 
 constexpr float kCrateMass = 0.6f;   // an empty box
 constexpr float kBarrelMass = 1.5f;  // an empty drum
@@ -183,24 +185,26 @@ std::shared_ptr<engine::Material> TruckPaint(int index) {
 
 Object& BuildTruck(Object& parent) {
   Object& root = parent.CreateChild("truck");
-  // A pickup truck side-on: the bed and bonnet in one body, the cab on top, four wheels.
+  // A pickup truck side-on, its front to the right: the body and bonnet, the cab, the open bed, four wheels.
+  // Side profiles are drawn front-forward and turned so that the front points along +x.
   Object& truck = AddPoint(root, "Truck", {0, 0.75f, 0});
-  const std::vector<Vec2> side = {{-2.4f, -0.35f}, {2.4f, -0.35f}, {2.45f, 0.15f}, {2.3f, 0.3f},
-                                  {0.9f, 0.35f},   {0.55f, 0.35f}, {0.55f, 0.2f},  {-2.4f, 0.2f}};
-  MeshData body = ExtrudeSide(side, 1.8f, 0.04f);
-  const std::vector<Vec2> cab = {{-0.8f, 0.2f}, {0.6f, 0.2f}, {0.35f, 0.85f}, {-0.75f, 0.85f}};
-  body.Append(ExtrudeSide(cab, 1.7f, 0.04f));
+  const Vec3 sideOn{0.0f, 90.0f, 0.0f};
+  const std::vector<Vec2> side = {{-2.4f, -0.35f}, {2.45f, -0.35f}, {2.45f, 0.05f}, {2.3f, 0.3f},
+                                  {1.05f, 0.35f},  {1.05f, 0.2f},   {-2.4f, 0.2f}};
+  MeshData body = Posed(ExtrudeSide(side, 1.8f, 0.04f), Vec3(0.0f), sideOn);
+  const std::vector<Vec2> cab = {{-0.25f, 0.2f}, {1.05f, 0.2f}, {0.75f, 0.95f}, {-0.2f, 0.95f}};
+  body.Append(Posed(ExtrudeSide(cab, 1.7f, 0.04f), Vec3(0.0f), sideOn));
   AddPart(truck, "Body", std::move(body), TruckPaint(0));
   MeshData trim;
-  trim.Append(Painted(
-      ExtrudeSide(std::vector<Vec2>{{-0.68f, 0.3f}, {0.45f, 0.3f}, {0.27f, 0.76f}, {-0.64f, 0.76f}}, 1.74f),
-      kWindow));
-  trim.Append(Painted(mk::BevelBox({0.08f, 0.2f, 1.7f}, 0.02f), kChrome), mk::Pose({2.45f, -0.2f, 0}));
+  const std::vector<Vec2> windows = {{-0.12f, 0.42f}, {0.9f, 0.42f}, {0.68f, 0.86f}, {-0.1f, 0.86f}};
+  trim.Append(Painted(Posed(ExtrudeSide(windows, 1.74f), Vec3(0.0f), sideOn), kWindow));
+  trim.Append(Painted(mk::BevelBox({1.9f, 0.05f, 1.6f}), kRubber), mk::Pose({-1.3f, 0.205f, 0}));  // the bed
+  trim.Append(Painted(mk::BevelBox({0.08f, 0.2f, 1.7f}, 0.02f), kChrome), mk::Pose({2.47f, -0.2f, 0}));
   trim.Append(Painted(mk::BevelBox({0.08f, 0.16f, 1.7f}, 0.02f), kChrome), mk::Pose({-2.42f, -0.25f, 0}));
   for (float x : {-1.55f, 1.55f})
-    for (float z : {-0.82f, 0.82f}) {
-      trim.Append(Painted(mk::Cylinder(0.4f, 0.3f, 18), kRubber), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
-      trim.Append(Painted(mk::Cylinder(0.2f, 0.32f, 12), kRim), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
+    for (float z : {-0.78f, 0.78f}) {
+      trim.Append(Painted(mk::Cylinder(0.4f, 0.28f, 18), kRubber), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
+      trim.Append(Painted(mk::Cylinder(0.2f, 0.3f, 12), kRim), mk::Pose({x, -0.35f, z}, {90, 0, 0}));
     }
   AddPart(truck, "Trim", std::move(trim), Vertex("truck_trim", 0.4f));
   AddBoxCollider(truck, {4.9f, 1.2f, 1.8f}, {0, 0.2f, 0});
@@ -320,7 +324,7 @@ Object& BuildFence(Object& parent) {
 Object& BuildTower(Object& parent) {
   Object& root = parent.CreateChild("tower");
   // Boards laid crosswise in pairs, log-cabin fashion.
-  constexpr float kLong = 1.0f, kThick = 0.1f;
+  constexpr float kLong = 1.0f, kThick = 0.14f;
   for (int i = 0; i < kTowerBoards; ++i) {
     const bool across = (i / 2) % 2 == 0;
     const float side = (i % 2 ? 1.0f : -1.0f) * 0.4f;
@@ -349,15 +353,39 @@ Object& BuildWindsock(Object& parent) {
   return root;
 }
 
+Object& BuildBerm(Object& parent) {
+  Object& root = parent.CreateChild("berm");
+  Object& berm = AddPoint(root, "Berm", Vec3(0.0f));
+  // A bank of earth in profile, sloped both ways, with tufts of grass along its top.
+  const std::vector<Vec2> profile = {{-1.1f, 0.0f}, {1.1f, 0.0f}, {0.35f, 1.2f}, {-0.35f, 1.2f}};
+  MeshData m = Painted(Posed(ExtrudeSide(profile, 4.0f, 0.05f), Vec3(0.0f)), kEarth);
+  for (int i = 0; i < 9; ++i)
+    m.Append(Painted(mk::Cone(0.07f, 0.0f, 0.16f, 5), kGrass),
+             mk::Pose({-1.8f + 0.45f * float(i), 1.19f, 0.1f * float(i % 3 - 1)}));
+  AddPart(berm, "Bank", std::move(m), Vertex("berm", 0.02f));
+  AddBoxCollider(berm, {4.0f, 1.2f, 1.4f}, {0, 0.6f, 0});
+  return root;
+}
+
 Object& BuildWarpPortal(Object& parent) {
   Object& root = parent.CreateChild("warp");
   AddPart(root, "Base", mk::BevelBox({0.8f, 0.1f, 0.4f}, 0.02f), Paint("portal_base", kPost, 0.3f),
           {0, 0.05f, 0});
+  AddPart(root, "Stem", mk::BevelBox({0.1f, 0.45f, 0.1f}, 0.015f), Paint("portal_base", kPost, 0.3f),
+          {0, 0.3f, 0});
   Object& portal = AddPoint(root, "Portal", {0, 1.0f, 0});
   AddPart(portal, "Ring", Posed(mk::Torus(0.5f, 0.08f, 32, 10), Vec3(0.0f), {90, 0, 0}),
           Paint("portal_ring", kPortalViolet, 0.6f));
   AddPart(portal, "Glow", Posed(mk::Cylinder(0.44f, 0.02f, 32), Vec3(0.0f), {90, 0, 0}),
           Glass("portal_glow", Color(kPortalGlow.r, kPortalGlow.g, kPortalGlow.b, 0.6f)));
+  // Two lamps either side, whose glow the warp sets by their distance from it.
+  for (int i = 0; i < kWarpLamps; ++i) {
+    const float x = (i ? 1.0f : -1.0f) * 0.9f;
+    AddPart(root, "Post" + std::to_string(i), mk::Cylinder(0.025f, 1.4f, 8), Paint("lamp_post", kPost, 0.3f),
+            {x, 0.7f, 0.1f});
+    AddPart(root, "Lamp" + std::to_string(i), mk::Sphere(0.07f, 12, 6), Paint("lamp_bulb", kPortalGlow, 0.8f),
+            {x, 1.45f, 0.1f});
+  }
   AddBoxCollider(portal, {1.1f, 1.1f, 0.1f});
   return root;
 }

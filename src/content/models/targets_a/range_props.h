@@ -11,7 +11,7 @@
 //   door       Frame, Door (hinge at its left edge; animator "open")
 //   fence      Post0, Post1, Board0..n (bodies with fixed joints to the posts)
 //   tower      Board0..n (bodies stacked on the ground)
-//   windsock   Pole, Sock             warp  Portal (Ring, Glow)
+//   windsock   Pole, Sock             warp  Portal (Ring, Glow), Lamp0..1      berm  Berm
 #include <memory>
 
 #include "content/models/model_kit.h"
@@ -21,8 +21,9 @@
 namespace content::models {
 
 inline constexpr int kFenceBoards = 4;
-inline constexpr int kTowerBoards = 6;
+inline constexpr int kTowerBoards = 8;
 inline constexpr int kRopeSegments = 4;
+inline constexpr int kWarpLamps = 2;
 
 engine::Object& BuildCrate(engine::Object& parent);
 engine::Object& BuildConcreteBarrier(engine::Object& parent);
@@ -40,6 +41,8 @@ std::shared_ptr<const engine::AnimatorController> DoorController();
 engine::Object& BuildFence(engine::Object& parent);
 engine::Object& BuildTower(engine::Object& parent);
 engine::Object& BuildWindsock(engine::Object& parent);
+// An earth bank 4 m wide and 1.2 m high, the kind that stops shots behind a range.
+engine::Object& BuildBerm(engine::Object& parent);
 engine::Object& BuildWarpPortal(engine::Object& parent);
 
 }  // namespace content::models

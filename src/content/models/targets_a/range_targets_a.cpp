@@ -49,6 +49,7 @@ constexpr float kPinBelly = 0.12f;  // height of the belly, where a pin's weight
 constexpr float kPuckRadius = 0.14f;
 constexpr float kPieceMass = 0.05f;
 constexpr float kMelonMass = 3.0f;
+constexpr float kMelonRollDrag = 4.0f;
 constexpr float kBasketballMass = 0.6f;
 constexpr float kSoccerballMass = 0.43f;
 constexpr float kBallBounce = 0.6f;
@@ -291,6 +292,8 @@ Object& BuildWatermelon(Object& parent) {
   auto& sphere = melon.AddComponent<engine::SphereCollider>();
   sphere.radius = kMelonRadius * 0.9f;
   AddBody(melon, kMelonMass);
+  // An oval fruit rocks to a stop where a ball would roll on.
+  melon.GetComponent<engine::Rigidbody>()->angularDrag = kMelonRollDrag;
   // The pieces show the red flesh inside the rind.
   MeshData flesh = Painted(mk::Sphere(1.0f, 20, 10), kMelonFlesh);
   for (Vec3& p : flesh.positions) p *= Vec3(kMelonRadius * 1.1f, kMelonRadius * 0.8f, kMelonRadius * 0.8f);

@@ -20,7 +20,7 @@
 namespace content::models {
 
 inline constexpr float kBowlingPinHeight = 0.38f;
-inline constexpr float kPlateRadius = 0.11f;
+inline constexpr float kPlateRadius = 0.14f;
 inline constexpr float kPlateStakeHeight = 1.1f;  // centre of a staked plate over the ground
 inline constexpr float kRingRadius = 0.34f;       // the outer zone
 inline constexpr float kRingCentreHeight = 1.2f;
