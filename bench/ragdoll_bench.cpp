@@ -42,7 +42,8 @@ void WalkingRagdolls(benchmark::State& state, float frameStep) {
   for (int i = 0; i < bodies; ++i) {
     engine::Object& o = engine::Object::Create("walker");
     o.GetTransform().SetPosition({float(i) * kSpacing, 0.0f, 0.0f});
-    content::models::BuildBody(o, content::models::SoldierBotBody());
+    engine::RagdollRig& rig = content::models::BuildBody(o, content::models::SoldierBotBody());
+    o.AddComponent<engine::RagdollBalance>().rig = rig;
     o.AddComponent<Walk>();
   }
   for (int i = 0; i < kSettleFrames; ++i) e.Frame(kStep);
