@@ -199,10 +199,12 @@ void RagdollRig::OnPhysicsStep() {
       return;
     }
   if (state == RagdollState::Frozen) return;
+  SampleBones();
   // Follow the bones' motion, smoothed, for every mode.
   const float smooth = StepShare(1.0f / kBoneVelocitySmoothing, dt);
-  for (auto& m : muscles) {
-    const Vec3 p = BoneCentre(m);
+  for (size_t i = 0; i < muscles.size(); ++i) {
+    RagdollMuscle& m = muscles[i];
+    const Vec3 p = boneCentre_[i];
     if (m.hasLastBonePosition) {
       const Vec3 raw = ClampLength((p - m.lastBonePosition) / dt, kMaxBoneSpeed);
       m.boneVelocity += (raw - m.boneVelocity) * smooth;
@@ -222,13 +224,23 @@ void RagdollRig::OnPhysicsStep() {
   DriveMuscles(dt);
 }
 
+void RagdollRig::SampleBones() {
+  boneCentre_.resize(muscles.size());
+  boneRotation_.resize(muscles.size());
+  for (size_t i = 0; i < muscles.size(); ++i) {
+    const Transform& t = muscles[i].bone->GetTransform();
+    boneRotation_[i] = t.Rotation();
+    boneCentre_[i] = t.Position() + boneRotation_[i] * muscles[i].centreInBone;
+  }
+}
+
 void RagdollRig::FollowKinematically(bool simulate) {
-  for (auto& m : muscles) {
-    Rigidbody* rb = m.body.Get();
+  for (size_t i = 0; i < muscles.size(); ++i) {
+    Rigidbody* rb = muscles[i].body.Get();
     // A limb that something made physical falls as a plain ragdoll; the animation lets it go.
     if (!rb->isKinematic) continue;
-    const Vec3 p = BoneCentre(m);
-    const Quat q = m.bone->GetTransform().Rotation();
+    const Vec3 p = boneCentre_[i];
+    const Quat q = boneRotation_[i];
     if (simulate) {
       rb->MovePosition(p);
       rb->MoveRotation(q);
@@ -249,12 +261,13 @@ void RagdollRig::DrivePins(float dt) {
   const float master = state == RagdollState::Alive ? Clamp01(pinWeight) : 0.0f;
   if (master <= 0.0f) return;
   const Vec3 gravity = Physics::Gravity();
-  for (auto& m : muscles) {
+  for (size_t i = 0; i < muscles.size(); ++i) {
+    RagdollMuscle& m = muscles[i];
     const float w = master * m.pinWeight;
     if (w <= 0.001f) continue;
     Rigidbody* rb = m.body.Get();
     const Vec3 position = rb->GetTransform().Position();
-    const Vec3 wanted = (BoneCentre(m) - position) * pinSpring + m.boneVelocity;
+    const Vec3 wanted = (boneCentre_[i] - position) * pinSpring + m.boneVelocity;
     const Vec3 v = rb->Velocity();
     Vec3 change = ClampLength((wanted - v) * StepShare(pinDamping * w, dt), maxPinAcceleration * w * dt);
     change -= gravity * (dt * w);  // a pinned limb carries its own weight
@@ -282,7 +295,7 @@ void RagdollRig::DriveMuscles(float dt) {
       if (strength <= 0.0f) continue;
       // The share of a pass: together the passes close what one drive of the whole step would.
       const float share = 1.0f - std::pow(1.0f - StepShare(muscleDamping * strength, dt), 1.0f / passes);
-      const Quat boneRotation = m.bone->GetTransform().Rotation();
+      const Quat boneRotation = boneRotation_[i];
       if (m.parent < 0) {
         // The root turns towards its bone in the world only as far as it is pinned.
         const float pin = state == RagdollState::Alive ? Clamp01(pinWeight) * m.pinWeight : 0.0f;
@@ -296,7 +309,7 @@ void RagdollRig::DriveMuscles(float dt) {
       LimbMotion& parent = limbs[m.parent];
       const RagdollMuscle& pm = muscles[m.parent];
       // Where the child would stand on its parent as the bones do.
-      const Quat relative = glm::inverse(pm.bone->GetTransform().Rotation()) * boneRotation;
+      const Quat relative = glm::inverse(boneRotation_[m.parent]) * boneRotation;
       const Vec3 error = RotationVector(child.rotation, parent.rotation * relative);
       const Vec3 relativeVelocity = child.angularVelocity - parent.angularVelocity;
       const float ic = m.inertia, ip = pm.inertia;
@@ -492,8 +505,6 @@ RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> lim
     m.inertia = (2.0f * across + along) / 3.0f;
     rig.muscles.push_back(m);
   }
-  auto& balance = character.AddComponent<RagdollBalance>();
-  balance.rig = rig;
   return rig;
 }
 

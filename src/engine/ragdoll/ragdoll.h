@@ -13,8 +13,9 @@
 // dead (the muscles fade and it crumples). MuscleHitReceiver on each limb takes a hit: a push at a point
 // and an unpin amount that loosens that limb and its neighbours.
 //
-//   RagdollRig& rig = BuildRagdoll(dummy, kHumanoidLimbs, bones);
-//   rig.GetObject().GetComponent<RagdollBalance>()->onLoseBalance.Subscribe<&Legs::Fell>(legs);
+//   RagdollRig& rig = BuildRagdoll(dummy, kHumanoidLimbs);
+//   auto& balance = dummy.AddComponent<RagdollBalance>();
+//   balance.onLoseBalance.Subscribe<&Legs::Fell>(legs);
 //   limb.GetComponent<MuscleHitReceiver>()->Hit(85.0f, push, point);
 #include <span>
 #include <string>
@@ -122,8 +123,12 @@ class RagdollRig : public Component {
   void DriveMuscles(float dt);
   void DrivePins(float dt);
   void Recover(float dt);
+  void SampleBones();
   float deadSeconds_ = 0.0f;
   RagdollState frozenFrom_ = RagdollState::Alive;
+  // The bones' world poses in this step, read once: a world pose walks up the whole hierarchy.
+  std::vector<Vec3> boneCentre_;
+  std::vector<Quat> boneRotation_;
 };
 
 // Whether the body stands on its pins, lies unpinned, or is getting up.
@@ -197,10 +202,10 @@ struct RagdollLimbDesc {
 };
 
 // Builds an animated body and its ragdoll under `character`: the bones under a child "Animated" (which
-// gets the Animator), the limbs under a child "Ragdoll", and the rig, its balance and each limb's hit
-// receiver. The limbs start where the bones stand. `boneScale` scales the animated body, so that clips
-// keyed for the standard figure fit a taller or shorter one; the limbs' sizes are given already scaled.
-// Returns the rig (on `character`).
+// gets the Animator), the limbs under a child "Ragdoll", the rig and each limb's hit receiver. A body
+// that keeps its footing adds a RagdollBalance beside the rig; a plain ragdoll needs none. The limbs start
+// where the bones stand. `boneScale` scales the animated body, so that clips keyed for the standard figure
+// fit a taller or shorter one; the limbs' sizes are given already scaled. Returns the rig (on `character`).
 RagdollRig& BuildRagdoll(Object& character, std::span<const RagdollLimbDesc> limbs, float boneScale = 1.0f);
 
 }  // namespace engine

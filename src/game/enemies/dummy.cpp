@@ -167,6 +167,11 @@ void DummyAI::dummyHit(int damage, bool isCrit, bool isHeadshot, HitType hitType
   }
   alive = false;
   KillParts();
+  // The legs also start the rig's death when they see it; a dummy without legs must crumple too.
+  if (engine::RagdollBalance* balance = ragdollBehaviour.Get())
+    balance->KillStart();
+  else if (engine::RagdollRig* rig = ragdollRig.Get())
+    rig->SetState(engine::RagdollState::Dead);
   OnAliveChanged.Invoke(false, BodyId());
   engine::Destroy(GetObject(), dummyDestroyDelay);
   StartRoutine(PlayDeathSound());

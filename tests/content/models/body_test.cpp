@@ -83,8 +83,12 @@ class BodyPhysics : public engine::testing::EngineTest {
     Object& dummy = Object::Create("dummy");
     dummy.GetTransform().SetPosition(at);
     RagdollRig& rig = BuildBody(dummy, params);
+    // As a shot leaves it: three passes, and limbs that collide with each other.
+    rig.SetSolverIterations(3);
+    rig.SetInternalCollisions(true);
     auto& walker = dummy.AddComponent<TestWalker>();
-    auto* balance = dummy.GetComponent<RagdollBalance>();
+    auto* balance = &dummy.AddComponent<RagdollBalance>();
+    balance->rig = rig;
     walker.balance = balance;
     balance->onGetUpProne.Subscribe<&TestWalker::Prone>(&walker);
     balance->onGetUpSupine.Subscribe<&TestWalker::Supine>(&walker);
@@ -145,6 +149,7 @@ class BodyPhysics : public engine::testing::EngineTest {
     Object& eye = Object::Create("camera");
     camera = &eye;
     eye.AddComponent<engine::Camera>().fieldOfView = 40.0f;
+    eye.SetActive(false);  // drawn only for the pictures, so the frames between cost no drawing
   }
   // Frames the pelvis from the side and keeps the picture.
   void Shoot(const RagdollRig& rig) {
@@ -153,8 +158,10 @@ class BodyPhysics : public engine::testing::EngineTest {
     focus.y = 0.9f;
     camera->GetTransform().SetPosition(focus + Vec3(-3.4f, 0.6f, 2.6f));
     camera->GetTransform().LookAt(focus);
+    camera->SetActive(true);
     Run(1);
     frames.push_back(gl->ReadPixels());
+    camera->SetActive(false);
   }
   void WriteStrip(const std::string& name) {
     if (!gl || frames.empty()) return;
@@ -301,6 +308,30 @@ TEST_F(BodyPhysics, ADeadBodyCrumplesAndStaysDownAtAnyStep) {
     engine::Destroy(rig.GetObject());
     Run(1);
   }
+}
+
+// The kill cam slows time to a hundredth in the middle of a fall and brings it back: the body stays whole.
+TEST_F(BodyPhysics, AFallingBodyStaysWholeWhileTheStepChangesUnderIt) {
+  RagdollRig& rig = Spawn(SoldierBotBody());
+  Seconds(0.5f);
+  auto& head = Body(rig, Limb::Head);
+  head.GetObject().GetComponent<engine::MuscleHitReceiver>()->Hit(85.0f, Vec3(0, 0, -3000.0f),
+                                                                  head.GetTransform().Position());
+  rig.GetObject().GetComponent<RagdollBalance>()->KillStart();
+  struct Phase {
+    float scale, step, seconds;
+  };
+  for (const Phase p : {Phase{1.0f, 0.02f, 0.3f}, Phase{0.01f, 0.0002f, 0.1f}, Phase{0.5f, 0.01f, 0.3f},
+                        Phase{1.0f, 0.02f, 1.5f}}) {
+    engine::Time::SetScale(p.scale);
+    engine::Time::SetFixedDelta(p.step);
+    for (float t = 0.0f; t < p.seconds; t += 0.05f) {
+      Seconds(0.05f);
+      EXPECT_GT(LowestLimb(rig), -0.05f) << "never through the floor, step " << p.step;
+      EXPECT_LT(WorstStretch(rig), 0.06f) << "never stretched, step " << p.step;
+    }
+  }
+  EXPECT_LT(At(rig, 0).y, 0.4f) << "it lies on the ground";
 }
 
 }  // namespace

@@ -108,6 +108,7 @@ TEST_F(DummyTest, BulletsOnAnInnocentForBulletsDummyCountEachAndTheKillCountsOnc
   EXPECT_FALSE(d.alive);
   EXPECT_EQ(stage->targetHit_dummy, 1) << "the kill itself is an ordinary kill";
   EXPECT_EQ(stage->targetHit_dummy_boss, 1);
+  EXPECT_EQ(d.ragdollRig->state, engine::RagdollState::Dead) << "its rig goes limp";
   Shoot(Limb(d), 1.0f);
   EXPECT_EQ(stage->targetHit_innocentDummy, 3) << "a dead body counts nothing";
   EXPECT_EQ(deaths, 1);

@@ -155,15 +155,16 @@ MeshData HeadMesh(const BodyParams& p, float s) {
       parts.emplace_back(peak, Pose(Vec3(0.0f, 0.05f, 0.12f) * h, Vec3(-8.0f, 0.0f, 0.0f)));
       break;
   }
+  // Parts keep pointers to their meshes, so every piece lives until the merge.
+  const MeshData eye = Painted(engine::meshkit::Cylinder(0.018f * h, 0.01f * h, 10), p.joints);
+  const MeshData rod = Painted(engine::meshkit::Cylinder(0.006f * h, 0.12f * h, 6), p.joints);
+  const MeshData tip = JointBall(0.018f * h, p.accent);
   if (!p.visor) {
     // Two round eyes: a dummy's painted face.
-    const MeshData eye = Painted(engine::meshkit::Cylinder(0.018f * h, 0.01f * h, 10), p.joints);
     parts.emplace_back(eye, Pose(Vec3(-0.04f, 0.0f, 0.103f) * h, Vec3(90.0f, 0.0f, 0.0f)));
     parts.emplace_back(eye, Pose(Vec3(0.04f, 0.0f, 0.103f) * h, Vec3(90.0f, 0.0f, 0.0f)));
   }
   if (p.antenna) {
-    const MeshData rod = Painted(engine::meshkit::Cylinder(0.006f * h, 0.12f * h, 6), p.joints);
-    const MeshData tip = JointBall(0.018f * h, p.accent);
     parts.emplace_back(rod, Pose(Vec3(0.07f, 0.18f, -0.02f) * h));
     parts.emplace_back(tip, Pose(Vec3(0.07f, 0.245f, -0.02f) * h));
   }

@@ -116,7 +116,8 @@ void BuildActiveDummy(Object& root, const BodyParams& body, const ActiveDummySet
   Object& animated = *rig.animatedRoot;
   Object& ragdoll = *root.FindChild("Ragdoll");
   dummy.dummySkeleton = ragdoll;
-  auto* balance = root.GetComponent<engine::RagdollBalance>();
+  auto* balance = &root.AddComponent<engine::RagdollBalance>();
+  balance->rig = rig;
   DressLimbs<game::DummyAIPart>(rig, [](game::DummyAIPart& part, bool head) {
     part.isHeadshot = head;
     part.isCrit = head;
