@@ -1,9 +1,12 @@
 #include "content/prefabs/register_prefabs.h"
 
+#include "content/models/bodies/body_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
+#include "content/prefabs/target_prefabs_a.h"
+#include "content/prefabs/target_prefabs_b.h"
 
 namespace content::prefabs {
 
@@ -11,7 +14,10 @@ void RegisterPrefabs() {
   RegisterStageSounds();
   RegisterEffectPrefabs();
   RegisterTargetPrefabs();
+  RegisterTargetPrefabsA();
+  RegisterTargetPrefabsB();
   RegisterGunPrefabs();
+  models::RegisterBodyPrefabs();
 }
 
 }  // namespace content::prefabs

@@ -225,6 +225,8 @@ void RagdollRig::OnPhysicsStep() {
 void RagdollRig::FollowKinematically(bool simulate) {
   for (auto& m : muscles) {
     Rigidbody* rb = m.body.Get();
+    // A limb that something made physical falls as a plain ragdoll; the animation lets it go.
+    if (!rb->isKinematic) continue;
     const Vec3 p = BoneCentre(m);
     const Quat q = m.bone->GetTransform().Rotation();
     if (simulate) {

@@ -29,7 +29,7 @@ constexpr float kDelayedDestroySeconds = 0.01f;
 int HealthFromPower(float power) { return int(power * 10.0f) + 5; }
 }  // namespace
 
-void DummyAI::OnCreate() {
+void DummyAI::FindRig() {
   engine::Object& self = GetObject();
   ragdollRig = self.GetComponentInChildren<engine::RagdollRig>();
   ragdollBehaviour = self.GetComponentInChildren<engine::RagdollBalance>();
@@ -37,6 +37,10 @@ void DummyAI::OnCreate() {
   self.GetComponentsInChildren(limbs, true);
   parts.clear();
   for (DummyAIPart* p : limbs) parts.emplace_back(p);
+}
+
+void DummyAI::OnCreate() {
+  FindRig();
   if (engine::Object* skeleton = dummySkeleton.Get()) {
     std::vector<engine::MeshRenderer*> renderers;
     skeleton->GetComponentsInChildren(renderers, true);
@@ -51,10 +55,20 @@ void DummyAI::OnCreate() {
 
 void DummyAI::OnStart() {
   Health::OnStart();
+  // A body put together on a live object was created before its rig and limbs.
+  if (!ragdollRig || parts.empty()) FindRig();
   if (engine::Object* o = engine::FindWithLabel("sceneManager"))
     sceneManager = o->GetComponent<game::sceneManager>();
   dummyNavigation = GetObject().GetComponentInChildren<DummyNavigation>();
   audioSrc = GetComponent<engine::AudioSource>();
+  // Copies of a template carry no event subscriptions, so the body ties its legs to its balance here.
+  engine::RagdollBalance* balance = ragdollBehaviour.Get();
+  if (DummyNavigation* nav = dummyNavigation.Get(); nav && balance) {
+    balance->onLoseBalance.Subscribe<&DummyNavigation::handleLoseBalance>(nav);
+    balance->onGetUpProne.Subscribe<&DummyNavigation::handleGetUpProne>(nav);
+    balance->onGetUpSupine.Subscribe<&DummyNavigation::handleGetUpSupine>(nav);
+    balance->onGetUp.Subscribe<&DummyNavigation::handleGotUp>(nav);
+  }
   ScaleDummyForGunLevel();
   ScaleDummyForStageAttempts();
   if (currentHealth <= 1) {

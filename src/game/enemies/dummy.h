@@ -88,6 +88,7 @@ class DummyAI : public Health {
   void ScaleDummyForStageAttempts();
 
  private:
+  void FindRig();
   engine::Routine ShowGroupedDamage(int marker);
   engine::Routine PlayHeadshotSound();
   engine::Routine PlayDeathSound();

@@ -42,7 +42,8 @@ engine::Routine AgentLinkMoverDummy::Watch() {
   for (;;) {
     engine::NavAgent* agent = agent_.Get();
     if (!agent) co_return;
-    if (agent->IsOnOffMeshLink()) {
+    // A link that the agent crosses by itself has no ends to move between.
+    if (agent->IsOnOffMeshLink() && agent->CurrentOffMeshLinkData().valid) {
       // One move, a step a frame, from where the agent stands to the link's end.
       const engine::Vec3 start = agent->NextPosition();
       const engine::Vec3 end = LinkEnd(*agent);

@@ -6,8 +6,11 @@
 #include "game/enemies/attackers.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
+#include "game/targets/animals.h"
 #include "game/targets/floating.h"
+#include "game/targets/surfaces.h"
 #include "game/targets/target.h"
 
 namespace game {
@@ -107,7 +110,46 @@ void EnterTriggerTargetCount::OnTriggerEnter(engine::Collider& other) {
   if (!sm || !t || !countedTargets.insert(t->GetObject().InstanceId()).second) return;
   ++sm->targetHit_colliderTrigger;
   sm->IncrementUniversalHitAndCheckCompletion();
-  if (sm->usePoints && t->isWorthPointsInObjectiveArea) ScorePoints();
+  const Cardboard* cardboard = dynamic_cast<const Cardboard*>(t);
+  if (sm->usePoints && !(cardboard && !cardboard->isWorthPoints) && t->isWorthPointsInObjectiveArea)
+    ScorePoints();
+}
+
+// ---- EnterTriggerForPoints ----
+
+void EnterTriggerForPoints::OnStart() {
+  TriggerZone::OnStart();
+  FindHud();
+}
+
+void EnterTriggerForPoints::OnTriggerEnter(engine::Collider& other) {
+  game::sceneManager* sm = sceneManager.Get();
+  Target* t = TargetOf(other);
+  if (!sm || !t) return;
+  if (!t->hasTriggeredPoints) {
+    ++sm->targetHit_colliderTrigger;
+    ScorePoints();
+    sm->CallIsStageComplete();
+    t->hasTriggeredPoints = true;
+  }
+  if (PhysicsMoveTowards* mover = t->GetComponent<PhysicsMoveTowards>()) mover->StopMoving();
+}
+
+// ---- EnterTriggerChickenCount ----
+
+void EnterTriggerChickenCount::OnStart() {
+  TriggerZone::OnStart();
+  FindHud();
+}
+
+void EnterTriggerChickenCount::OnTriggerEnter(engine::Collider& other) {
+  game::sceneManager* sm = sceneManager.Get();
+  const Chicken* chicken = other.GetObject().GetComponentInParent<Chicken>();
+  // Counted by the chicken, not by the collider, so that a bird of several colliders scores once.
+  if (!sm || !chicken || !chickensCounted.insert(chicken->GetObject().InstanceId()).second) return;
+  ++sm->targetHit_colliderTrigger;
+  ScorePoints();
+  sm->CallIsStageComplete();
 }
 
 // ---- enterTriggerDestroy ----

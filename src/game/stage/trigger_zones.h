@@ -22,6 +22,7 @@ class sceneManager;
 class AbstractTargetManager;
 class BossLoseExplosion;
 class DummyAI;
+class RagdollDummy;
 class Target;
 class HUD;
 class HUDDamageDisplay;
@@ -157,6 +158,22 @@ class EnterTriggerTargetCount final : public TriggerZone {
   void OnTriggerEnter(engine::Collider& other) override;
 };
 
+// An objective area: each target carried into it scores once; every entry stops its mover.
+class EnterTriggerForPoints final : public TriggerZone {
+ public:
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// Counts and scores each chicken that enters, once.
+class EnterTriggerChickenCount final : public TriggerZone {
+ public:
+  std::set<int> chickensCounted;  // the chickens' object ids
+
+  void OnStart() override;
+  void OnTriggerEnter(engine::Collider& other) override;
+};
+
 // Removes live targets that fall in, 0.1 s after each arrives, and counts them as destroyed.
 class enterTriggerDestroy final : public TriggerZone {
  public:
@@ -214,6 +231,18 @@ class enterWarningIndicatorTrigger final : public TriggerZone {
 
   void OnStart() override;
   void OnTriggerEnter(engine::Collider& other) override;
+};
+
+// The player walking in sets off the shooters, and a moment later pushes the props meant to fly.
+class ShootTrigger final : public TriggerZone {
+ public:
+  engine::Handle<RagdollDummy> enemy1, enemy2, enemy3, enemy4, enemy5, enemy6;  // each optional
+  float timeToWait = 0.0f;  // game seconds from the shot to the pushes
+  engine::ObjectHandle gameObjectToMoveOnShot1, gameObjectToMoveOnShot2, gameObjectToMoveOnShot3;
+  engine::Vec3 forceToApply1{0.0f}, forceToApply2{0.0f}, forceToApply3{0.0f};  // plain forces, not scaled
+
+  void OnTriggerEnter(engine::Collider& other) override;
+  void ShootOtherObjects();
 };
 
 // Anything entering hits `targetToAddForceTo` at the zone's position.

@@ -1,47 +1,18 @@
-// The trigger zones that answer enemy bodies: dummies, pip figures and their limbs.
+// The trigger zones that answer enemy bodies and their limbs: the victory area, the dummy remover, the
+// warning area and the shooters' zone.
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/object.h"
 #include "game/enemies/dummy.h"
 #include "game/enemies/dummy_limbs.h"
-#include "game/enemies/low_poly_men.h"
+#include "game/enemies/posed_ragdolls.h"
 #include "game/enemies/waves.h"
-#include "game/stage/fail_cinematic.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/trigger_zones.h"
 #include "game/targets/target.h"
 
 namespace game {
-
-// ---- enterTrigger ----
-
-void enterTrigger::OnStart() {
-  TriggerZone::OnStart();
-  if (engine::Object* o = engine::FindWithLabel("BossLoseExplosion"))
-    bossLoseExplosion = o->GetComponent<BossLoseExplosion>();
-}
-
-void enterTrigger::OnTriggerEnter(engine::Collider& other) { Arrive(other, false); }
-void enterTrigger::OnTriggerStay(engine::Collider& other) { Arrive(other, true); }
-
-void enterTrigger::Arrive(engine::Collider& other, bool dummiesOnly) {
-  game::sceneManager* sm = sceneManager.Get();
-  // Only a live stage is judged: an arrival before it would otherwise use the zone up for nothing.
-  if (isTriggeredStageEnd || !sm || !sm->live || !IsLabelledTarget(other) || !LiveTargetOf(other)) return;
-  engine::Object& o = other.GetObject();
-  if (DummyAI* dummy = o.GetComponentInParent<DummyAI>()) {
-    if (!dummy->isRagdollBehaviourActive()) return;
-    dummy->isWinner = true;
-    if (BossLoseExplosion* cinematic = bossLoseExplosion.Get(); cinematic && !dummy->parts.empty())
-      if (DummyAIPart* first = dummy->parts.front().Get()) cinematic->bomb = first->GetObject();
-  } else if (LowPolyMan* man = o.GetComponentInParent<LowPolyMan>(); man && man->alive && !dummiesOnly) {
-    man->isWinner = true;
-  } else {
-    return;
-  }
-  sm->stageEnd(!isFailTrigger);
-  isTriggeredStageEnd = true;
-}
 
 // ---- DummyVictoryArea ----
 
@@ -85,6 +56,25 @@ void enterWarningIndicatorTrigger::OnTriggerEnter(engine::Collider& other) {
   // The body's own identifier, which its death event also carries, so the indicator goes with the body.
   if (DummyAI* dummy = other.GetObject().GetComponentInParent<DummyAI>(); dummy && dummy->alive)
     manager->ActivateWarningIndicator(dummy->BodyId());
+}
+
+// ---- ShootTrigger ----
+
+void ShootTrigger::OnTriggerEnter(engine::Collider& other) {
+  if (!other.GetObject().HasLabel("Player")) return;
+  for (const auto* enemy : {&enemy1, &enemy2, &enemy3, &enemy4, &enemy5, &enemy6})
+    if (RagdollDummy* shooter = enemy->Get()) shooter->ShootTrigger();
+  if (enemy1) Invoke<&ShootTrigger::ShootOtherObjects>("ShootOtherObjects", timeToWait);
+}
+
+void ShootTrigger::ShootOtherObjects() {
+  const std::pair<const engine::ObjectHandle*, engine::Vec3> pushes[] = {
+      {&gameObjectToMoveOnShot1, forceToApply1},
+      {&gameObjectToMoveOnShot2, forceToApply2},
+      {&gameObjectToMoveOnShot3, forceToApply3}};
+  for (const auto& [object, force] : pushes)
+    if (engine::Object* o = object->Get())
+      if (auto* body = o->GetComponent<engine::Rigidbody>()) body->AddForce(force);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
@@ -61,8 +62,20 @@ void DestroySpring(engine::Object& o) {
 }
 }  // namespace
 
-void ConstantForce::OnPhysicsStep() {
-  if (auto* body = GetComponent<engine::Rigidbody>()) body->AddForce(force);
+void BalloonString::OnLateFrame() {
+  auto* line = GetComponent<engine::LineRenderer>();
+  if (!line) return;
+  const bool tied = !tiedTo || spring;
+  if (!balloon || balloon->IsDestroying() || !tied) {
+    line->SetEnabled(false);
+    return;
+  }
+  const engine::Vec3 from = balloon->GetTransform().TransformPoint(knot);
+  const engine::Vec3 to = tiedTo ? tiedTo->GetTransform().TransformPoint(tiePoint)
+                                 : from - engine::Vec3(0.0f, kDangleLength, 0.0f);
+  // A slight sag in the middle, as a loose ribbon hangs.
+  const engine::Vec3 middle = (from + to) * 0.5f + engine::Vec3(0.02f, -0.03f, 0.0f);
+  line->points = {from, middle, to};
 }
 
 // ---- the shot sequence ----

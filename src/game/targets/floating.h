@@ -13,21 +13,30 @@
 #include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/routine.h"
+#include "game/targets/plates.h"  // ConstantForce, the lift of balloons
 #include "game/targets/target.h"
 
 namespace engine {
+class LineRenderer;
 class ParticleSystem;
-}
+class SpringJoint;
+}  // namespace engine
 
 namespace game {
 
-// A force in world axes added to its object's rigid body every physics step: the lift of a balloon, the
-// upward pull of a launched target.
-class ConstantForce : public engine::Component {
+// The string a balloon holds by: a line from the balloon's knot to what hangs from it (or, with nothing,
+// a length that dangles below), drawn while the balloon and the spring that ties it are there.
+class BalloonString : public engine::Component {
  public:
-  engine::Vec3 force{0.0f};
+  static constexpr float kDangleLength = 0.7f;
 
-  void OnPhysicsStep() override;
+  engine::ObjectHandle balloon;                // where the string starts
+  engine::Vec3 knot{0.0f};                     // the knot, in the balloon's space
+  engine::ObjectHandle tiedTo;                 // what hangs from it, or none
+  engine::Vec3 tiePoint{0.0f};                 // where it is tied, in that object's space
+  engine::Handle<engine::SpringJoint> spring;  // the tie; once it is gone the string is too
+
+  void OnLateFrame() override;
 };
 
 // The shot sequence of the whole family.

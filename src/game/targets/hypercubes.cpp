@@ -14,8 +14,8 @@
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
 #include "game/presentation/hud_damage_display.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
-#include "game/targets/launchers.h"
 
 namespace game {
 
@@ -32,6 +32,7 @@ constexpr float kPushMin = 50.0f, kPushMax = 75.0f;  // per unit of power
 
 void HyperCube::OnStart() {
   Target::OnStart();
+  tweenMover = GetComponent<TweenObject>();
   SetHpTexts();
   SetHpColor();
 }
@@ -87,7 +88,7 @@ void HyperCube::targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, floa
     CountKill(&sceneManager::targetHit_hyperCube);
     AwardPoints();
   }
-  StopGlide(GetObject());
+  if (tweenMover) tweenMover->StopMoving();
   if (rb) {
     rb->constraints &= ~engine::kFreezeRotation;
     rb->useGravity = true;
@@ -152,11 +153,17 @@ void HypercubeSpawner::spawnHypercube(int, engine::Ease, float tweenTime) {
   }
   cube->SetHealth(cubeHps[spawnIntervalCount]);
   cube->isTakingDamage = true;
-  if (i < static_cast<int>(destinationLocations.size()) && destinationLocations[i])
-    StartGlide(cube->GetObject(), destinationLocations[i]->GetTransform().Position(), tweenTime);
-  else
-    engine::LogError("HypercubeSpawner '{}': spawn location {} has no destination; the cube stays put.",
-                     GetObject().Name(), i);
+  auto* mover = cube->GetComponent<TweenObject>();
+  if (!mover || i >= static_cast<int>(destinationLocations.size()) || !destinationLocations[i]) {
+    engine::LogError(
+        "HypercubeSpawner '{}': the cube from spawn location {} has no mover or no destination; "
+        "give the template a TweenObject and each spawn location a destination.",
+        GetObject().Name(), i);
+    return;
+  }
+  mover->TargetPosition = destinationLocations[i];
+  mover->isYoyo = false;
+  mover->TweenTime = tweenTime;
 }
 
 }  // namespace game

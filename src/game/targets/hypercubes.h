@@ -21,6 +21,8 @@ class Text;
 
 namespace game {
 
+class TweenObject;
+
 class HyperCube : public TargetHealth {
  public:
   static constexpr float kLightIntensity = 0.005f;  // of a light whose colour is written in 0..255
@@ -28,6 +30,7 @@ class HyperCube : public TargetHealth {
 
   std::vector<engine::Handle<engine::Text>> txts_hp;      // the numbers on its faces
   engine::Handle<engine::Light> deathLight;               // follows the health colour
+  engine::Handle<TweenObject> tweenMover;                 // its own mover, taken at start; may be absent
   engine::ObjectHandle middle;                            // the glowing core, whose material takes the colour
   engine::Color emissionColor{0.0f, 255.0f, 0.0f, 1.0f};  // the health colour last computed
   bool isTakingDamage = false;                            // false: 1 per hit; true: floor(base x damage)

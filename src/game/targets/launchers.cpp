@@ -10,6 +10,7 @@
 #include "engine/scene/resources.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_var.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/floating.h"
 
@@ -32,18 +33,7 @@ constexpr int kTumbleUpMin = 10, kTumbleUpMax = 24;
 float Uniform(float min, float max) { return engine::Engine::Get().Rng().Range(min, max); }
 int Whole(int min, int max) { return engine::Engine::Get().Rng().Range(min, max + 1); }
 
-// The tween id of an object's glide.
-std::string GlideId(const engine::Object& o) { return "projectileGlide" + std::to_string(o.InstanceId()); }
 }  // namespace
-
-void StartGlide(engine::Object& object, engine::Vec3 destination, float seconds) {
-  engine::Tween::Kill(GlideId(object));
-  engine::Tween::Move(object.GetTransform(), destination, seconds)
-      .SetEase(engine::Ease::Linear)
-      .SetId(GlideId(object));
-}
-
-void StopGlide(engine::Object& object) { engine::Tween::Kill(GlideId(object)); }
 
 // ---- TargetLauncher ----
 
@@ -191,8 +181,7 @@ void ProjectileSpawner::spawnProjectile(float tweenTime) {
   engine::Object* copy =
       engine::Spawn(prefab1, GetTransform().Position(), engine::IdentityQuat(), &GetTransform());
   if (!copy) return;
-  const engine::Vec3 destination = point->GetTransform().Position();
-  copy->GetTransform().LookAt(destination);
+  copy->GetTransform().LookAt(point->GetTransform().Position());
   auto* projectile = copy->GetComponentInChildren<ProjectileEnemy>();
   if (!projectile) {
     engine::LogError("ProjectileSpawner '{}': template '{}' carries no ProjectileEnemy.", GetObject().Name(),
@@ -201,7 +190,17 @@ void ProjectileSpawner::spawnProjectile(float tweenTime) {
     return;
   }
   projectile->isWorthPoints = isBulletsWorthPoints;
-  StartGlide(projectile->GetObject(), destination, tweenTime);
+  // The mover carries it in a straight line to the point once it starts, and only there.
+  auto* mover = projectile->GetComponent<TweenObject>();
+  if (!mover) {
+    engine::LogError("ProjectileSpawner '{}': template '{}' has no TweenObject to fly by; give it one.",
+                     GetObject().Name(), prefab1);
+    return;
+  }
+  mover->TargetPosition = point;
+  mover->isYoyo = false;
+  mover->TweenTime = tweenTime;
+  mover->easeType = engine::Ease::Linear;
 }
 
 // ---- ProjectileEnemy ----
@@ -261,7 +260,7 @@ void ProjectileEnemy::ReactToExplosion(float, engine::Vec3 direction) {
 void ProjectileEnemy::Die(engine::Vec3 push) {
   engine::Transform& t = GetTransform();
   engine::Tween::Scale(t, t.LocalScale() * kDeathShrink, kDeathShrinkSeconds);
-  StopGlide(GetObject());
+  if (auto* mover = GetComponent<TweenObject>()) mover->StopMoving();
   const float m = ForceMultiplier();
   if (rb) {
     rb->useGravity = true;

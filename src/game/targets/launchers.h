@@ -22,11 +22,6 @@ class ParticleSystem;
 
 namespace game {
 
-// Carries an object in a straight line to `destination` over `seconds`, once, and then leaves it there:
-// how projectiles and hypercubes travel. StopGlide leaves it where it is.
-void StartGlide(engine::Object& object, engine::Vec3 destination, float seconds);
-void StopGlide(engine::Object& object);
-
 class TargetLauncher : public engine::Component {
  public:
   // What LaunchTarget throws; Target3 throws nothing.

@@ -4,10 +4,12 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/engine.h"
 #include "game/core/global_var.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 
 namespace game {
@@ -86,6 +88,7 @@ bool Orb::targetHit(engine::Vec3 pos, engine::Vec3 forceDir, float power, float)
   dead_ = true;
   ActivateDeath();
   StartRoutine(playSound("die"));
+  if (tweener) tweener->StopMoving();
   return true;
 }
 
@@ -167,6 +170,11 @@ void OrbPart::ReactToDeath(engine::Vec3 pos, float power) {
   if (!alive) return;
   alive = false;
   const engine::Vec3 centre = parent ? parent->GetTransform().Position() : GetTransform().Position();
+  // Whatever held it to the orb lets go.
+  if (auto* joint = GetComponent<engine::Joint>()) {
+    joint->SetEnabled(false);
+    engine::Destroy(*joint);
+  }
   GetTransform().SetParent(nullptr, true);
   engine::Rigidbody& body = MakeLoose(GetObject());
   rb = &body;

@@ -26,6 +26,7 @@ namespace game {
 
 class OrbPart;
 class sceneManager;
+class TweenObject;
 
 class Orb : public Health {
  public:
@@ -34,6 +35,7 @@ class Orb : public Health {
   std::vector<int> losePartPercentages;  // health thresholds in percent, highest first
   int lostPartsCount = 0;                // thresholds used
   std::vector<engine::Handle<OrbPart>> childParts;
+  engine::Handle<TweenObject> tweener;  // the mover that carries it, or none
   std::vector<std::shared_ptr<engine::AudioClip>> hitSounds;
   std::vector<std::shared_ptr<engine::AudioClip>> dieSounds;
   engine::Handle<game::sceneManager> sceneManager;

@@ -4,7 +4,10 @@
 #include <functional>
 
 #include "game/enemies/attackers.h"
+#include "game/stage/movers.h"
+#include "game/targets/animals.h"
 #include "game/targets/floating.h"
+#include "game/targets/surfaces.h"
 #include "game/targets/target.h"
 #include "game/targets/targets_fixture.h"
 
@@ -163,6 +166,44 @@ TEST_F(TriggerZonesTest, ACountingZoneCountsEachTargetOnceAndScoresWhereItIsWort
   RunSeconds(1.5f);
   EXPECT_EQ(stage->targetHit_colliderTrigger, 2);
   EXPECT_EQ(stage->targetHit_universal, 2);
+  EXPECT_EQ(stage->stat_points, 100);
+}
+
+TEST_F(TriggerZonesTest, ACardboardTargetNotWorthPointsCountsButScoresNothing) {
+  stage->usePoints = true;
+  Zone<EnterTriggerTargetCount>();
+  MakeTarget<Cardboard>("box", {0, 2, 0}).isWorthPoints = false;
+  BeginStage();
+  RunSeconds(1.5f);
+  EXPECT_EQ(stage->targetHit_colliderTrigger, 1);
+  EXPECT_EQ(stage->stat_points, 0);
+}
+
+TEST_F(TriggerZonesTest, AnObjectiveAreaScoresATargetOnceButStopsItsMoverAtEveryEntry) {
+  Zone<EnterTriggerForPoints>();
+  Crate& crate = Falling("crate");
+  PhysicsMoveTowards& mover = crate.GetObject().AddComponent<PhysicsMoveTowards>();
+  BeginStage();
+  RunSeconds(1.5f);
+  EXPECT_TRUE(crate.hasTriggeredPoints);
+  EXPECT_TRUE(mover.stopMoving);
+  mover.stopMoving = false;
+  crate.GetTransform().SetPosition({0, 2, 0});
+  crate.GetComponent<engine::Rigidbody>()->SetVelocity(engine::Vec3(0.0f));
+  RunSeconds(1.5f);
+  EXPECT_TRUE(mover.stopMoving) << "stopped again";
+  EXPECT_EQ(stage->targetHit_colliderTrigger, 1);
+  EXPECT_EQ(stage->stat_points, 100);
+}
+
+TEST_F(TriggerZonesTest, AChickenZoneCountsEachChickenOnceWithoutAPointsStage) {
+  Zone<EnterTriggerChickenCount>();
+  Chicken& hen = MakeTarget<Chicken>("hen", {0, 2, 0});
+  hen.GetObject().CreateChild("wing").AddComponent<engine::BoxCollider>().size = engine::Vec3(0.3f);
+  Falling("crate", 2.0f, 1.5f);  // not a chicken
+  BeginStage();
+  RunSeconds(1.5f);
+  EXPECT_EQ(stage->targetHit_colliderTrigger, 1) << "one hen of two colliders";
   EXPECT_EQ(stage->stat_points, 100);
 }
 
