@@ -1,6 +1,7 @@
 #include "content/prefabs/register_prefabs.h"
 
 #include "content/models/bodies/body_prefabs.h"
+#include "content/prefabs/bullet_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
@@ -18,6 +19,7 @@ void RegisterPrefabs() {
   RegisterTargetPrefabsB();
   RegisterGunPrefabs();
   models::RegisterBodyPrefabs();
+  RegisterBulletPrefabs();
 }
 
 }  // namespace content::prefabs

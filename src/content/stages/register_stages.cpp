@@ -2,6 +2,7 @@
 
 #include "content/prefabs/register_prefabs.h"
 #include "content/stages/enemy_stages.h"
+#include "content/stages/gun_range_stages.h"
 #include "content/stages/usp_stages.h"
 
 namespace content::stages {
@@ -11,6 +12,7 @@ void RegisterStages() {
   RegisterUspStages();
   RegisterEnemyPrefabs();
   RegisterEnemyStages();
+  RegisterGunRangeStages();
 }
 
 }  // namespace content::stages
