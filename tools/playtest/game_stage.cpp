@@ -20,6 +20,7 @@
 #include "game/presentation/score_menu.h"
 #include "game/presentation/score_menu_bonus.h"
 #include "game/presentation/stage_menus.h"
+#include "game/stage/kill_cam.h"
 #include "game/stage/scene_manager.h"
 #include "headless_game.h"
 #include "players/player.h"
@@ -77,7 +78,6 @@ class GameReferee : public Referee {
     if (won_ && !sm && everSawController_) return Outcome::Won;
     everSawController_ = everSawController_ || sm;
     if (sm && sm->stageEnded) {
-      // While a chest is being opened and emptied the end is still being shown.
       if (endedAt_ < 0.0 || LootScreenShown()) endedAt_ = engine::Time::RealNow();
       if (engine::Time::RealNow() - endedAt_ > kEndScreenSeconds) {
         NoteError(fmt::format("{} ended {} but showed neither its result nor its fail screen", stage_.scene,
@@ -112,7 +112,10 @@ class GameReferee : public Referee {
     }
     return !engine::FindAllOfType<game::ScoreMenuBonus>().empty();
   }
+  // The kill cam's replay or a chest being opened and emptied: the end is still being shown.
   static bool LootScreenShown() {
+    for (game::DeathCam* cam : engine::FindAllOfType<game::DeathCam>())
+      if (cam->deathCamActive) return true;
     for (game::LootBox* chest : engine::FindAllOfType<game::LootBox>())
       if (chest->isOpened) return true;
     return false;

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "content/models/bodies/body.h"
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/navigation/navigation.h"
 #include "engine/ragdoll/ragdoll.h"
@@ -87,6 +89,7 @@ static_assert(InTypeOrder(), "the dummy templates must follow the order of Dummy
 constexpr engine::Vec2 kBarSize{90.0f, 12.0f};  // canvas units of the bar over a dummy's head
 constexpr float kBarPixelsPerUnit = 100.0f;
 constexpr float kBarAboveHead = 0.35f;  // metres
+constexpr float kLimbShade = 0.7f;
 constexpr int kHeadLimb = static_cast<int>(models::Limb::Head);
 
 // The bar that floats over the dummy's head: a dark track and a fill that its health drives.
@@ -119,6 +122,8 @@ void BuildDummy(engine::Object& root, const DummyTemplate& t, const GaitRow& g) 
   models::BodyParams body =
       t.gait == G::Giant || t.gait == G::ZombieGiant ? models::SoldierBotBody() : models::TrainingDummyBody();
   body.primary = t.bonusColour >= 0 ? kBonusColours[static_cast<size_t>(t.bonusColour)] : g.shell;
+  // Limbs in a deeper shade of the shell: the whole figure reads as one saturated target on the range.
+  body.secondary = {body.primary.r * kLimbShade, body.primary.g * kLimbShade, body.primary.b * kLimbShade};
   body.height = g.height;
   body.bulk = g.bulk;
   engine::RagdollRig& rig = models::BuildBody(root, body);
@@ -139,15 +144,24 @@ void BuildDummy(engine::Object& root, const DummyTemplate& t, const GaitRow& g) 
   balance.onGetUpSupine.Subscribe<&game::DummyNavigation::handleGetUpSupine>(&navigation);
   balance.onGetUp.Subscribe<&game::DummyNavigation::handleGotUp>(&navigation);
 
+  const auto hit = StageSound("sfx_hit_man");
+  const auto ricochets = StageSounds("sfx_ricochet");
   for (size_t i = 0; i < rig.muscles.size(); ++i) {
     engine::Object& limb = rig.muscles[i].body->GetObject();
     limb.SetLabel(game::kTargetLabel);
     auto& part = limb.AddComponent<game::DummyAIPart>();
     part.isHeadshot = static_cast<int>(i) == kHeadLimb;
     part.isCrit = part.isHeadshot;
+    part.hitSound = hit;
+    part.ricochetSounds = ricochets;
+    part.fx = std::string(kDecalHole);
+    part.fx2 = std::string(kImpactDust);
   }
   auto& dummy = root.AddComponent<game::DummyAI>();
   dummy.maxHealth = t.health;
+  dummy.audioSrc = root.GetComponent<engine::AudioSource>();
+  dummy.sfx_deathsound = StageSound("sfx_hit_popper");
+  dummy.sfx_headshots = {StageSound("sfx_hit_gong")};
   BuildHealthBar(root, rig.muscles[kHeadLimb].body->GetObject(), g.height);
 }
 

@@ -55,7 +55,7 @@ std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
 // ---- the stage's ground plan: the player at z = 0 looks along +z ----
 constexpr float kGround = -kEyeHeight;
 constexpr std::array<Vec3, 3> kSpawnPoints = {
-    {{-6.0f, kGround, 38.0f}, {0.0f, kGround, 42.0f}, {6.0f, kGround, 38.0f}}};
+    {{-4.0f, kGround, 24.0f}, {0.0f, kGround, 26.0f}, {4.0f, kGround, 24.0f}}};
 constexpr Vec3 kGoal{0.0f, kGround, 1.0f};
 constexpr Vec3 kGoalZone{0.0f, kGround + 1.0f, 3.0f};  // where a dummy reaching the player blows up
 constexpr Vec3 kGoalZoneSize{18.0f, 2.0f, 1.5f};
@@ -77,15 +77,14 @@ struct Wave {
 };
 
 constexpr Wave kBossWaves[] = {
-    {3, 6, T::WALK_30, "WAVE 1", "They walk in"},
-    {4, 8, T::JOG_30, "WAVE 2", "Faster now"},
-    {1, 1, T::GIANT_350, "THE CHOPPER", "Bring it down"},
+    {1, 2, T::SLOW_1, "WAVE 1", "One shot each"},
+    {2, 6, T::SLOW_1, "WAVE 2", "Two of them"},
+    {1, 1, T::SLOW_30, "THE CHOPPER", "Slow, and hard to stop"},
 };
 constexpr Wave kTimedWaves[] = {
-    {3, 6, T::WALK_50, "", "Hold the line"},
-    {4, 8, T::JOG_50, "", "They are running"},
-    {5, 10, T::RUN_50, "", "Keep them back"},
-    {2, 4, T::GIANT_500, "", "Giants"},
+    {1, 2, T::SLOW_1, "", "Hold the line"},
+    {2, 6, T::SLOW_1, "", "Keep them back"},
+    {2, 6, T::SLOW_15, "", "The last of them"},
 };
 
 int Total(std::span<const Wave> waves) {
@@ -102,15 +101,16 @@ struct WaveBanner {
 WaveBanner BuildWaveBanner(Object& gui) {
   Object& frame = gui.CreateChild("WaveBanner");
   theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
-  w::PanelWidget panel = w::MakePanel(frame, "waveText", {640.0f, 230.0f}, {{0.5f, 1.0f}, {0.0f, 150.0f}});
+  // It grows by half while it shows, about its middle: room is left above it for that.
+  w::PanelWidget panel = w::MakePanel(frame, "waveText", {560.0f, 200.0f}, {{0.5f, 0.72f}, {0.0f, 0.0f}});
   WaveBanner b;
   b.panel = &panel.root;
-  b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {600.0f, 80.0f},
-                          {{0.5f, 1.0f}, {0.0f, 20.0f}}, engine::TextAnchor::MiddleCenter, true);
-  b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText, {600.0f, 50.0f},
+  b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {520.0f, 80.0f},
+                          {{0.5f, 1.0f}, {0.0f, 14.0f}}, engine::TextAnchor::MiddleCenter, true);
+  b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText, {520.0f, 50.0f},
                              {{0.5f, 0.5f}, {0.0f, 10.0f}});
   b.count = &w::MakeLabel(panel.root, "txt_enemy_count", "", theme::font::kHeading, c::kDanger,
-                          {600.0f, 60.0f}, {{0.5f, 0.0f}, {0.0f, 16.0f}});
+                          {520.0f, 60.0f}, {{0.5f, 0.0f}, {0.0f, 16.0f}});
   engine::Image& warning = w::MakeIcon(frame, "image_warning_indicator", Icon::Crosshair, 120.0f, c::kDanger,
                                        {{0.5f, 0.5f}, {0.0f, -220.0f}});
   b.warning = &warning.GetObject();
