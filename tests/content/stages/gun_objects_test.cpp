@@ -4,6 +4,8 @@
 // and camera places its sight lines up with.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "content/stages/gun_range_stages.h"
@@ -81,6 +83,17 @@ TEST_P(GunObjectTest, FiresCyclesAndReloadsAsItsKind) {
   ASSERT_TRUE(Until([&] { return gun.gunState == "idle" && gun.mag == full; }, 30.0f))
       << gun.gunState << " with " << gun.mag << " of " << full;
   EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+TEST(GunRangeBriefing, EveryRangeStageHasABriefingInTheLanguageFile) {
+  const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
+  std::ifstream in(assets / "Locale" / "locale_en.json");
+  ASSERT_TRUE(in) << "no English language file under " << assets;
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const GunRangeStage& s : GunRangeStages()) {
+    const std::string scene = "sc_" + std::string(s.gun) + "_" + std::string(s.key);
+    EXPECT_NE(text.find("\"key\": \"" + scene + "\""), std::string::npos) << scene << " has no briefing";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGunAndVariant, GunObjectTest, ::testing::ValuesIn(GunRangeStages()),
