@@ -8,6 +8,7 @@
 #include "content/models/model_kit.h"
 #include "content/models/usp_rig.h"
 #include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/gun_sights.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/sounds/gun_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -136,6 +137,7 @@ void BuildUspGun(Object& root) {
   rig.SetLabel("stageGun");
   rig.AddComponent<engine::AudioSource>();
   auto& gun = rig.AddComponent<game::Gun>();
+  AddGunSight(rig);
 
   gun.muzzlePos = rig.FindChild("Rig/Holder/usp/Muzzle");
   gun.fx_muzzleFlash = std::string(kMuzzleFlash);

@@ -1,5 +1,6 @@
 #include "content/prefabs/register_prefabs.h"
 
+#include "content/prefabs/bullet_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
@@ -12,6 +13,7 @@ void RegisterPrefabs() {
   RegisterEffectPrefabs();
   RegisterTargetPrefabs();
   RegisterGunPrefabs();
+  RegisterBulletPrefabs();
 }
 
 }  // namespace content::prefabs

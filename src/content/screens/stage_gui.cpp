@@ -1,5 +1,6 @@
 #include "content/screens/stage_gui.h"
 
+#include "content/screens/boost_panel.h"
 #include "content/screens/icons.h"
 #include "content/screens/stage_briefing.h"
 #include "content/screens/stage_dialogs.h"
@@ -8,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/sprite.h"
+#include "game/economy/boost_refill.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/menu_briefing.h"
 #include "game/presentation/stage_menus.h"
@@ -29,6 +31,7 @@ StageGui BuildStageGui(game::sceneManager* controller, const std::string& inform
 
   StageHudParts hud = BuildStageHud(canvas, screen.safe, information);
   game::MenuBriefing& briefing = BuildStageBriefing(canvas);
+  briefing.BoostStore = &BuildBoostPanel(canvas, briefing).GetObject();
   game::PauseMenu& pause = BuildPauseScreen(canvas);
   game::PromptAbort& abort = BuildAbortPrompt(canvas);
   game::FailMenu& fail = BuildFailScreen(canvas, abort);

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "content/screens/boost_panel.h"
+
 #include "content/screens/stage_animations.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
@@ -57,6 +60,9 @@ constexpr float kMagazineFontSize = 56.0f;
 // The three message slots float up above the crosshair, the first nearest to it.
 constexpr float kMessageRise[3] = {230.0f, 290.0f, 350.0f};
 constexpr Vec2 kMessageBox{900.0f, 84.0f};
+
+constexpr float kReticleDot = 16.0f;  // canvas units across
+constexpr engine::Color kReticleRed = engine::Color::Hex(0xff3b30, 0.95f);
 
 // The floating numbers fly up from just above the crosshair; the score pop-up rises from below it.
 constexpr Vec2 kNumberBox{240.0f, 60.0f};
@@ -149,6 +155,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   flash.GetTransform().SetSiblingIndex(0);
   auto& flashImage = flash.AddComponent<engine::Image>();
   flashImage.raycastTarget = false;
+  flashImage.sprite = FlashVignette();
   flashImage.SetEnabled(false);
   auto& flasher = flash.AddComponent<game::Flasher>();
   flasher.img = &flashImage;
@@ -175,6 +182,14 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   cross.raycastTarget = false;
   cross.GetObject().AddComponent<game::crosshair>();
   hud.crosshair = &cross.GetObject();
+  // The dot a red-dot sight puts on the aim; the gun shows it in a sight that has one.
+  Object& reticle = w::MakeRect(canvas, "Reticle", Vec2(kReticleDot)).GetObject();
+  reticle.SetLabel("Reticle");
+  auto& dot = reticle.AddComponent<engine::Image>();
+  dot.sprite = engine::SpriteKit::Circle(64);
+  dot.color = kReticleRed;
+  dot.raycastTarget = false;
+  dot.SetEnabled(false);
 
   // The touch controls.
   Object& buttons = w::MakeRect(root, "Buttons", {0.0f, 0.0f}).GetObject();
@@ -201,6 +216,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   hud.Button_Iron_Image_left = left.ironImage;
   hud.Button_Boost = right.boost;
   hud.Button_Boost_left = left.boost;
+  BuildBoostControls(root, canvas, *right.boost, *left.boost, flasher);
   hud.txt_mag = right.mag;
   hud.txt_mag_left = left.mag;
   hud.iconLowMag = right.lowMag;

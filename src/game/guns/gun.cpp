@@ -14,6 +14,8 @@
 #include "engine/ui/image.h"
 #include "game/core/global_var.h"
 #include "game/economy/global_operation_manager.h"
+#include "game/guns/bullet.h"
+#include "game/guns/gun_sight.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
@@ -90,6 +92,8 @@ void Gun::OnStart() {
   if (!camTarget) camTarget = engine::FindWithLabel("camTarget");
   if (!anim) anim = GetObject().GetComponentInChildren<engine::Animator>();
   if (!gunCasing) gunCasing = GetObject().GetComponentInChildren<Gun_Casing>();
+  if (!gunSight) gunSight = GetObject().GetComponentInChildren<GunSight>();
+  if (!sniper) sniper = GetObject().GetComponentInChildren<Sniper>();
   if (auto* source = GetObject().GetComponent<engine::AudioSource>()) audioSrc = source;
 
   if (!camPlayer) ReportMissing("enabled camera labelled \"MainCamera\"");
@@ -103,6 +107,10 @@ void Gun::OnStart() {
   if (reticle) reticle->SetEnabled(false);
   SetCrosshairImage(false);
   if (touchMove) touchMove->weight = weight;
+  if (sniper) {
+    if (crosshair) crosshair->SetActive(false);
+    isSniperRifle = true;
+  }
   if (camPlayer) camPlayerFov = camPlayer->fieldOfView;
   SetGunUpgradeStats();
   SetFullMagCap();
@@ -136,6 +144,7 @@ void Gun::SetGunUpgradeStats() {
     engine::Log("shakeStability: {}", shakeStability);
   }
   if (globalVar.gunNum == kSwayWeightGun && touchMove) touchMove->weight = s.Weight();
+  if (sniper) sniper->stability = s.Stability();
 }
 
 // ---- fire input ----
@@ -206,15 +215,19 @@ void Gun::fireGun() {
   if (!StageLive()) return;
   gunState = "fire";
   StartRoutine(cooldownTime());
-  startFX("muzzle");
+  if (BattleRifleSight() && ironSightOn)
+    startFX_BattleRifle();
+  else
+    startFX("muzzle");
 
   if (camPlayer) {
     const engine::Transform& eye = camPlayer->GetTransform();
-    if (isBulletGO)
-      engine::LogError(
-          "Gun: this gun object fires projectile bullets, which the game does not have yet; "
-          "clear isBulletGO to fire rays");
-    for (int pellet = 0; pellet < shotNum; ++pellet) FirePellet(eye.Position(), eye.Forward() * kAimLength);
+    for (int pellet = 0; pellet < shotNum; ++pellet) {
+      if (isBulletGO)
+        FireBullet(eye);
+      else
+        FirePellet(eye.Position(), eye.Forward() * kAimLength);
+    }
   }
 
   if (!gunAction) {
@@ -298,6 +311,24 @@ void Gun::FirePellet(Vec3 origin, Vec3 aim) {
     if (!target->isPenetrable) break;
   }
 }
+
+void Gun::FireBullet(const engine::Transform& eye) {
+  engine::Object* spawned =
+      bulletPrefab.empty() ? nullptr : engine::Spawn(bulletPrefab, eye.Position(), eye.Rotation());
+  Bullet* bullet = spawned ? spawned->GetComponent<Bullet>() : nullptr;
+  if (!bullet) {
+    engine::LogError(
+        "Gun: the gun fires projectile bullets but its bulletPrefab \"{}\" is no Bullet; set it "
+        "to a registered bullet prefab or clear isBulletGO",
+        bulletPrefab);
+    if (spawned) engine::Destroy(*spawned);
+    return;
+  }
+  bullet->SetFlightData(eye.Position(), static_cast<float>(bulletSpeed), *this);
+  bullet->ExecuteFlightPlan();
+}
+
+bool Gun::BattleRifleSight() const { return gunSight && gunSight->isBattleRifle; }
 
 engine::Routine Gun::cooldownTime() {
   co_await engine::WaitSeconds{fireRate};

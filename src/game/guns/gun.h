@@ -29,7 +29,9 @@ class ParticleSystem;
 
 namespace game {
 
+class GunSight;
 class HUD;
+class Sniper;
 class sceneManager;
 class touchMove;
 
@@ -73,8 +75,10 @@ class Gun : public engine::Component {
   std::string fx_muzzleFlash, fx_tracer;            // prefabs of the muzzle flash and the tracer
   ObjectRef fx_muzzleFlash_Instantiated, fx_tracer_Instantiated;           // the last ones spawned
   engine::Handle<engine::ParticleSystem> particleCasing, particleCasing2;  // ejected casings
-  ObjectRef crosshair;         // found: "crosshair", optional; hip-view image
-  bool isSniperRifle = false;  // the gun carries a sniper scope
+  ObjectRef crosshair;                // found: "crosshair", optional; hip-view image
+  engine::Handle<GunSight> gunSight;  // found: on the gun object; the sight's camera moves
+  engine::Handle<Sniper> sniper;      // found: on the gun object, optional; the sniper scope
+  bool isSniperRifle = false;         // the gun carries a sniper scope
   Clip sfx_fire, sfx_fire_supp, sfx_magout, sfx_magin, sfx_pump1, sfx_pump2, sfx_slide, sfx_slidelock,
       sfx_draw, sfx_ironon, sfx_ironoff;
   ObjectRef camTarget;  // found: "camTarget"; the aim that recoil kicks
@@ -176,8 +180,8 @@ class Gun : public engine::Component {
   void Anim_actionOpen();
   void Anim_actionClose();
   void Anim_SniperReloadStageEnd();
-  void Anim_Sniper_enterScope() {}  // the scope view belongs to the sniper scope, which this gun lacks
-  void Anim_Sniper_exitScope() {}
+  void Anim_Sniper_enterScope();  // the sniper scope's view opens
+  void Anim_Sniper_exitScope();   // ... and closes; after the stage's end for good
   void Anim_Sniper_Idle_Fire();
   void Gesture_MagOut() {}
   void Gesture_MagIn() {}
@@ -190,9 +194,12 @@ class Gun : public engine::Component {
   void ReadKeys();                          // space fires, W toggles the sight, R reloads
   void ReloadEmptyMagazine();               // a press on an empty magazine
   void FirePellet(engine::Vec3 origin, engine::Vec3 direction);
-  void SpawnFlash(engine::Vec3 at);  // a muzzle flash at a muzzle, with the gun's rotation
-  void PlaySound(const Clip& clip);  // once on the gun source at the default pitch
-  void PauseAnimator();              // off and on again: holds the clip at the event
+  void FireBullet(const engine::Transform& eye);  // one projectile pellet from the player camera
+  bool BattleRifleSight() const;                  // the sight swaps the model for a scope overlay
+  void BattleRifleZoom();                         // the overlay's view narrows in one step
+  void SpawnFlash(engine::Vec3 at);               // a muzzle flash at a muzzle, with the gun's rotation
+  void PlaySound(const Clip& clip);               // once on the gun source at the default pitch
+  void PauseAnimator();                           // off and on again: holds the clip at the event
   void SetAnimatorSpeed(float speed);
   void PlayState(const char* state, float normalizedTime = 0.0f);
   void SetCrosshairImage(bool on);

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/guns/gun.h"
+#include "game/guns/gun_sight.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
@@ -71,33 +72,59 @@ void Gun::checkIron() {
 void Gun::ironOn() {
   if (isSniperRifle) {
     PlaySound(sfx_ironon);
+    if (sniper) sniper->ZoomIn();
   } else {
     SetCrosshairImage(false);
+    if (gunSight) gunSight->ironOn();
     PlaySound(sfx_ironon);
-    PlayerFov(camPlayerFov - static_cast<float>(zoom), kSightTime, true);
-    GunFov(static_cast<float>(camGunFov) + kSightGunFovWiden, kSightTime, true)
-        .OnComplete([gun = engine::Handle<Gun>(this)] {
-          if (gun) gun->RestoreGunSway();
-        });
+    if (BattleRifleSight()) {
+      // The overlay narrows the view in one step once it covers the screen.
+      CancelInvoke("BattleRifleZoom");
+      Invoke<&Gun::BattleRifleZoom>("BattleRifleZoom", kSightTime);
+    } else {
+      PlayerFov(camPlayerFov - static_cast<float>(zoom), kSightTime, true);
+    }
+    engine::Tween& fov = GunFov(static_cast<float>(camGunFov) + kSightGunFovWiden, kSightTime, true);
+    // The sight's camera move gives the sway back when it lands; a gun without one does it here.
+    if (!gunSight)
+      fov.OnComplete([gun = engine::Handle<Gun>(this)] {
+        if (gun) gun->RestoreGunSway();
+      });
     if (camGunHolder) camGunHolder->GetTransform().SetPositionAndRotation({0, 0, 0}, engine::IdentityQuat());
   }
   ironSightOn = true;
   if (touchMove) touchMove->ironSight(true);
-  if (!isSniperRifle) ShowReticle();
+  ShowReticle();
+}
+
+void Gun::BattleRifleZoom() {
+  if (!ironSightOn || !camPlayer) return;
+  playerFovTween_.Stop();
+  camPlayer->fieldOfView = camPlayerFov - static_cast<float>(zoom);
 }
 
 void Gun::ironOff() {
   if (isSniperRifle) {
     PlaySound(sfx_ironoff);
+    if (sniper) sniper->ZoomOut();
   } else {
     SetCrosshairImage(true);
+    if (gunSight) gunSight->ironOff();
     HideReticle();
     engine::Tween::Move(GetTransform(), {0, 0, 0}, kSightLeaveMoveTime).SetEase(engine::Ease::OutQuad);
     PlaySound(sfx_ironoff);
-    PlayerFov(camPlayerFov, kSightTime, true);
-    GunFov(static_cast<float>(camGunFov), kSightTime, true).OnComplete([gun = engine::Handle<Gun>(this)] {
-      if (gun) gun->RestoreGunSway();
-    });
+    if (BattleRifleSight()) {
+      CancelInvoke("BattleRifleZoom");
+      playerFovTween_.Stop();
+      if (camPlayer) camPlayer->fieldOfView = camPlayerFov;
+    } else {
+      PlayerFov(camPlayerFov, kSightTime, true);
+    }
+    engine::Tween& fov = GunFov(static_cast<float>(camGunFov), kSightTime, true);
+    if (!gunSight)
+      fov.OnComplete([gun = engine::Handle<Gun>(this)] {
+        if (gun) gun->RestoreGunSway();
+      });
   }
   ironSightOn = false;
   if (touchMove) touchMove->ironSight(false);
@@ -107,8 +134,9 @@ void Gun::RestoreGunSway() {
   if (touchMove) touchMove->SetGunCamMovement();
 }
 
-// Without a sight of its own that asks for one, the gun shows no reticle.
-void Gun::ShowReticle() {}
+void Gun::ShowReticle() {
+  if (reticle && ironSightOn && gunSight && gunSight->isShowReticleOn) reticle->SetEnabled(true);
+}
 
 void Gun::HideReticle() {
   if (reticle) reticle->SetEnabled(false);
@@ -149,6 +177,7 @@ void Gun::HolsterGun() {
 // ---- the stage's hooks ----
 
 void Gun::GoToUpgrade() {
+  if (ironSightOn && gunSight) gunSight->ironOff();  // the flag stays: the sight comes back afterwards
   GunFov(static_cast<float>(camGunFov), kSightTime, false);
   PlayState("anim_upgradeon");
 }
@@ -168,17 +197,21 @@ void Gun::GunEnding() {
   HideReticle();
   if (anim) anim->SetBool("stageEnd", true);
   SetAnimatorSpeed(1.0f);
+  if (ironSightOn && !BattleRifleSight() && gunSight) gunSight->ironOff();
   // A reload or an action in progress finishes first; its handlers see "stageEnd".
   if (gunState != "reload" && gunState != "boltAction" && gunState != "action_start")
     PlayState("anim_upgradeon");
   gunState = "ending";
   firing = false;
-  if (!isSniperRifle) PlayerFov(camPlayerFov + kEndingFovWiden, kEndingFovTime, false);
+  if (!isSniperRifle && !BattleRifleSight()) PlayerFov(camPlayerFov + kEndingFovWiden, kEndingFovTime, false);
 }
 
 void Gun::DeathCamShot() {
   gunState = "ending";
-  if (sceneManager && sceneManager->usePips && camGun) camGun->GetObject().SetActive(false);
+  if (sceneManager && sceneManager->usePips) {
+    if (camGun) camGun->GetObject().SetActive(false);
+    if (isSniperRifle && sniper) sniper->setScopeView(false);
+  }
   if (fx_muzzleFlash_Instantiated)
     if (auto* fx = fx_muzzleFlash_Instantiated->GetComponent<game::fx_muzzleFlash>()) fx->HideFlash();
 }
@@ -211,6 +244,7 @@ void Gun::Anim_ReloadStart() {
     hud->ChangeTextMag("/");
     hud->ShowLowMagIcon(false);
   }
+  if (ironSightOn && gunSight) gunSight->ironOff();  // the flag stays, so the reload's end comes back
   SetWorkingState("reload");
   if (anim) anim->SetBool("reloading", false);
   SetAnimatorSpeed(reloadSpeed);
@@ -242,6 +276,7 @@ void Gun::Anim_actionReloadComplete() {
 
 void Gun::SightReturn() {
   if (ironSightOn) {
+    if (gunSight) gunSight->ironOn();
     ShowReticle();
     if (anim) anim->SetBool("reloading", false);
     if (!isSniperRifle) PlayerFov(camPlayerFov - static_cast<float>(zoom), kReloadFovTime, true);
@@ -303,5 +338,15 @@ void Gun::Anim_SniperReloadStageEnd() {
 }
 
 void Gun::Anim_Sniper_Idle_Fire() { PlayState("anim_idle_fire"); }
+
+void Gun::Anim_Sniper_enterScope() {
+  if (sniper) sniper->setScopeView(true);
+}
+
+void Gun::Anim_Sniper_exitScope() {
+  if (!sniper) return;
+  if (sceneManager && sceneManager->stageEnded) sniper->sniperIsActive = false;
+  sniper->setScopeView(false);
+}
 
 }  // namespace game
