@@ -9,6 +9,7 @@
 #include <string>
 
 #include "content/stages/gun_range_stages.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/object.h"
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
@@ -43,7 +44,7 @@ TEST_P(GunObjectTest, FiresCyclesAndReloadsAsItsKind) {
   ASSERT_TRUE(Until([&] { return gun.gunState == "idle"; }, 2.0f)) << gun.gunState;
 
   // The model shows the stage's variant, and the places the sight needs are there.
-  auto* model = object->GetComponentInChildren<game::GunModel>();
+  auto* model = object->GetComponentInChildren<game::GunModel>(/*includeInactive=*/true);
   ASSERT_NE(model, nullptr);
   for (const game::VariantObjectRow& row : model->Table().variantObjects) {
     engine::Object* part = model->GetObject().FindDescendant(row.object);

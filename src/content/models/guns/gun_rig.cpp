@@ -53,7 +53,7 @@ constexpr GunRig kRigs[] = {
      {0, 0, -0.07f}, {0, 0, 65}, {"Variant0/Magazine0", "Variant1/Magazine1", "Variant2/Magazine2"},
      {0, -0.2f, 0}, {-2, -8, -4}, {-0.17f, 0.11f, -1.55f}, {0, 0.02f, -0.07f}, {-10, 0, 0}, 0.3f, 0.8f, 2.4f,
      0, {0.048f, 0.034f, 0.30f}, {0, 0, -8},
-     {{{0, 0.048f, -0.16f}, {0, 0.048f, -0.16f}, {0, 0.048f, -0.16f}}}, 0.26f},
+     {{{0, 0.048f, -0.16f}, {0, 0.048f, -0.16f}, {0, 0.048f, -0.16f}}}, 0.26f, /*scoped=*/true},
     {"glock", ActionKind::Slide, LoadingKind::Magazine, {"Variant1/SlideCarrier", "Variant2/SlideCarrier2"},
      {0, 0, -0.032f}, {}, {"Magazine", "Variant2/Magazine2"}, {0, -0.29f, -0.06f},
      {-3, -22, -5}, {-0.13f, 0.04f, -1.2f}, {0, 0.012f, -0.03f}, {-10, -0.5f, 1}, 0.22f, 0.0f, 1.9f, 0,
