@@ -207,7 +207,7 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
   gun.fx_tracer = std::string(kTracer);
   const bool shells = key == "m590";
   AddCasings(*rig.FindChild(model + "/EjectionPort"), gun, shells ? 0.0095f : 0.005f, shells ? 0.06f : 0.03f,
-             shells ? engine::Color::Hex(0xc8302a) : engine::Color::Hex(0xd9a441));
+             shells ? engine::Color::Hex(0x7d3b33) : engine::Color::Hex(0xd9a441));
   AddCasingSounds(rig, gun);
 
   using sounds::GunSoundName;
