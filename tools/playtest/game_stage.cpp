@@ -15,6 +15,7 @@
 #include "game/data/global_data.h"
 #include "game/data/gun_keys.h"
 #include "game/data/stage_table.h"
+#include "game/economy/loot_chests.h"
 #include "game/guns/gun_level.h"
 #include "game/presentation/score_menu.h"
 #include "game/presentation/score_menu_bonus.h"
@@ -69,11 +70,15 @@ class GameReferee : public Referee {
     if (!controller_)
       controller_ = engine::Handle<game::sceneManager>(engine::FindFirstOfType<game::sceneManager>());
     game::sceneManager* sm = controller_.Get();
-    if (sm) shots_ = sm->stat_shotFired, hits_ = sm->stat_shotHit;
+    if (sm) shots_ = sm->stat_shotFired, hits_ = sm->stat_shotHit, won_ = won_ || sm->stageWon;
     if (FailScreenShown()) return Outcome::Failed;
     if (ResultScreenShown()) return Outcome::Won;
+    // A stage won with chests ends when their rewards are collected and the stage has gone.
+    if (won_ && !sm && everSawController_) return Outcome::Won;
+    everSawController_ = everSawController_ || sm;
     if (sm && sm->stageEnded) {
-      if (endedAt_ < 0.0) endedAt_ = engine::Time::RealNow();
+      // While a chest is being opened and emptied the end is still being shown.
+      if (endedAt_ < 0.0 || LootScreenShown()) endedAt_ = engine::Time::RealNow();
       if (engine::Time::RealNow() - endedAt_ > kEndScreenSeconds) {
         NoteError(fmt::format("{} ended {} but showed neither its result nor its fail screen", stage_.scene,
                               sm->stageWon ? "won" : "failed"));
@@ -92,6 +97,7 @@ class GameReferee : public Referee {
   // The count-up is over once the result screen offers to collect, or says the stage was not passed.
   bool Settled() const override {
     if (Stars() >= kMasteredStars) return true;
+    if (won_ && everSawController_ && !controller_.Get()) return true;  // the chests led back to the menu
     for (game::ScoreMenu* menu : engine::FindAllOfType<game::ScoreMenu>())
       for (engine::Object* done : {menu->button_TapToCollect.Get(), menu->buttons_No_Pass.Get()})
         if (done && done->ActiveInHierarchy()) return true;
@@ -106,6 +112,11 @@ class GameReferee : public Referee {
     }
     return !engine::FindAllOfType<game::ScoreMenuBonus>().empty();
   }
+  static bool LootScreenShown() {
+    for (game::LootBox* chest : engine::FindAllOfType<game::LootBox>())
+      if (chest->isOpened) return true;
+    return false;
+  }
   static bool FailScreenShown() {
     for (game::FailMenu* menu : engine::FindAllOfType<game::FailMenu>()) {
       engine::Object* content = menu->content.Get();
@@ -118,6 +129,8 @@ class GameReferee : public Referee {
   engine::Handle<game::sceneManager> controller_;
   int shots_ = 0, hits_ = 0;
   double endedAt_ = -1.0;
+  bool won_ = false;
+  bool everSawController_ = false;
 };
 
 json ErrorLine(const std::string& scene, const std::string& error) {
@@ -242,7 +255,11 @@ json RunStageCommand(const StageCommand& command) {
         !WritePicture(result.endFrame, prefix + "_end.png"))
       NoteError("cannot write the frames " + prefix + "_start.png and _end.png");
   }
-  return StageLine(command.scene, result);
+  // What the stage paid, as the save file holds it: read back over the state in memory.
+  json line = StageLine(command.scene, result);
+  if (game::globalVar.LoadGame())
+    line["saved"] = {{"cash", game::globalVar.money}, {"gold", game::globalVar.gold}};
+  return line;
 }
 
 json StageLine(const std::string& scene, const StageResult& result) {
@@ -252,6 +269,7 @@ json StageLine(const std::string& scene, const StageResult& result) {
           {"shots", result.shots},
           {"hits", result.hits},
           {"stars", result.stars},
+          {"normalTime", result.normalTime},
           {"errors", CollectedErrors()}};
 }
 

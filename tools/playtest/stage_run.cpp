@@ -1,6 +1,8 @@
 #include "stage_run.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/engine.h"
+#include "game/core/global_var.h"
 #include "headless_game.h"
 #include "perception.h"
 #include "players/player.h"
@@ -12,6 +14,14 @@ constexpr int kLookFrames = 3;           // the player looks every third frame: 
 constexpr double kStartFrameAt = 1.0;    // seconds in: the start frame of a contact sheet
 constexpr double kSettleSeconds = 15.0;  // at most this long for the result screen to award its stars
 constexpr double kEndFrameDelay = 1.0;   // the end frame shows the end screen a moment after it opened
+constexpr double kRecoverSeconds = 8.0;  // at most this long for an ending's slow motion to wear off
+
+bool TimeIsNormal() {
+  return engine::Time::Scale() == 1.0f &&
+         engine::Time::FixedDelta() == game::globalVar.defaultFixedDeltaTime &&
+         game::globalVar.fixedDeltaTimeForceMultiplier == 1.0f &&
+         game::globalVar.defaultPitchModifier == 1.0f;
+}
 
 void Feed(const TouchAction& a) {
   switch (a.kind) {
@@ -69,6 +79,11 @@ StageResult PlayStage(HeadlessGame& game, Player& player, Referee& referee, cons
   while (outcome == Outcome::Won && !referee.Settled() && game.Seconds() - end < kSettleSeconds &&
          !game.Engine().QuitRequested())
     game.Frame();
+  // An ending may still be slowing time when its screen shows (a fail cinematic offers Retry early).
+  const double recovering = game.Seconds();
+  while (!TimeIsNormal() && game.Seconds() - recovering < kRecoverSeconds && !game.Engine().QuitRequested())
+    game.Frame();
+  result.normalTime = TimeIsNormal();
   if (options.keepFrames) {
     game.RunFor(std::max(0.0, kEndFrameDelay - (game.Seconds() - end)));
     result.endFrame = game.LastFrame();

@@ -46,6 +46,9 @@ struct StageResult {
   int hits = 0;
   int stars = 0;
   bool shotWritten = false;
+  // Once the end has played out: time runs at its normal rate with the normal physics step, forces are
+  // unscaled and sounds at their normal pitch, as the next stage must find them.
+  bool normalTime = false;
   Picture startFrame, endFrame;
 };
 

@@ -194,6 +194,7 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
   rig.AddComponent<engine::AudioSource>();
   auto& gun = rig.AddComponent<game::Gun>();
   game::GunSight& sight = AddGunSight(rig);
+  // The hunter looks through its scope and the m14 through its overlay, both hiding the gun and hands.
   Object* holder = rig.FindChild("Rig/Holder");
   Object* hands = rig.FindChild("Rig/Hands");
   if (rigRow->scoped) AddSniperScope(rig, holder, hands);

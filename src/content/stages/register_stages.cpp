@@ -1,6 +1,7 @@
 #include "content/stages/register_stages.h"
 
 #include "content/prefabs/register_prefabs.h"
+#include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
 #include "content/stages/usp_stages.h"
 
@@ -9,6 +10,8 @@ namespace content::stages {
 void RegisterStages() {
   prefabs::RegisterPrefabs();
   RegisterUspStages();
+  RegisterEnemyPrefabs();
+  RegisterEnemyStages();
   RegisterGunRangeStages();
 }
 

@@ -268,6 +268,10 @@ void RenderSubsystem::OnRender() {
 
   if (screenReady) {
     s.screen.CopyTo(context->DefaultFramebuffer(), s.screenWidth, s.screenHeight);
+    // Only the colour comes across; the screen's own depth holds whatever an earlier frame left, and world
+    // canvases (health bars) test against it. Cleared, they draw over the picture rather than not at all.
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);

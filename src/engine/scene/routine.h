@@ -117,16 +117,21 @@ class Routine {
       operation = std::move(op);
       return {};
     }
-    // Owns the child's frame for as long as the parent waits on it.
+    // Owns the child's frame for as long as the parent waits on it; when the child's frame goes, the
+    // parent no longer points at it, so a later wait of the parent is its own again.
     struct ChildAwaiter {
       CoHandle child;
+      CoHandle parent;
       explicit ChildAwaiter(CoHandle c) : child(c) {}
-      ChildAwaiter(ChildAwaiter&& o) noexcept : child(std::exchange(o.child, {})) {}
+      ChildAwaiter(ChildAwaiter&& o) noexcept
+          : child(std::exchange(o.child, {})), parent(std::exchange(o.parent, {})) {}
       ~ChildAwaiter() {
+        if (parent && parent.promise().child == child) parent.promise().child = {};
         if (child) child.destroy();
       }
       bool await_ready() noexcept { return !child || child.done(); }
       std::coroutine_handle<> await_suspend(CoHandle self) noexcept {
+        parent = self;
         self.promise().child = child;
         child.promise().parent = self;
         return child;  // the child runs at once

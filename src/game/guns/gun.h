@@ -208,6 +208,9 @@ class Gun : public engine::Component {
   void SightReturn();     // the end of a reload puts the sight back as it was
   void ShellInserted();   // one shell of a shell-by-shell reload: held clip, one round more, shown
   void RestoreGunSway();  // the sight's camera move has settled: the gun camera sways again
+  // The sniper rifle is at the eye while it is ready and lowered from it to reload, so its scope view follows
+  // readiness where its animation set has no scope events of its own (opening it twice changes nothing).
+  void SniperScopeFollows(bool ready);
 
   engine::Tween playerFovTween_, gunFovTween_;  // the running field-of-view moves; a new one replaces them
 };

@@ -163,7 +163,15 @@ void Gun::drawComplete() { SetWorkingState("idle"); }
 // A sniper rifle's readiness after its draw, which is the way out of "holster"; an ended stage keeps
 // "ending".
 void Gun::gunStateIdle() {
-  if (gunState != "ending") gunState = "idle";
+  if (gunState == "ending") return;
+  gunState = "idle";
+  SniperScopeFollows(true);
+}
+
+void Gun::SniperScopeFollows(bool ready) {
+  if (!isSniperRifle || !sniper) return;
+  if (ready && (PutAway() || !StageLive())) return;
+  sniper->setScopeView(ready);
 }
 
 void Gun::HolsterGun() {
@@ -203,6 +211,7 @@ void Gun::GunEnding() {
     PlayState("anim_upgradeon");
   gunState = "ending";
   firing = false;
+  if (isSniperRifle) Anim_Sniper_exitScope();  // the ended stage shows the rifle, not the scope, for good
   if (!isSniperRifle && !BattleRifleSight()) PlayerFov(camPlayerFov + kEndingFovWiden, kEndingFovTime, false);
 }
 
@@ -245,6 +254,7 @@ void Gun::Anim_ReloadStart() {
     hud->ShowLowMagIcon(false);
   }
   if (ironSightOn && gunSight) gunSight->ironOff();  // the flag stays, so the reload's end comes back
+  SniperScopeFollows(false);
   SetWorkingState("reload");
   if (anim) anim->SetBool("reloading", false);
   SetAnimatorSpeed(reloadSpeed);
@@ -264,6 +274,7 @@ void Gun::Anim_reloadComplete() {
   SetWorkingState("idle");
   SetAnimatorSpeed(1.0f);
   SightReturn();
+  SniperScopeFollows(true);
 }
 
 void Gun::Anim_actionReloadComplete() {
@@ -272,6 +283,7 @@ void Gun::Anim_actionReloadComplete() {
   SetAnimatorSpeed(1.0f);
   SetWorkingState("idle");
   SightReturn();
+  SniperScopeFollows(true);
 }
 
 void Gun::SightReturn() {

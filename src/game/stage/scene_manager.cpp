@@ -18,6 +18,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/locale_helper.h"
 #include "game/services/music_manager.h"
+#include "game/stage/kill_cam.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_navigation.h"
 
@@ -30,6 +31,7 @@ constexpr std::string_view kPauseMenuChild = "---MenuPause";
 constexpr std::string_view kScoreMenuChild = "--SCORE_MENU--";
 constexpr std::string_view kBonusScoreMenuChild = "--BONUS_SCORE_MENU--";
 constexpr std::string_view kHitMarkerLabel = "hitmarker";
+constexpr std::string_view kDeathCamLabel = "deathCam";
 
 // The attempt key of the current stage: gun key, "_", stage index.
 std::string AttemptKey() { return CurrentGunKey() + "_" + std::to_string(globalVar.stageIndex); }
@@ -64,6 +66,8 @@ void sceneManager::OnStart() {
       bonusScoreMenuScript = o->GetComponent<ScoreMenuBonus>();
   }
   hitMarker = engine::FindWithLabel(kHitMarkerLabel);
+  if (isBoss || isGauntlet || useWaves)
+    if (engine::Object* o = engine::FindWithLabel(kDeathCamLabel)) deathCam = o->GetComponent<DeathCam>();
   StageBase = engine::FindFirstOfType<stage_base>();
 
   SetActive(hitMarker, false);

@@ -9,6 +9,7 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/core/scene_names.h"
+#include "game/economy/loot_chests.h"
 #include "game/economy/top_bar.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
@@ -18,6 +19,7 @@
 #include "game/presentation/stage_menus.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
+#include "game/stage/kill_cam.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -93,8 +95,12 @@ engine::Routine sceneManager::endGun() {
       else
         result->setStageComplete();
     }
-    // Without a kill cam to replay the last hit, the result screen follows at once.
-    FinishScene();
+    // The kill cam replays the last hit and hands over to the chests or the result screen; without one
+    // the result screen follows at once.
+    if (DeathCam* cam = deathCam.Get())
+      cam->BeginDeathCam();
+    else
+      FinishScene();
     co_return;
   }
   if (MusicManager* music = Music()) music->FadeMusic();
@@ -158,7 +164,9 @@ void sceneManager::PauseAiming() {
 
 void sceneManager::BeginEndGun() { StartRoutine(endGun()); }
 
-void sceneManager::BeginLootBox() {}
+void sceneManager::BeginLootBox() {
+  if (LootBox* chest = lootbox.Get()) chest->BeginLootBox();
+}
 
 void sceneManager::FinishScene() {
   if (ScoreMenu* result = scoreMenu.Get()) result->calculateScore();

@@ -6,6 +6,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/presentation/hud.h"
 #include "game/stage/scene_manager.h"
+#include "game/targets/target_pushes.h"
 
 namespace game {
 
@@ -18,6 +19,8 @@ constexpr int kManBackMin = 120, kManBackMax = 159;
 constexpr int kManUpMin = 300, kManUpMax = 449;
 constexpr int kInnocentManBackMin = 100, kInnocentManBackMax = 129;
 constexpr int kInnocentManUpMin = 20, kInnocentManUpMax = 49;
+// The push of a shot that fells a popper: the felled man's push, along the aim.
+constexpr int kPopperPushMin = kManBackMin, kPopperPushMax = kManBackMax;
 }  // namespace
 
 // ---- Pin ----
@@ -126,6 +129,9 @@ void Popper::targetHit(engine::Vec3 pos, engine::Vec3 norm, float, float) {
   PlaceDecal(pos, norm, /*towardsCamera=*/false, /*randomScale=*/false);
   PlaceImpactEffect(pos, norm);
   if (health > 0) return;
+  // The hit knocks the paddle back over its hinge, so that its drop counts the knock-down; a ray shot
+  // brings no body of its own to do it.
+  PushAt(rb, AimForward(camTarget) * float(RandomWhole(kPopperPushMin, kPopperPushMax)), pos);
   SetLabel(kRetiredLabel);
   if (alive) {
     Vibrate();

@@ -154,10 +154,10 @@ void Target::PayEnduranceCash() {
   StartRoutine(playDelayedCashSound(1.0f));
 }
 
-void Target::AwardPoints() {
+void Target::AwardPoints(int points) {
   if (!sceneManager || !sceneManager->usePoints) return;
-  sceneManager->stat_points += kPointsPerKill;
-  if (hudDamageDisplay) hudDamageDisplay->ScoreText(std::to_string(kPointsPerKill), false);
+  sceneManager->stat_points += points;
+  if (hudDamageDisplay) hudDamageDisplay->ScoreText(std::to_string(points), false);
   if (hud) hud->ChangeScore();
 }
 

@@ -98,7 +98,7 @@ class Target : public engine::Component {
   void CountInnocent(HitCounter counter);             // + 1 and completion check
   void CountKnockDown(HitCounter counter);            // + 1 and completion check
   void PayEnduranceCash();                            // 4 to 6 cash in the endurance run
-  void AwardPoints();                                 // 100 points where the stage counts them
+  void AwardPoints(int points = kPointsPerKill);      // points where the stage counts them, shown as such
   void PayBonusCash(int amount, bool isBig = false);  // bonus cash in a bonus stage
   void Vibrate();                                     // once, when the player allows it
   void Retire();                                      // not alive, label "Untagged"

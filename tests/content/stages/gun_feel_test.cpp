@@ -19,6 +19,7 @@
 #include "game/guns/boost.h"
 #include "game/guns/gun.h"
 #include "game/guns/gun_sight.h"
+#include "game/guns/gun_spawner.h"
 #include "stage_fixture.h"
 
 namespace content::stages::testing {
@@ -292,6 +293,36 @@ TEST_F(GunFeelTest, ARedDotSightShowsItsReticleOnTheAim) {
   Shot("usp_red_dot.png");
   Tap("Button_Iron");
   EXPECT_FALSE(dot->Enabled());
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+TEST_F(GunFeelTest, TheHuntersScopeOpensWhenItIsReadyAndItsSightButtonZooms) {
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  auto* spawner = engine::FindAllOfType<game::GunSpawner>().front();
+  spawner->RemoveGun();
+  Step();
+  spawner->GunNum = 3;
+  spawner->SpawnGun();
+  Step(2);
+  game::Gun& gun = *engine::FindWithLabel("stageGun")->GetComponent<game::Gun>();
+  sm.gun = &gun;
+  gun.setDraw();
+  game::Gun& ready = ReadyGun(sm);
+  ASSERT_TRUE(ready.isSniperRifle);
+  StepSeconds(1.2f);  // the camera settles on the scope's normal view
+  engine::Object* view = gun.GetObject().FindChild("ScopeView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(view->ActiveSelf()) << "the rifle is at the eye once it is ready";
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->fieldOfView, 50.0f);
+  AimAt(models::WorldBounds(Pin()).Center());
+  Tap("Button_Iron");
+  StepSeconds(0.4f);
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->fieldOfView, 35.0f) << "the sight button takes the far level";
+  Shot("hunter_scope.png");
+  Fire();
+  StepSeconds(0.5f);
+  EXPECT_EQ(sm.targetHit_pin, 1) << "the shot lands on the scope's cross";
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <string>
 
+#include "content/models/guns/gun_rig.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
@@ -137,8 +138,14 @@ TEST_P(GunTablesTest, FireRateMagazineAndReloadFollowTheTables) {
   EXPECT_EQ(gun->mag, want.magCap);
   const float clip = ReloadClipSeconds(*gun) / want.reloadSpeed;
   RecordProperty("reload seconds", std::to_string(reload));
-  EXPECT_GT(reload, 0.8f * clip);
-  EXPECT_LT(reload, clip + 0.5f) << "the reload clip and the last shot's clip before it";
+  const models::GunRig* rig = models::FindGunRig(game::GlobalVar::guns[l.gun]);
+  if (rig && rig->loading != models::LoadingKind::Magazine) {
+    // Shell after shell: the clip holds at each insertion, so the reload lasts as many shells as went in.
+    EXPECT_LT(reload, clip * static_cast<float>(want.magCap) + 0.5f);
+  } else {
+    EXPECT_GT(reload, 0.8f * clip);
+    EXPECT_LT(reload, clip + 0.5f) << "the reload clip and the last shot's clip before it";
+  }
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 

@@ -38,6 +38,15 @@ class Timed : public Component {
     co_await NextFrame{};
     log.push_back("never");
   }
+  // Waits on two children in turn, and waits on its own between and after them.
+  Routine TwoChildren() {
+    co_await Inner();
+    log.push_back("between");
+    co_await NextFrame{};
+    co_await Inner();
+    co_await WaitSeconds{0.2f};
+    log.push_back("end");
+  }
   void Tick() { ++ticks; }
   void CancelOther() { CancelInvoke("Tick"); }
 };
@@ -57,6 +66,14 @@ TEST_F(RoutineTest, RunsAtOnceToItsFirstWaitAndFollowsGameTime) {
   Run(1, 0.1f);
   EXPECT_EQ(t.log.back(), "after inner");  // and the parent goes on as soon as it ends
   EXPECT_EQ(t.log.size(), 6u);
+}
+
+TEST_F(RoutineTest, AParentWaitsOnItsOwnAgainAfterItsChildrenEnd) {
+  auto& t = Object::Create("t").AddComponent<Timed>();
+  t.StartRoutine(t.TwoChildren());
+  Run(12, 0.1f);
+  EXPECT_EQ(t.log,
+            (std::vector<std::string>{"inner", "inner done", "between", "inner", "inner done", "end"}));
 }
 
 TEST_F(RoutineTest, GameTimeWaitsStandStillAtTimeScaleZeroButRealTimeWaitsDoNot) {

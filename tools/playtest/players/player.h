@@ -32,8 +32,10 @@ inline constexpr std::string_view kPlayerKinds[] = {"aim", "idle", "reckless"};
 // A player of a kind; null for a name that is not one of kPlayerKinds.
 std::unique_ptr<Player> MakePlayer(std::string_view kind, uint64_t seed);
 
-// Buttons that move on from a card (the briefing's Ready) and that every player taps.
-inline constexpr std::string_view kProceedButtons[] = {"Button_Ready"};
+// Buttons that move on from a card (the briefing's Ready, a chest's collect buttons) and that every player
+// taps.
+inline constexpr std::string_view kProceedButtons[] = {"Button_Ready", "Button_GrabMoney", "Button_GrabGold",
+                                                       "Button_Grab_Keycard", "Button_Grab_Gun"};
 // The HUD's shooting buttons.
 inline constexpr std::string_view kFireButton = "Button_Fire";
 inline constexpr std::string_view kReloadButton = "Button_Reload";
