@@ -322,7 +322,7 @@ constexpr LookRow kGlockPalette[] = {
     {"skin_Glock", Color::Hex(0x2b2d31), 0.3f},
     {"skin_Trigger_Var1", Color::Hex(0x8a4a40), 0.3f},
     {"skin_Glock_Var2_Frame", Color::Hex(0x8a7350), 0.2f},
-    {"skin_Glock_Var2_Barrel", Color::Hex(0xb08a3a), 0.8f},
+    {"skin_Glock_Var2_Barrel", Color::Hex(0x8c7a58), 0.8f},
     {"skin_Glock_Var2_Thread", Color::Hex(0x2a2a2e), 0.5f},
     {"skin_Glock_Var2_Mag", Color::Hex(0x8a7350), 0.2f},
     {"skin_Bullets", Color(1.0f, 1.0f, 1.0f), 0.5f},
@@ -463,8 +463,8 @@ constexpr Piece kCx9Shared[] = {
 // clang-format off
 constexpr LookRow kCx9Palette[] = {
     {"cx9_body", Color(0.5f, 0.5f, 0.52f), 0.25f},     {"skin_CX9", Color::Hex(0x2c2e33), 0.3f},
-    {"skin_Trigger_var1", Color::Hex(0x3f87d6), 0.4f}, {"skin_trigger_var2", Color::Hex(0xd6a23f), 0.5f},
-    {"skin_Mag_var2", Color::Hex(0x4f5d35), 0.25f},    {"skin_Comp6_var2", Color::Hex(0x4f5d35), 0.25f},
+    {"skin_Trigger_var1", Color::Hex(0x5a6e84), 0.4f}, {"skin_trigger_var2", Color::Hex(0x8a7a5a), 0.5f},
+    {"skin_Mag_var2", Color::Hex(0x525a40), 0.25f},    {"skin_Comp6_var2", Color::Hex(0x525a40), 0.25f},
     {"cx9_can", Color::Hex(0x1e2024), 0.3f},           {"cx9_optic", Color::Hex(0x232428), 0.4f},
     {"cx9_lens", kLensGlass, 0.9f},      {"cx9_light", Color(1.0f, 0.95f, 0.8f), 0.9f},
 };
@@ -533,7 +533,7 @@ constexpr LookRow kM14Palette[] = {
     {"skin_M14", Color::Hex(0x8a5a34), 0.2f},
     {"skin_M14_var1", Color::Hex(0x2e3034), 0.35f},
     {"m14_scope", Color::Hex(0x222428), 0.5f},
-    {"m14_gold_scope", Color::Hex(0x8f7a3a), 0.7f},
+    {"m14_gold_scope", Color::Hex(0x6e6450), 0.7f},
 };
 // clang-format on
 
@@ -600,11 +600,11 @@ constexpr LookRow kMp5Palette[] = {
     {"skin_MP5_Upper_1", Color::Hex(0x33363b), 0.4f},
     {"skin_MP5_Lower_1_Var2", Color::Hex(0x3f4a2e), 0.2f},
     {"skin_MP5_Upper_1_Var2", Color::Hex(0x4a5636), 0.3f},
-    {"skin_MP5_Lower_1_Var3", Color::Hex(0x6e2a2a), 0.2f},
-    {"skin_MP5_Upper_1_Var3", Color::Hex(0x8a3030), 0.35f},
+    {"skin_MP5_Lower_1_Var3", Color::Hex(0x553636), 0.2f},
+    {"skin_MP5_Upper_1_Var3", Color::Hex(0x6a4240), 0.35f},
     {"skin_MP5_Grip_var1", Color::Hex(0x3f4a2e), 0.2f},
     {"skin_MP5_Stock_var1", Color::Hex(0x3b3e44), 0.5f},
-    {"skin_MP5_Stock_var2", Color::Hex(0x5a2020), 0.2f},
+    {"skin_MP5_Stock_var2", Color::Hex(0x4e3434), 0.2f},
     {"skin_MP5_Mag_1", Color::Hex(0x2a2c30), 0.4f},
     {"skin_MP5_Mag_Var2", Color::Hex(0x5c5f66), 0.4f},
     {"mp5_device", Color::Hex(0x202226), 0.4f},
