@@ -27,6 +27,7 @@ class GunRigSheet : public ModelSheetTest {
  protected:
   void SetUp() override {
     ModelSheetTest::SetUp();
+    game::globalVar.SetDefaults();  // no skin choice of an earlier sheet carries over
     RegisterSkinLooks();
   }
   // The gun in hands, dressed at `variant` with every part at `level`; its root stands at the parent.
