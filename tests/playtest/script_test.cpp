@@ -123,7 +123,7 @@ json StateOf(const ProgramRun& run, const std::string& key) {
 }
 
 // The stage is drawn in software, so the road is played on the driver's smaller screen.
-constexpr const char* kRoadSize = "960x540";
+constexpr const char* kRoadSize = "640x360";
 constexpr int kDefaultMoney = 200;  // what a new save holds
 
 TEST(NewUserRoad, PlaysTheFirstStageByTouchAndKeepsItsRewardsAcrossAStart) {
@@ -162,12 +162,13 @@ TEST(NewUserRoad, PlaysTheFirstStageByTouchAndKeepsItsRewardsAcrossAStart) {
   EXPECT_EQ(again.status, 0) << again.lines.back().dump();
   EXPECT_EQ(StateOf(again, "stageData.usp.j15.starCount"), stars);
   EXPECT_EQ(StateOf(again, "money"), money);
-  // The game read the save back: its currency bar shows the cash earned.
-  bool shown = false;
+  // The game read the save back: the title's Play no longer leads into the first stage but to the menu
+  // (the script expects its gun button), and the stage is won a second time from the map.
+  json replayed;
   for (const json& line : again.lines)
-    if (line.is_object() && line.contains("texts"))
-      for (const json& text : line["texts"]) shown = shown || text == std::to_string(money.get<int>());
-  EXPECT_TRUE(shown) << "the menu does not show " << money;
+    if (line.is_object() && line.contains("outcome") && line.contains("scene")) replayed = line;
+  ASSERT_TRUE(replayed.is_object()) << "no play line";
+  EXPECT_EQ(replayed["outcome"], "won");
 }
 
 }  // namespace

@@ -14,12 +14,20 @@ namespace playtest {
 
 class HeadlessGame;
 
+// Where the interface covers the world. A mark (a crosshair, an icon) hides only the pixels drawn in its
+// colour; anything else hides its whole rectangle.
+struct OverlayPart {
+  engine::Rect rect;  // pixels, origin bottom left
+  bool mark = false;
+  engine::Color colour;
+};
+
 struct Perception {
-  double seconds = 0.0;               // on the player's own watch, since it was handed the game
-  Picture picture;                    // what the last frame drew, interface included
-  std::vector<SeenButton> buttons;    // what a touch would reach
-  std::vector<std::string> texts;     // what can be read
-  std::vector<engine::Rect> overlay;  // where the interface covers the world (pixels, origin bottom left)
+  double seconds = 0.0;              // on the player's own watch, since it was handed the game
+  Picture picture;                   // what the last frame drew, interface included
+  std::vector<SeenButton> buttons;   // what a touch would reach
+  std::vector<std::string> texts;    // what can be read
+  std::vector<OverlayPart> overlay;  // where the interface covers the world
 
   // The named button when it can be pressed, else null.
   const SeenButton* Pressable(std::string_view name) const;

@@ -14,6 +14,8 @@ namespace {
 
 // Below this alpha a text or a whole group counts as faded out.
 constexpr float kSeenAlpha = 0.05f;
+// A rectangle narrower or lower than this many pixels shows nothing.
+constexpr float kSeenPixels = 1.0f;
 
 bool OnScreen(engine::Vec2 p) {
   return p.x >= 0.0f && p.y >= 0.0f && p.x < float(engine::Screen::Width()) &&
@@ -23,6 +25,12 @@ bool OnScreen(engine::Vec2 p) {
 bool OnScreenCanvas(const engine::UiRect& rect) {
   const engine::Canvas* canvas = rect.GetCanvas();
   return canvas && canvas->mode == engine::CanvasMode::Screen;
+}
+
+// A switched-off canvas draws nothing of what it holds.
+bool CanvasDraws(const engine::UiRect& rect) {
+  const engine::Canvas* canvas = rect.GetCanvas();
+  return !canvas || canvas->IsActiveAndEnabled();
 }
 
 // A touch at `point` reaches `button`: the top-most graphic there belongs to it.
@@ -55,7 +63,7 @@ std::vector<SeenButton> VisibleButtons() {
   for (engine::Button* b : engine::FindAllOfType<engine::Button>()) {
     if (!b->IsActiveAndEnabled()) continue;
     auto* rect = b->GetObject().GetComponent<engine::UiRect>();
-    if (!rect || !OnScreenCanvas(*rect)) continue;
+    if (!rect || !OnScreenCanvas(*rect) || !CanvasDraws(*rect)) continue;
     engine::Vec2 center = CenterOf(*rect);
     if (!OnScreen(center) || !Reaches(*b, center)) continue;
     if (engine::CanvasGroup::AlphaAt(b->GetObject()) < kSeenAlpha) continue;
@@ -72,7 +80,10 @@ std::vector<std::string> VisibleTexts() {
     if (!t->IsActiveAndEnabled() || t->text.empty() || t->color.a < kSeenAlpha) continue;
     if (engine::CanvasGroup::AlphaAt(t->GetObject()) < kSeenAlpha) continue;
     const engine::UiRect& rect = t->Rect();
-    if (OnScreenCanvas(rect) && !OnScreen(CenterOf(rect))) continue;
+    if (!CanvasDraws(rect) || (OnScreenCanvas(rect) && !OnScreen(CenterOf(rect)))) continue;
+    // A label shrunk to nothing (a celebration waiting for its moment) is not seen either.
+    const engine::Rect r = rect.ScreenRect();
+    if (r.width < kSeenPixels || r.height < kSeenPixels) continue;
     texts.push_back(StripTags(t->text));
   }
   return texts;

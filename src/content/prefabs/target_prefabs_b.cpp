@@ -51,7 +51,7 @@ namespace {
 constexpr float kGravity = 9.81f;
 constexpr float kTargetSpatialBlend = 0.6f;
 constexpr float kBalloonDrag = 2.0f;        // a floating balloon settles where the air leaves it
-constexpr float kRisingBalloonMass = 1.0f;  // the rising kinds' lift is sized for this
+constexpr float kRisingBalloonMass = 3.0f;  // the rising kinds' lift is sized for this
 constexpr float kRisingBalloonDrag = 3.0f;  // they climb at about two metres a second
 constexpr float kStringSpring = 60.0f;      // a string stretches a few centimetres under a can
 constexpr float kStringDamper = 1.5f;
@@ -112,6 +112,15 @@ game::FloatingBalloon& MakeFloatingBalloon(Object& parent, BalloonColour colour,
   return MakeTarget<game::FloatingBalloon>(b, "sfx_balloon_pop");
 }
 
+// A rising balloon is lighter than air: its lift alone carries it, against the drag, not against gravity;
+// so the lift that slow motion thins out slows its climb rather than bringing it down.
+void RisingBody(engine::Rigidbody& body) {
+  body.mass = kRisingBalloonMass;
+  body.useGravity = false;
+  body.drag = kRisingBalloonDrag;
+  body.angularDrag = kRisingBalloonDrag;
+}
+
 void BuildBalloonPrefab(Object& root) {
   game::FloatingBalloon& b = MakeFloatingBalloon(root, BalloonColour::Red, Vec3(0.0f), 0.0f);
   AddString(b.GetObject());
@@ -119,20 +128,14 @@ void BuildBalloonPrefab(Object& root) {
 
 void BuildRisingBalloonPrefab(Object& root) {
   Object& o = models::BuildBalloon(root, BalloonColour::Yellow);
-  auto* body = o.GetComponent<engine::Rigidbody>();
-  body->mass = kRisingBalloonMass;
-  body->drag = kRisingBalloonDrag;
-  body->angularDrag = kRisingBalloonDrag;
+  RisingBody(*o.GetComponent<engine::Rigidbody>());
   MakeTarget<game::FloatingUpBalloon>(o, "sfx_balloon_pop");
   AddString(o);
 }
 
 void BuildBonusBalloonPrefab(Object& root, engine::Color colour, int reward, bool big) {
   Object& o = models::BuildBonusBalloon(root, colour);
-  auto* body = o.GetComponent<engine::Rigidbody>();
-  body->mass = kRisingBalloonMass;
-  body->drag = kRisingBalloonDrag;
-  body->angularDrag = kRisingBalloonDrag;
+  RisingBody(*o.GetComponent<engine::Rigidbody>());
   auto& b = MakeTarget<game::FloatingBonusBalloon>(o, "sfx_balloon_pop");
   b.balloon = o.FindChild("Look");
   b.reward = o.FindChild("Reward");

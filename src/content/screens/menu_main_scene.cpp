@@ -62,7 +62,7 @@ constexpr Pose kJuicePoses[] = {{{0.05f, -0.2f, 0.62f}, {8.3f, 15.8f, 0.0f}},
 
 // A full-screen darkening from the foot of the screen, under every screen that lists its buttons there.
 Object& Vignette(Object& canvas) {
-  Object& v = ui::Fill(canvas, "Vignette");
+  Object& v = w::MakeStretched(canvas, "Vignette").GetObject();
   auto& image = v.AddComponent<engine::Image>();
   image.sprite = engine::SpriteKit::Gradient(kVignetteBottom, kVignetteTop);
   image.raycastTarget = false;
@@ -93,7 +93,7 @@ void GunCard(Object& menu) {
 
 // The main menu: back to the title, the gun's card, the next gun's teaser and Play.
 Object& MainMenu(Object& safe, game::menuManager& hub) {
-  Object& menu = ui::Fill(safe, "menuMain");
+  Object& menu = w::MakeStretched(safe, "menuMain").GetObject();
   w::ButtonWidget back = w::MakeRoundButton(menu, "Button_Close_To_Splash", Icon::Back, theme::kMinTouch,
                                             {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}}, theme::kSecondaryButton);
   back.button.onClick.Subscribe<&game::menuManager::Button_Close_To_Splash>(&hub);
@@ -170,7 +170,7 @@ void BuildMenu(engine::Scene& scene) {
     board = boardObject->GetComponent<game::AudioManager>();
   if (board) hub.audioManager = board;
 
-  Object& canvas = ui::ScreenCanvas(scene.CreateObject("GUI"), kMenuSortOrder);
+  Object& canvas = w::MakeCanvas(scene.CreateObject("GUI"), kMenuSortOrder);
   hub.GUI = &canvas;
   hub.canvasGroup = &canvas.AddComponent<engine::CanvasGroup>();
   hub.Vignette = &Vignette(canvas);

@@ -4,6 +4,7 @@
 #include "content/screens/message_centre.h"
 #include "content/screens/root_widgets.h"
 #include "content/screens/top_bar.h"
+#include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/object.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/sprite.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/fps_printer.h"
 #include "game/core/global_game_manager.h"
@@ -29,6 +31,7 @@ namespace {
 using engine::Color;
 using engine::Object;
 using engine::Vec2;
+namespace w = widgets;
 
 constexpr int kLoadingSortOrder = 100;  // over every scene's own screens
 constexpr int kFadeSortOrder = 200;     // over the loading screen too
@@ -47,7 +50,7 @@ game::ScreenTransition& Transition(Object& o, const char* show, const char* hide
 
 // The splash: the backdrop and the title block with the tag line.
 Object& Splash(Object& canvas) {
-  Object& splash = ui::Fill(canvas, "Splash");
+  Object& splash = w::MakeStretched(canvas, "Splash").GetObject();
   Transition(splash, "Active", "Inactive", true);
   ui::Backdrop(splash, look::kSkyBottom, look::kSkyTop);
   ui::TitleBlock(splash, look::kTagline, look::kAccent);
@@ -56,22 +59,26 @@ Object& Splash(Object& canvas) {
 
 // The bar and its line of text at the foot of the screen.
 Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
-  Object& group = ui::Fill(canvas, "LoadingBar");
+  Object& group = w::MakeStretched(canvas, "LoadingBar").GetObject();
   manager.loadingBarTransition =
       engine::Handle<game::ScreenTransition>(Transition(group, "Active", "Inactive", true));
 
-  Object& track = ui::Place(group, "Track", {0.5f, 0.0f}, kBarSize, {0, kBarY});
-  ui::Panel(track, look::kTrack, kBarRadius).raycastTarget = false;
-  Object& fill =
-      ui::Place(track, "Fill", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});  // the slider stretches it
-  ui::Panel(fill, look::kAccent, kBarRadius).raycastTarget = false;
+  // Placed by their lower edge: the bar's middle stands kBarY above the foot of the screen.
+  engine::UiRect& trackRect =
+      w::MakeRect(group, "Track", kBarSize, {{0.5f, 0.0f}, {0.0f, kBarY - 0.5f * kBarSize.y}});
+  w::MakeRoundedFill(trackRect, kBarRadius, look::kTrack);
+  Object& track = trackRect.GetObject();
+  engine::UiRect& fillRect =
+      w::MakeRect(track, "Fill", {0.0f, 0.0f}, {{0.0f, 0.0f}, {}});  // the slider stretches it
+  w::MakeRoundedFill(fillRect, kBarRadius, look::kAccent);
+  Object& fill = fillRect.GetObject();
   auto& slider = track.AddComponent<engine::Slider>();
   slider.interactable = false;  // it shows progress; nobody drags it
   slider.fillRect = engine::Handle<engine::UiRect>(fill.GetComponent<engine::UiRect>());
   manager.loadingBar = engine::Handle<engine::Slider>(slider);
 
-  auto& text = ui::Label(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {0.5f, 0.0f},
-                         {1400, 50}, {0, kBarY + 50});
+  auto& text = w::MakeLabel(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {1400, 50},
+                            {{0.5f, 0.0f}, {0.0f, kBarY + 50.0f - 25.0f}});
   manager.loadingText = engine::Handle<engine::Text>(text);
   return group;
 }
@@ -99,15 +106,15 @@ void BuildRoot(engine::Scene& scene) {
       .AddComponent<game::AndroidNotificationManager>()
       .globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
 
-  Object& loading = ui::ScreenCanvas(scene.CreateObject("LoadingCanvas"), kLoadingSortOrder);
+  Object& loading = w::MakeCanvas(scene.CreateObject("LoadingCanvas"), kLoadingSortOrder);
   Object& splash = Splash(loading);
   manager.splashTransitionGO = engine::Handle<Object>(splash);
   manager.splashTransition =
       engine::Handle<game::ScreenTransition>(splash.GetComponent<game::ScreenTransition>());
   LoadingBar(loading, manager);
 
-  Object& fadeCanvas = ui::ScreenCanvas(scene.CreateObject("TransitionCanvas"), kFadeSortOrder);
-  Object& fade = ui::Fill(fadeCanvas, "Transition");
+  Object& fadeCanvas = w::MakeCanvas(scene.CreateObject("TransitionCanvas"), kFadeSortOrder);
+  Object& fade = w::MakeStretched(fadeCanvas, "Transition").GetObject();
   fade.AddComponent<engine::Image>().color = look::kFade;
   manager.generalTransition =
       engine::Handle<game::ScreenTransition>(Transition(fade, "fadeIn", "fadeOut", false));

@@ -1,17 +1,13 @@
 #pragma once
-// The look of the loading screen and the first menu, taken from the interface theme, and the short
-// helpers that their recipes share to place interface elements.
-#include <memory>
+// The look of the loading screen and the first menu, taken from the interface theme, and the pieces that
+// only they show: the game's emblem, its title block and the night-sky backdrop.
 #include <string>
 
 #include "content/screens/theme.h"
 #include "engine/base/math.h"
-#include "engine/ui/text.h"
 
 namespace engine {
 class Object;
-class Image;
-class Sprite;
 }  // namespace engine
 
 namespace content::look {
@@ -32,22 +28,6 @@ inline constexpr const char* kTagline = "AIM  \xC2\xB7  SHOOT  \xC2\xB7  CONQUER
 
 namespace content::ui {
 
-// A screen canvas scaled from the reference resolution, drawn in `sortOrder`.
-engine::Object& ScreenCanvas(engine::Object& root, int sortOrder);
-// A child rectangle anchored at one point of its parent, its pivot at its centre.
-engine::Object& Place(engine::Object& parent, const char* name, engine::Vec2 anchor, engine::Vec2 size,
-                      engine::Vec2 position);
-// A child stretched over the whole of its parent.
-engine::Object& Fill(engine::Object& parent, const char* name);
-// A label that lets touches through.
-engine::Text& Label(engine::Object& parent, const char* name, const std::string& text, float size,
-                    engine::Color color, engine::Vec2 anchor, engine::Vec2 box, engine::Vec2 position,
-                    bool bold = false);
-// A rounded panel in `color`.
-engine::Image& Panel(engine::Object& o, engine::Color color, int radius);
-// A picture that lets touches through, sliced when its sprite has borders.
-engine::Image& Shape(engine::Object& parent, const char* name, std::shared_ptr<engine::Sprite> sprite,
-                     engine::Vec2 size, engine::Vec2 position, engine::Color color);
 // The game's emblem, a sight picture: an outer ring, four posts and a dot over a soft halo.
 engine::Object& SightEmblem(engine::Object& parent, float size, engine::Vec2 position);
 // The emblem, the game's name and a line beneath, where the splash and the menu both place them, so the

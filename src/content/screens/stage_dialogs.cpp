@@ -87,6 +87,9 @@ game::FailMenu& BuildFailScreen(Object& canvas, game::PromptAbort& prompt) {
   content.GetComponent<engine::UiRect>()->Stretch();
   fail.content = &content;
   w::PanelWidget panel = Dialog(content, "STAGE FAILED", {1100.0f, 560.0f});
+  // The stage's own messages ("OUT OF TIME", the last hit's call) stay up beneath this panel: it is solid,
+  // so that they do not read through its text.
+  panel.fill.color.a = 1.0f;
   panel.root.GetComponent<engine::UiRect>()->SetAnchoredPosition({0.0f, 60.0f});
   w::MakeIcon(panel.root, "icon", content::Icon::Close, 110.0f, c::kDanger,
               {{0.5f, 1.0f}, {0.0f, -kPad - 100.0f}});

@@ -79,7 +79,7 @@ constexpr Family kSurvival{
 
 enum class State { Plain, Selected, Locked, Master };
 
-Object& Stretch(Object& parent, const char* name) { return ui::Fill(parent, name); }
+Object& Stretch(Object& parent, const char* name) { return w::MakeStretched(parent, name).GetObject(); }
 
 // One look of a stage button: a rounded tile with the stage's number or the family's icon.
 Handle<Object> Tile(Object& button, const Family& f, State state) {

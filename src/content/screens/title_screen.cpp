@@ -27,7 +27,7 @@ constexpr float kPlayY = 110.0f;  // above the foot of the safe frame
 }  // namespace
 
 engine::Object& BuildTitleScreen(engine::Object& parent, game::menuManager& hub) {
-  engine::Object& title = ui::Fill(parent, "menuSplash");
+  engine::Object& title = w::MakeStretched(parent, "menuSplash").GetObject();
   ui::Backdrop(title, kVeilBottom, kVeilTop);
   ui::TitleBlock(title, look::kTagline, look::kAccent);
   engine::Object& safe = title.CreateChild("safe");

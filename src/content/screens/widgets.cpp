@@ -215,11 +215,25 @@ Icon CurrencyIcon(Currency currency) {
   return Icon::Cash;
 }
 
-ScreenRoot MakeScreen(std::string name, int sortOrder) {
-  Object& root = Object::Create(std::move(name));
+Object& MakeCanvas(Object& root, int sortOrder) {
   root.AddComponent<UiRect>();
   root.AddComponent<engine::Canvas>().sortOrder = sortOrder;
   theme::ConfigureScaler(root.AddComponent<engine::CanvasScaler>());
+  return root;
+}
+
+UiRect& MakeStretched(Object& parent, std::string name) { return Stretched(parent, std::move(name)); }
+
+Image& MakePicture(Object& parent, std::string name, std::shared_ptr<Sprite> sprite, Vec2 size, Spot at,
+                   Color colour) {
+  const bool sliced = sprite && sprite->border != engine::Vec4(0.0f);
+  return Picture(Place(parent, std::move(name), size, at), std::move(sprite), colour, sliced);
+}
+
+Image& MakeRoundedFill(UiRect& rect, int radius, Color colour) { return RoundedFill(rect, radius, colour); }
+
+ScreenRoot MakeScreen(std::string name, int sortOrder) {
+  Object& root = MakeCanvas(Object::Create(std::move(name)), sortOrder);
   Object& safe = root.CreateChild("safe");
   theme::ApplySafeFrame(safe.AddComponent<UiRect>());
   return {root, safe};

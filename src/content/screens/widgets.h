@@ -7,6 +7,7 @@
 //   auto retry = widgets::MakeButton(screen.safe, "Button_Retry", {.label = "RETRY", .icon = Icon::Reload},
 //                                    {.anchor = {0.5f, 0.0f}, .offset = {0.0f, 40.0f}});
 //   retry.button.onClick.Subscribe<&FailMenu::resetGame>(failMenu);
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ class Button;
 class Image;
 class Object;
 class Slider;
+class Sprite;
 class Text;
 class UiRect;
 }  // namespace engine
@@ -181,6 +183,15 @@ Color CurrencyColour(Currency currency);
 Icon CurrencyIcon(Currency currency);
 
 ScreenRoot MakeScreen(std::string name, int sortOrder = 0);
+// Makes `root` a screen canvas scaled from the reference resolution, drawn in `sortOrder`.
+Object& MakeCanvas(Object& root, int sortOrder);
+// An empty rectangle stretched over the whole of its parent.
+engine::UiRect& MakeStretched(Object& parent, std::string name);
+// A picture that lets touches through, sliced when its sprite has borders.
+engine::Image& MakePicture(Object& parent, std::string name, std::shared_ptr<engine::Sprite> sprite,
+                           Vec2 size, Spot at, Color colour);
+// Fills `rect` with a rounded rectangle in `colour` that lets touches through.
+engine::Image& MakeRoundedFill(engine::UiRect& rect, int radius, Color colour);
 // An empty rectangle of `size` at `at`, to group widgets.
 engine::UiRect& MakeRect(Object& parent, std::string name, Vec2 size, Spot at = {});
 engine::Text& MakeLabel(Object& parent, std::string name, std::string text, float fontSize, Color colour,

@@ -20,6 +20,7 @@
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
 #include "game/stage/kill_cam.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -33,6 +34,8 @@ void sceneManager::stageEnd(bool win) {
   if (!win && isCannotFail) return;
   stageEnded = true;
   if (Gun* g = gun.Get()) g->StopShooting();
+  for (const engine::Handle<TweenObject>& mover : {tweenObject1, tweenObject2, tweenObject3})
+    if (TweenObject* m = mover.Get()) m->StopMoving();
   engine::Time::SetScale(1.0f);
   if (!live) return;
   live = false;

@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
 #include "game/presentation/hud_damage_display.h"
+#include "game/stage/kill_cam.h"
 #include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 
@@ -28,11 +29,14 @@ constexpr engine::Color kWhite{255.0f, 255.0f, 255.0f, 1.0f};
 constexpr float kGreenAbove = 0.6f;
 constexpr float kYellowAbove = 0.3f;
 constexpr float kPushMin = 50.0f, kPushMax = 75.0f;  // per unit of power
+constexpr float kDeathCamUnpin = 1.0f;
+constexpr float kDeathCamPush = 75.0f;  // the push the kill cam replays, per unit of power
 }  // namespace
 
 void HyperCube::OnStart() {
   Target::OnStart();
   tweenMover = GetComponent<TweenObject>();
+  if (engine::Object* cam = engine::FindWithLabel("deathCam")) deathCam = cam->GetComponent<DeathCam>();
   SetHpTexts();
   SetHpColor();
 }
@@ -89,6 +93,10 @@ void HyperCube::targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, floa
     AwardPoints();
   }
   if (tweenMover) tweenMover->StopMoving();
+  if (deathCam && camTarget)
+    deathCam->SetDeathObjectAndForce(
+        &GetObject(), rb.Get(), kDeathCamUnpin,
+        camTarget->GetTransform().Forward() * power * kDeathCamPush * ForceMultiplier(), pos);
   if (rb) {
     rb->constraints &= ~engine::kFreezeRotation;
     rb->useGravity = true;

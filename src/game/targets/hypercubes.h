@@ -21,6 +21,7 @@ class Text;
 
 namespace game {
 
+class DeathCam;
 class TweenObject;
 
 class HyperCube : public TargetHealth {
@@ -35,6 +36,7 @@ class HyperCube : public TargetHealth {
   engine::Color emissionColor{0.0f, 255.0f, 0.0f, 1.0f};  // the health colour last computed
   bool isTakingDamage = false;                            // false: 1 per hit; true: floor(base x damage)
   int damageOnHitBase = 3;
+  engine::Handle<DeathCam> deathCam;  // the kill cam, when the stage has one (label "deathCam")
 
   void OnStart() override;
   void targetHit(engine::Vec3 pos, engine::Vec3 norm, float power, float damage) override;

@@ -1,5 +1,6 @@
 // The stage's interface as the content builds it: every field the screens need is wired, the buttons reach
-// their operations, and each screen is drawn at 16:9 and 4:3 into /tmp/polvar_stage_ui/ to be looked at.
+// their operations, and each screen is drawn at 16:9, 4:3 and 21:9 into /tmp/polvar_stage_ui/ to be looked
+// at.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -201,7 +202,7 @@ TEST_F(StageScreensTest, TheScreensAreDrawnForAPersonToJudge) {
     const char* name;
     int width, height;
   };
-  for (const Shot& shot : {Shot{"16x9", 1920, 1080}, Shot{"4x3", 1440, 1080}}) {
+  for (const Shot& shot : {Shot{"16x9", 1920, 1080}, Shot{"4x3", 1440, 1080}, Shot{"21x9", 2520, 1080}}) {
     // One context for both hands: text drawn once in a context is not drawn again in a later one of the
     // same size.
     std::string error;

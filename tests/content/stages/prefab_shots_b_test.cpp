@@ -12,10 +12,12 @@
 #include "content/prefab_shot_fixture.h"
 #include "content/prefabs/target_prefabs_b.h"
 #include "engine/input/input.h"
+#include "engine/physics/collider.h"
 #include "game/guns/gun.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/flight.h"
 #include "game/targets/floating.h"
+#include "game/targets/launchers.h"
 #include "game/targets/orbs.h"
 
 namespace content::testing {
@@ -107,9 +109,13 @@ class MovingPrefabShots : public PrefabShotTest {
   static engine::Vec3 Centre(engine::Object& o) { return models::WorldBounds(o).Center(); }
 
   static constexpr int kTrackFrames = 60 * 6;
-  static constexpr float kEagleRoam = 12.0f;  // metres: its wander square and height span, and some
-  static constexpr float kOnTarget = 0.4f;    // degrees
-  static constexpr float kGain = 3.0f;        // pixels of drag per degree of error, each frame
+  static constexpr float kEagleRoam = 12.0f;
+  static constexpr float kClimbRoam = 150.0f;
+  static constexpr float kRoofHeight =
+      2.4f;  // metres over the ground  // metres a rising balloon may climb in half a minute  //
+             // metres: its wander square and height span, and some
+  static constexpr float kOnTarget = 0.4f;  // degrees
+  static constexpr float kGain = 3.0f;      // pixels of drag per degree of error, each frame
 };
 
 // A balloon on its way up, shot as it rises; a bonus balloon pays its cash in a bonus stage.
@@ -121,21 +127,33 @@ struct RisingCase {
 
 class RisingBalloonShots : public MovingPrefabShots, public ::testing::WithParamInterface<RisingCase> {};
 
-TEST_P(RisingBalloonShots, ItIsShotOnItsWayUpAndPaysAsItsKindDoes) {
+TEST_P(RisingBalloonShots, ItRisesUntilItMeetsARoofAndAShotPaysAsItsKindDoes) {
   const RisingCase c = GetParam();
-  SM& sm = Place({.prefab = c.prefab, .y = 0.3f, .settle = 0.3f, .bonusStage = c.bonus});
+  engine::Scenes::Register(kStage, [c](engine::Scene& scene) {
+    stages::StageSettings settings;
+    settings.usePoints = true;
+    settings.scoreStar3 = 1000000;
+    stages::BuildStageScene(scene, settings);
+    stages::PlaceTarget({c.prefab, 0.0f, 5.0f, 0.3f});
+    // A plank overhead that the balloon climbs to and presses against, as it would under an awning.
+    engine::Object& roof = engine::Object::Create("Roof");
+    roof.GetTransform().SetPosition({0.0f, kRoofHeight - stages::kEyeHeight, 5.0f});
+    roof.AddComponent<engine::BoxCollider>().size = {3.0f, 0.1f, 3.0f};
+  });
+  SM& sm = Load(kStage);
+  sm.useBonus = c.bonus;
   engine::Object* balloon = engine::FindWithLabel(game::kTargetLabel);
   ASSERT_NE(balloon, nullptr);
   const float start = balloon->GetTransform().Position().y;
-  engine::ObjectHandle h = balloon;
-  ASSERT_TRUE(TrackAndFire(sm, [&] { return h ? Centre(*h) : engine::Vec3(0.0f); }));
+  Begin(sm);
+  StepSeconds(2.0f);
+  EXPECT_GT(balloon->GetTransform().Position().y, start + 0.5f) << "it climbed";
+  EXPECT_LT(balloon->GetTransform().Position().y, kRoofHeight - stages::kEyeHeight) << "and the roof held it";
+  ShootAt(sm, Centre(*balloon));
   StepSeconds(0.5f);
   EXPECT_EQ(sm.targetHit_balloon, 1);
   EXPECT_EQ(sm.stat_points, c.points);
   EXPECT_EQ(sm.stat_bonus_money, c.cash);
-  if (h) {
-    EXPECT_GT(h->GetTransform().Position().y, start + 0.3f) << "it was rising";
-  }
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
@@ -145,6 +163,24 @@ INSTANTIATE_TEST_SUITE_P(Balloons, RisingBalloonShots,
                          [](const ::testing::TestParamInfo<RisingCase>& info) {
                            return std::string(info.param.prefab.substr(info.param.prefab.find('/') + 1));
                          });
+
+// Rising balloons climb away untouched, also in slow motion, and never count.
+TEST_P(RisingBalloonShots, LeftAloneItClimbsAndCountsNothing) {
+  LeaveAlone({.prefab = GetParam().prefab, .y = 0.3f, .bonusStage = GetParam().bonus, .roam = kClimbRoam},
+             1.0f, 0.02f);
+  engine::Object* balloon = engine::FindWithLabel(game::kTargetLabel);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_GT(balloon->GetTransform().Position().y, 0.3f - stages::kEyeHeight + 1.0f) << "it climbed";
+}
+
+TEST_P(RisingBalloonShots, LeftAloneInSlowMotionItClimbsAndCountsNothing) {
+  LeaveAlone({.prefab = GetParam().prefab, .y = 0.3f, .bonusStage = GetParam().bonus, .roam = kClimbRoam},
+             0.2f, 0.004f);
+  engine::Object* balloon = engine::FindWithLabel(game::kTargetLabel);
+  ASSERT_NE(balloon, nullptr);
+  EXPECT_GT(balloon->GetTransform().Position().y, 0.3f - stages::kEyeHeight + 0.3f)
+      << "it climbed, if slowly";
+}
 
 TEST_F(MovingPrefabShots, AnEagleIsTrackedInFlightAndBurstsWhenItsHealthRunsOut) {
   SM& sm = Place({.prefab = pf::kEagle, .z = 8.0f, .y = 3.0f, .settle = 1.0f});
@@ -275,6 +311,38 @@ TEST_F(PrefabShotTest, EveryPrefabInViewWithItsHealthBarShowing) {
   }
   StepSeconds(0.4f);
   Shot("prefabs_b_row.png");
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
+}  // namespace
+}  // namespace content::testing
+
+namespace content::testing {
+namespace {
+
+// The trap throws its templates at the seconds of the stage clock it is given, up and out over the range.
+TEST_F(PrefabShotTest, TheLauncherThrowsItsTemplatesOnTheStageClock) {
+  engine::Scenes::Register(kStage, [](engine::Scene& scene) {
+    stages::BuildStageScene(scene, {});
+    engine::Object* launcher = stages::PlaceTarget({pf::kTargetLauncher, 0.0f, 6.0f});
+    auto* l = launcher->GetComponentInChildren<game::TargetLauncher>();
+    l->target1 = std::string(pf::kRisingBalloon);
+    l->target1Total = 2;
+    l->target1Timings = {0.5f, 1.5f};
+    l->target1ThrowForces = {{0.0f, 300.0f, 150.0f}, {80.0f, 300.0f, 150.0f}};
+    l->target1ConstantUp = 2.0f;
+  });
+  game::sceneManager& sm = Load(kStage);
+  EXPECT_TRUE(engine::FindAllOfType<game::FloatingUpBalloon>().empty()) << "nothing before the clock runs";
+  Begin(sm);
+  StepSeconds(2.5f);
+  const auto thrown = engine::FindAllOfType<game::FloatingUpBalloon>();
+  ASSERT_EQ(thrown.size(), 2u);
+  for (auto* b : thrown) {
+    EXPECT_GT(b->GetTransform().Position().y, -stages::kEyeHeight + 1.0f) << "thrown up";
+    EXPECT_GT(b->GetTransform().Position().z, 6.0f) << "and out over the range";
+  }
+  EXPECT_EQ(sm.targetHit_balloon, 0);
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 

@@ -134,13 +134,17 @@ class StageTest : public ::testing::Test {
 
   // A press and release of the fire button, held for a few frames as a thumb does.
   void Fire() {
-    engine::Object* o = engine::FindByName("Button_Fire");
-    ASSERT_NE(o, nullptr);
-    const engine::Vec2 at = o->GetComponent<engine::UiRect>()->ScreenRect().Center();
-    engine::Input::FeedTouchDown(kFireFinger, at);
+    PressFire();
     Step(3);
-    engine::Input::FeedTouchUp(kFireFinger, at);
+    ReleaseFire();
     Step(2);
+  }
+  void PressFire() { engine::Input::FeedTouchDown(kFireFinger, FireButtonCentre()); }
+  void ReleaseFire() { engine::Input::FeedTouchUp(kFireFinger, FireButtonCentre()); }
+  static engine::Vec2 FireButtonCentre() {
+    engine::Object* o = engine::FindByName("Button_Fire");
+    EXPECT_NE(o, nullptr);
+    return o ? o->GetComponent<engine::UiRect>()->ScreenRect().Center() : engine::Vec2(0.0f);
   }
 
   // Degrees the aim must still turn right (x) and up (y) to point at `point`.
@@ -156,17 +160,23 @@ class StageTest : public ::testing::Test {
     return {dx, pitch(want) - pitch(have)};
   }
 
-  // Draws the next frame into an off-screen context and writes it to /tmp/polvar_stages/<file>. Drawing
-  // costs most of a headless frame, so only the frames that are kept are drawn. False without OpenGL ES.
-  bool Shot(const std::string& file) {
+  // Draws the next frame into an off-screen context and returns it; empty without OpenGL ES. Drawing
+  // costs most of a headless frame, so only the frames that are looked at are drawn.
+  engine::FrameCapture NextFrame() {
     std::string error;
     auto gl = engine::GlContext::CreateOffscreen(kWidth, kHeight, &error);
-    if (!gl) return false;
+    if (!gl) return {};
     Step();
-    const engine::FrameCapture frame = engine->GetSubsystem<engine::RenderSubsystem>()->CaptureFrame();
+    return engine->GetSubsystem<engine::RenderSubsystem>()->CaptureFrame();
+  }
+  // Writes a frame to /tmp/polvar_stages/<file>, to be judged by eye.
+  static bool Keep(const engine::FrameCapture& frame, const std::string& file) {
+    if (frame.rgba.empty()) return false;
     std::filesystem::create_directories("/tmp/polvar_stages");
     return engine::WritePng("/tmp/polvar_stages/" + file, frame.width, frame.height, frame.rgba);
   }
+  // Draws the next frame and keeps it. False without OpenGL ES.
+  bool Shot(const std::string& file) { return Keep(NextFrame(), file); }
 
   bool NoErrors() const { return errors.empty(); }
   std::string Errors() const {

@@ -100,6 +100,54 @@ TEST_F(KitStageTest, ATouchShotAtAPinCountsOnTheController) {
   EXPECT_TRUE(NoErrors()) << Errors();
 }
 
+// Counts the pixels of a frame for which `test(x, y, rgba)` holds.
+template <typename Test>
+int CountPixels(const engine::FrameCapture& f, Test test) {
+  int n = 0;
+  for (int y = 0; y < f.height; ++y)
+    for (int x = 0; x < f.width; ++x) n += test(x, y, &f.rgba[(size_t(y) * f.width + x) * 4]) ? 1 : 0;
+  return n;
+}
+const uint8_t* PixelAt(const engine::FrameCapture& f, int x, int y) {
+  return &f.rgba[(size_t(y) * f.width + x) * 4];
+}
+
+TEST_F(KitStageTest, AShotShowsItsFlashAndItsHitInTheFrameAfterTheTouch) {
+  constexpr int kTickInner = 22, kTickOuter = 48;  // pixels from the crosshair: the hit marker's ticks
+  constexpr int kMinTickPixels = 40;               // new white pixels there: the marker, not noise
+  constexpr int kMinFlashPixels = 300;             // new hot pixels of a muzzle flash on a 1280x720 frame
+  game::sceneManager& sm = Load("sc_usp_j21");
+  Begin(sm);
+  engine::Object* pin = Named(Targets(), "Pin");
+  ASSERT_NE(pin, nullptr);
+  for (int i = 0; i < kIdleWaitFrames && sm.gun->gunState != "idle"; ++i) Step();
+  AimAt(models::WorldBounds(*pin).Center());
+  const engine::FrameCapture before = NextFrame();
+  if (before.rgba.empty()) GTEST_SKIP() << "no OpenGL ES here";
+  PressFire();
+  const engine::FrameCapture after = NextFrame();
+  ReleaseFire();
+  Keep(before, "shot_before.png");
+  Keep(after, "shot_after.png");
+  ASSERT_EQ(sm.stat_shotFired, 1) << "the touch fired in that frame";
+
+  // The hit: white ticks round the crosshair, outside the plate's own white rings, where none were.
+  const int cx = after.width / 2, cy = after.height / 2;
+  auto white = [](const uint8_t* p) { return p[0] > 235 && p[1] > 235 && p[2] > 235; };
+  const int ticks = CountPixels(after, [&](int x, int y, const uint8_t* p) {
+    const int d2 = (x - cx) * (x - cx) + (y - cy) * (y - cy);
+    return d2 >= kTickInner * kTickInner && d2 <= kTickOuter * kTickOuter && white(p) &&
+           !white(PixelAt(before, x, y));
+  });
+  EXPECT_GE(ticks, kMinTickPixels) << "no hit marker round the crosshair";
+  // The flash: hot, bright pixels where there were none (the muzzle sits low right, by the gun).
+  auto hot = [](const uint8_t* p) { return p[0] > 235 && p[1] > 170 && p[2] < 160; };
+  const int flash = CountPixels(
+      after, [&](int x, int y, const uint8_t* p) { return hot(p) && !hot(PixelAt(before, x, y)); });
+  EXPECT_GE(flash, kMinFlashPixels) << "no muzzle flash in the frame after the touch";
+  EXPECT_TRUE(NoErrors()) << Errors();
+}
+
 TEST_F(KitStageTest, TheReloadButtonRefillsTheUspThroughItsClip) {
   game::sceneManager& sm = Load("sc_usp_j21");
   Begin(sm);

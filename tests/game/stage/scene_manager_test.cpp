@@ -9,6 +9,7 @@
 #include "game/core/global_var.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/stage_menus.h"
+#include "game/stage/movers.h"
 #include "stage_fixture.h"
 
 namespace game {
@@ -32,6 +33,23 @@ TEST_F(SceneManagerTest, TheFirstEndWhileLiveDecidesAndRaisesTheOnlyEvent) {
   EXPECT_FALSE(sm->isStageFailed);
   EXPECT_EQ(stageEndEvents, 1);
   EXPECT_TRUE(globalVar.MenuReturnToUpgrade);
+}
+
+TEST_F(SceneManagerTest, TheEndStopsTheStagesMovers) {
+  engine::Object& goal = engine::Object::Create("goal");
+  goal.GetTransform().SetPosition({4, 0, 0});
+  engine::Object& moving = engine::Object::Create("mover");
+  auto& mover = moving.AddComponent<TweenObject>();
+  mover.TargetPosition = &goal;
+  mover.TweenTime = 2.0f;
+  MakeStage(false, [&](sceneManager& s, stage_base*) { s.tweenObject2 = &mover; });
+  sm->stageBegin();
+  for (int i = 0; i < 30; ++i) Step();
+  sm->stageEnd(true);
+  const float x = moving.GetTransform().Position().x;
+  EXPECT_GT(x, 0.0f) << "the mover was under way";
+  for (int i = 0; i < 60; ++i) Step();
+  EXPECT_FLOAT_EQ(moving.GetTransform().Position().x, x);
 }
 
 TEST_F(SceneManagerTest, AStageThatCannotFailRefusesFailuresButWins) {

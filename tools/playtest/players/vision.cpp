@@ -20,7 +20,9 @@ constexpr int kMinCells = 5;               // and so are blobs of fewer pixels t
 constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target...
 constexpr float kMaxSpan = 0.5f;           // ...and so are ones wider or taller than this share (the sky)
 constexpr float kInnocentHueLow = 190.0f, kInnocentHueHigh = 260.0f;  // blue
-constexpr float kHeartShare = 0.03f;  // white cells in an innocent's bounds, as a share of them
+constexpr float kHeartShare = 0.03f;
+constexpr float kMarkColourReach = 0.3f;  // per channel: a mark's edge blends with what lies beneath  //
+                                          // white cells in an innocent's bounds, as a share of them
 
 struct Cell {
   float hue = 0.0f;
@@ -46,6 +48,13 @@ Cell Classify(const uint8_t* p) {
   return c;
 }
 
+// Whether a pixel is (close to) a mark's colour.
+bool DrawnIn(const uint8_t* p, engine::Color c) {
+  return std::abs(p[0] / 255.0f - c.r) <= kMarkColourReach &&
+         std::abs(p[1] / 255.0f - c.g) <= kMarkColourReach &&
+         std::abs(p[2] / 255.0f - c.b) <= kMarkColourReach;
+}
+
 float HueGap(float a, float b) {
   float d = std::fabs(a - b);
   return std::min(d, 360.0f - d);
@@ -62,11 +71,15 @@ std::vector<Blob> FindBlobs(const Perception& seen) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) cells[size_t(y) * w + x] = Classify(pic.At(x * kStep, y * kStep));
   // The interface hides the world beneath it: nothing there is part of a target.
-  for (const engine::Rect& r : seen.overlay) {
+  // A mark hides only what is drawn in its colour: the world shows through beside its strokes.
+  for (const OverlayPart& part : seen.overlay) {
+    const engine::Rect& r = part.rect;
     const int x0 = std::max(0, int(r.x) / kStep), x1 = std::min(w - 1, int(r.x + r.width) / kStep);
     const int y0 = std::max(0, int(r.y) / kStep), y1 = std::min(h - 1, int(r.y + r.height) / kStep);
     for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x) cells[size_t(y) * w + x] = Cell{};
+      for (int x = x0; x <= x1; ++x)
+        if (!part.mark || DrawnIn(pic.At(x * kStep, y * kStep), part.colour))
+          cells[size_t(y) * w + x] = Cell{};
   }
 
   const float screenCells = float(w) * float(h);

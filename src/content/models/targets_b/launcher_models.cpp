@@ -49,9 +49,12 @@ Object& BuildRocket(Object& parent) {
           Paint("rocket_white", kRocketWhite, 0.4f));
   MeshData fins;
   const Vec2 fin[] = {{0.0f, 0.0f}, {0.1f, -0.04f}, {0.1f, 0.02f}, {0.0f, 0.12f}};
+  // Each fin stands up from the hull along its length, then turns a quarter round the rocket's axis.
+  const engine::Mat4 upright = mk::Pose(Vec3(0.0f), {0.0f, -90.0f, 0.0f});
   for (int i = 0; i < 4; ++i)
     fins.Append(mk::Extrude(fin, 0.012f, 0.003f),
-                mk::Pose({0.0f, 0.0f, -L * 0.46f}, {0.0f, -90.0f, 45.0f + 90.0f * float(i)}));
+                mk::Pose({0.0f, 0.0f, -L * 0.46f}, {0.0f, 0.0f, 45.0f + 90.0f * float(i)}) *
+                    mk::Pose({0.0f, 0.05f, 0.0f}) * upright);
   AddPart(rocket, "Fins", std::move(fins), Paint("rocket_fins", kRocketWhite, 0.3f));
   auto glow = Paint("rocket_exhaust", kExhaust);
   glow->emissive = kExhaust;
