@@ -19,6 +19,7 @@
 #include "engine/scene/resources.h"
 #include "game/guns/gun.h"
 #include "game/guns/gun_models.h"
+#include "game/guns/gun_sight.h"
 #include "game/guns/gun_skins.h"
 
 namespace content::prefabs {
@@ -48,12 +49,14 @@ struct GunObjectRow {
   std::string_view object;  // the name under "GUNS/"
   std::string_view rig;     // its rig's key
   game::GunModel* (*addModel)(Object& model);
-  bool fullAuto;    // keeps firing while the button is held
-  bool gunAction;   // a pump or a bolt after every shot
-  int zoom;         // degrees the view narrows in the sight
-  float weight;     // sway weight
-  int camGunFov;    // the gun camera's field of view
-  bool suppressed;  // a can on the muzzle
+  bool fullAuto;                      // keeps firing while the button is held
+  bool gunAction;                     // a pump or a bolt after every shot
+  int zoom;                           // degrees the view narrows in the sight
+  float weight;                       // sway weight
+  int camGunFov;                      // the gun camera's field of view
+  bool suppressed;                    // a can on the muzzle
+  bool battleRifle = false;           // the sight shows a scope overlay in place of the gun
+  std::string_view narrowingScope{};  // the scope that narrows in the sight, under the model
 };
 
 // clang-format off
@@ -69,11 +72,11 @@ constexpr GunObjectRow kGunObjects[] = {
     {"gun_glock",       "glock",     AddModel<game::gun_glock>,  false, false, 12, 0.25f, 21, false},
     {"gun_glock_var2",  "glock",     AddModel<game::gun_glock>,  false, false, 14, 0.25f, 21, false},
     {"gun_m4",          "m4",        AddModel<game::gun_m4>,     true,  false, 16, 0.32f, 21, false},
-    {"gun_m4_var2",     "m4",        AddModel<game::gun_m4>,     true,  false, 20, 0.34f, 21, false},
+    {"gun_m4_var2",     "m4",        AddModel<game::gun_m4>,     true,  false, 20, 0.34f, 21, false, false, "Varaint2/part_components2_var2"},
     {"gun_cx9",         "cx9",       AddModel<game::gun_cx9>,    false, false, 14, 0.30f, 21, false},
     {"gun_cx9_var1",    "cx9",       AddModel<game::gun_cx9>,    false, false, 16, 0.30f, 21, false},
     {"gun_cx9_var2",    "cx9",       AddModel<game::gun_cx9>,    false, false, 16, 0.32f, 21, true},
-    {"gun_m14",         "m14",       AddModel<game::gun_m14>,    false, false, 20, 0.38f, 21, false},
+    {"gun_m14",         "m14",       AddModel<game::gun_m14>,    false, false, 20, 0.38f, 21, false, true},
     {"gun_mp5",         "mp5",       AddModel<game::gun_mp5>,    true,  false, 14, 0.28f, 21, false},
     {"gun_colt",        "colt",      AddColt,                    false, false, 12, 0.25f, 21, false},
 };
@@ -192,16 +195,20 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
   auto& gun = rig.AddComponent<game::Gun>();
   game::GunSight& sight = AddGunSight(rig);
   // The hunter looks through its scope and the m14 through its overlay, both hiding the gun and hands.
-  if (key == "hunter") AddSniperScope(rig, rig.FindChild("Rig/Holder"), rig.FindChild("Rig/Hands"));
-  if (key == "m14") AddBattleRifleScope(sight, rig, rig.FindChild("Rig/Holder"), rig.FindChild("Rig/Hands"));
+  Object* holder = rig.FindChild("Rig/Holder");
+  Object* hands = rig.FindChild("Rig/Hands");
+  if (rigRow->scoped) AddSniperScope(rig, holder, hands);
+  if (row.battleRifle) AddBattleRifleScope(sight, rig, holder, hands);
 
   const std::string model = "Rig/Holder/" + key;
+  if (!row.narrowingScope.empty())
+    sight.ScopeToScale = rig.FindChild(model + "/" + std::string(row.narrowingScope));
   gun.muzzlePos = rig.FindChild(model + "/Muzzle");
   gun.fx_muzzleFlash = std::string(kMuzzleFlash);
   gun.fx_tracer = std::string(kTracer);
   const bool shells = key == "m590";
   AddCasings(*rig.FindChild(model + "/EjectionPort"), gun, shells ? 0.0095f : 0.005f, shells ? 0.06f : 0.03f,
-             shells ? engine::Color::Hex(0xc8302a) : engine::Color::Hex(0xd9a441));
+             shells ? engine::Color::Hex(0x7d3b33) : engine::Color::Hex(0xd9a441));
   AddCasingSounds(rig, gun);
 
   using sounds::GunSoundName;

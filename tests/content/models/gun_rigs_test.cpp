@@ -6,6 +6,7 @@
 #include "content/models/guns/gun_rig.h"
 #include "content/models/guns/skin_looks.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun_skins.h"
 #include "model_sheet.h"
 
 namespace content::models::testing {
@@ -26,6 +27,7 @@ class GunRigSheet : public ModelSheetTest {
  protected:
   void SetUp() override {
     ModelSheetTest::SetUp();
+    game::globalVar.SetDefaults();  // no skin choice of an earlier sheet carries over
     RegisterSkinLooks();
   }
   // The gun in hands, dressed at `variant` with every part at `level`; its root stands at the parent.
@@ -95,6 +97,39 @@ class GunRigSheet : public ModelSheetTest {
     return entries;
   }
 };
+
+// Skins 0 to 5 of the upper and lower meshes, of the gloves and of the sleeves, and a tinted skin.
+TEST_F(GunRigSheet, SkinsAndTints) {
+  Object& boot = Object::Create("boot");
+  boot.AddComponent<game::SkinColorManager>().SkinColors = {engine::Color::Hex(0x30c0ff)};
+  std::vector<SheetEntry> entries;
+  for (std::string_view gun : {"glock", "m590", "cx9"}) {
+    const GunRig& rig = *FindGunRig(gun);
+    const int g = FindGunBuild(gun)->table->gunNum;
+    for (int skin = 0; skin < 6; ++skin) {
+      const bool tinted = skin == 5;
+      entries.push_back(
+          {std::string(gun) + " skin " + std::to_string(skin),
+           [&rig, g, skin, tinted](Object& parent) {
+             auto& v = game::globalVar;
+             v.skinUpperIndexes[size_t(g)] = v.skinLowerIndexes[size_t(g)] = tinted ? 4 : skin;
+             v.isSkinUpperColor[size_t(g)] = v.isSkinLowerColor[size_t(g)] = tinted;
+             v.skinGlovesIndex = v.skinClothesIndex = skin;
+             Object& root = Build(parent, rig, 0, 0);
+             // As the hands' GloveSkins dresses them, for this cell's skin number.
+             for (auto [gloves, clothes] : {std::array<const char*, 2>{"Gloves", "Clothes"},
+                                            std::array<const char*, 2>{"Gloves_Left", "Clothes_Left"}}) {
+               game::ApplySkinMaterial(*root.FindDescendant(gloves), "Skins/gloves_skin", skin, false, 0);
+               game::ApplySkinMaterial(*root.FindDescendant(clothes), "Skins/clothes_skin", skin, tinted, 0);
+             }
+           },
+           {},
+           21.0f,
+           std::pair{RigHipPlace(rig).position, RigHipPlace(rig).eulerDegrees}});
+    }
+  }
+  Sheet("guns_skins.png", entries, 6, false);
+}
 
 TEST_F(GunRigSheet, AtTheHip) { Sheet("guns_hip.png", Entries(false, 0), 6, false); }
 TEST_F(GunRigSheet, DownTheSight) { Sheet("guns_sight.png", Entries(true, 0), 6, false); }

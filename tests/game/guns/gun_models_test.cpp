@@ -320,6 +320,33 @@ TEST_F(GunModelsTest, SkinsLoadNumberedMaterialsAndTintWhereTheGunAllows) {
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(GunModelsTest, GlovesAndClothesTakeTheirSkinsAndOnlyTheirOwnTints) {
+  for (const char* name : {"Skins/gloves_skin3", "Skins/clothes_skin2"})
+    engine::Resources::Register<engine::Material>(name,
+                                                  [name] { return engine::Material::Create(name, kPlain); });
+  Object& boot = Object::Create("boot");
+  boot.AddComponent<SkinColorManager>().SkinColors = {kRed, kGreen};
+  globalVar.skinGlovesIndex = 3;
+  globalVar.skinClothesIndex = 2;
+  globalVar.isSkinClothesColor = true;
+  globalVar.skinClothesColorIndex = 1;
+  Object& hand = Object::Create("hand");
+  auto& skins = hand.AddComponent<GloveSkins>();
+  for (auto* field : {&skins.Gloves, &skins.Clothes}) {
+    Object& part = hand.CreateChild("part");
+    part.AddComponent<engine::MeshRenderer>();
+    *field = &part;
+  }
+  skins.ChangeSkin();
+  auto* gloves = skins.Gloves->GetComponent<engine::MeshRenderer>();
+  auto* clothes = skins.Clothes->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(gloves->SharedMaterial()->name, "Skins/gloves_skin3");
+  EXPECT_FALSE(gloves->HasOwnColor());
+  EXPECT_EQ(clothes->SharedMaterial()->name, "Skins/clothes_skin2");
+  EXPECT_EQ(clothes->GetColor(), kGreen);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 TEST_F(GunModelsTest, MissingPartIsNamedAndTheRestIsDressed) {
   auto& usp = Build<gun_usp>(false);
   engine::Destroy(*usp.GetObject().FindDescendant("part_barrel_var1"));

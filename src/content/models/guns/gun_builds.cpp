@@ -14,8 +14,10 @@ using F = Form;
 constexpr Color kWood{0.78f, 0.5f, 0.3f};
 constexpr Color kPolymer{0.55f, 0.55f, 0.57f};
 constexpr Color kSteel{0.62f, 0.63f, 0.66f};
-constexpr Color kShellRed = Color::Hex(0xc8302a);
+constexpr Color kShellRed = Color::Hex(0x7d3b33);  // muted: a saturated red reads as a target
 constexpr Color kRubber{0.3f, 0.3f, 0.32f};
+// Optics' glass, dark and cool: the targets are what is bright and saturated in the view.
+constexpr Color kLensGlass{0.32f, 0.38f, 0.46f};
 
 // ---- shapes several guns share ----
 // A pistol grip under a long gun's receiver, where the right hand holds every gun.
@@ -99,7 +101,7 @@ constexpr Piece kM590Var2[] = {
 constexpr LookRow kM590Palette[] = {
     {"m590_frame", Color(0.55f, 0.55f, 0.56f), 0.35f}, {"skin_M590", Color::Hex(0x2f3133), 0.35f},
     {"skin_Martial", Color::Hex(0x9b8456), 0.2f},      {"skin_Trigger", Color::Hex(0x202022), 0.3f},
-    {"m590_optic", Color::Hex(0x25272b), 0.4f},        {"m590_lens", Color(0.9f, 0.25f, 0.2f), 0.9f},
+    {"m590_optic", Color::Hex(0x25272b), 0.4f},        {"m590_lens", kLensGlass, 0.9f},
 };
 // clang-format on
 
@@ -181,7 +183,7 @@ constexpr Piece kMicroShared[] = {
 constexpr LookRow kMicroPalette[] = {
     {"micro_frame", Color(0.5f, 0.5f, 0.52f), 0.35f}, {"Skin", Color::Hex(0x303236), 0.35f},
     {"Skin_Var2", Color::Hex(0x5b6b3a), 0.25f},       {"Skin_Barrel_Var2", Color::Hex(0x3b3f45), 0.5f},
-    {"micro_optic", Color::Hex(0x26282c), 0.4f},      {"micro_lens", Color(0.9f, 0.3f, 0.25f), 0.9f},
+    {"micro_optic", Color::Hex(0x26282c), 0.4f},      {"micro_lens", kLensGlass, 0.9f},
     {"micro_light", Color(1.0f, 0.95f, 0.8f), 0.9f},
 };
 // clang-format on
@@ -249,7 +251,7 @@ constexpr LookRow kHunterPalette[] = {
     {"skin_Barrel2", Color::Hex(0x1f2226), 0.4f},      {"skin_Mag1", Color::Hex(0x3a3d42), 0.4f},
     {"skin_Mag2", Color::Hex(0x6b5a3c), 0.3f},         {"skin_Stock1", Color::Hex(0x4a5a34), 0.2f},
     {"skin_Stock2", Color::Hex(0x8c7650), 0.2f},       {"skin_Action1", Color::Hex(0x474b52), 0.6f},
-    {"hunter_lens", Color(0.35f, 0.55f, 0.9f), 0.95f}, {"hunter_reticle", Color::Hex(0x111111), 0.0f},
+    {"hunter_lens", kLensGlass, 0.9f}, {"hunter_reticle", Color::Hex(0x111111), 0.0f},
 };
 // clang-format on
 
@@ -318,14 +320,14 @@ constexpr LookRow kGlockPalette[] = {
     {"glock_slide", Color(0.5f, 0.5f, 0.52f), 0.4f},
     {"glock_frame", Color(0.42f, 0.42f, 0.44f), 0.15f},
     {"skin_Glock", Color::Hex(0x2b2d31), 0.3f},
-    {"skin_Trigger_Var1", Color::Hex(0xc8322b), 0.3f},
+    {"skin_Trigger_Var1", Color::Hex(0x8a4a40), 0.3f},
     {"skin_Glock_Var2_Frame", Color::Hex(0x8a7350), 0.2f},
-    {"skin_Glock_Var2_Barrel", Color::Hex(0xb08a3a), 0.8f},
+    {"skin_Glock_Var2_Barrel", Color::Hex(0x8c7a58), 0.8f},
     {"skin_Glock_Var2_Thread", Color::Hex(0x2a2a2e), 0.5f},
     {"skin_Glock_Var2_Mag", Color::Hex(0x8a7350), 0.2f},
     {"skin_Bullets", Color(1.0f, 1.0f, 1.0f), 0.5f},
     {"glock_optic", Color::Hex(0x232428), 0.4f},
-    {"glock_lens", Color(0.9f, 0.3f, 0.25f), 0.9f},
+    {"glock_lens", kLensGlass, 0.9f},
     {"glock_light", Color(1.0f, 0.95f, 0.8f), 0.9f},
 };
 // clang-format on
@@ -406,7 +408,7 @@ constexpr Piece kM4Shared[] = {
 constexpr LookRow kM4Palette[] = {
     {"m4_body", Color(0.45f, 0.45f, 0.47f), 0.3f}, {"m4_furniture", Color::Hex(0x2e3034), 0.15f},
     {"skin_M4", Color::Hex(0x2a2c30), 0.35f},      {"skin_M4_Var2", Color::Hex(0x7e6a48), 0.25f},
-    {"m4_optic", Color::Hex(0x24262a), 0.4f},      {"m4_lens", Color(0.3f, 0.5f, 0.85f), 0.95f},
+    {"m4_optic", Color::Hex(0x24262a), 0.4f},      {"m4_lens", kLensGlass, 0.9f},
 };
 // clang-format on
 
@@ -461,10 +463,10 @@ constexpr Piece kCx9Shared[] = {
 // clang-format off
 constexpr LookRow kCx9Palette[] = {
     {"cx9_body", Color(0.5f, 0.5f, 0.52f), 0.25f},     {"skin_CX9", Color::Hex(0x2c2e33), 0.3f},
-    {"skin_Trigger_var1", Color::Hex(0x3f87d6), 0.4f}, {"skin_trigger_var2", Color::Hex(0xd6a23f), 0.5f},
-    {"skin_Mag_var2", Color::Hex(0x4f5d35), 0.25f},    {"skin_Comp6_var2", Color::Hex(0x4f5d35), 0.25f},
+    {"skin_Trigger_var1", Color::Hex(0x5a6e84), 0.4f}, {"skin_trigger_var2", Color::Hex(0x8a7a5a), 0.5f},
+    {"skin_Mag_var2", Color::Hex(0x525a40), 0.25f},    {"skin_Comp6_var2", Color::Hex(0x525a40), 0.25f},
     {"cx9_can", Color::Hex(0x1e2024), 0.3f},           {"cx9_optic", Color::Hex(0x232428), 0.4f},
-    {"cx9_lens", Color(0.9f, 0.3f, 0.25f), 0.9f},      {"cx9_light", Color(1.0f, 0.95f, 0.8f), 0.9f},
+    {"cx9_lens", kLensGlass, 0.9f},      {"cx9_light", Color(1.0f, 0.95f, 0.8f), 0.9f},
 };
 // clang-format on
 
@@ -531,7 +533,7 @@ constexpr LookRow kM14Palette[] = {
     {"skin_M14", Color::Hex(0x8a5a34), 0.2f},
     {"skin_M14_var1", Color::Hex(0x2e3034), 0.35f},
     {"m14_scope", Color::Hex(0x222428), 0.5f},
-    {"m14_gold_scope", Color::Hex(0x8f7a3a), 0.7f},
+    {"m14_gold_scope", Color::Hex(0x6e6450), 0.7f},
 };
 // clang-format on
 
@@ -598,16 +600,16 @@ constexpr LookRow kMp5Palette[] = {
     {"skin_MP5_Upper_1", Color::Hex(0x33363b), 0.4f},
     {"skin_MP5_Lower_1_Var2", Color::Hex(0x3f4a2e), 0.2f},
     {"skin_MP5_Upper_1_Var2", Color::Hex(0x4a5636), 0.3f},
-    {"skin_MP5_Lower_1_Var3", Color::Hex(0x6e2a2a), 0.2f},
-    {"skin_MP5_Upper_1_Var3", Color::Hex(0x8a3030), 0.35f},
+    {"skin_MP5_Lower_1_Var3", Color::Hex(0x553636), 0.2f},
+    {"skin_MP5_Upper_1_Var3", Color::Hex(0x6a4240), 0.35f},
     {"skin_MP5_Grip_var1", Color::Hex(0x3f4a2e), 0.2f},
     {"skin_MP5_Stock_var1", Color::Hex(0x3b3e44), 0.5f},
-    {"skin_MP5_Stock_var2", Color::Hex(0x5a2020), 0.2f},
+    {"skin_MP5_Stock_var2", Color::Hex(0x4e3434), 0.2f},
     {"skin_MP5_Mag_1", Color::Hex(0x2a2c30), 0.4f},
     {"skin_MP5_Mag_Var2", Color::Hex(0x5c5f66), 0.4f},
     {"mp5_device", Color::Hex(0x202226), 0.4f},
     {"mp5_optic", Color::Hex(0x232428), 0.4f},
-    {"mp5_lens", Color(0.9f, 0.3f, 0.25f), 0.9f},
+    {"mp5_lens", kLensGlass, 0.9f},
 };
 // clang-format on
 

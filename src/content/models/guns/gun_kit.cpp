@@ -22,6 +22,8 @@ constexpr Color kCopper = Color::Hex(0xc8703e);
 constexpr float kBevelShare = 0.18f;  // of a box's smallest side
 constexpr float kSideBevel = 0.002f;
 constexpr int kTubeSides = 14;
+constexpr Color kLevelToneGrey{0.42f, 0.42f, 0.44f};
+constexpr float kLevelTone = 0.45f;  // how far the level colours are toned towards it
 
 std::string Expand(std::string_view name, int variant) {
   std::string out(name);
@@ -155,12 +157,15 @@ game::GunModelMaterials MakeGunLooks(const game::GunModelTable* table, std::span
 }
 
 void SetLevelColors(game::GunModel& model) {
-  model.color_green = kUspLevelColors[0];
-  model.color_white = kUspLevelColors[1];
-  model.color_blue = kUspLevelColors[2];
-  model.color_purple = kUspLevelColors[3];
-  model.color_orange = kUspLevelColors[4];
-  model.color_red = kUspLevelColors[5];
+  // The level colours, toned towards the guns' steel: a part reads green or purple at a glance, yet never
+  // as saturated as the targets the eye looks for down the range.
+  auto toned = [](Color c) { return engine::LerpColor(c, kLevelToneGrey, kLevelTone); };
+  model.color_green = toned(kUspLevelColors[0]);
+  model.color_white = toned(kUspLevelColors[1]);
+  model.color_blue = toned(kUspLevelColors[2]);
+  model.color_purple = toned(kUspLevelColors[3]);
+  model.color_orange = toned(kUspLevelColors[4]);
+  model.color_red = toned(kUspLevelColors[5]);
   model.color_grey = kUspBulletGrey;
 }
 

@@ -56,6 +56,7 @@ struct GunRig {
   engine::Vec3 leftHand, leftHandEuler;           // the support hand's hold, from its pistol grip place
   std::array<engine::Vec3, 3> sightEyes;          // the eye line of sights 0 (iron), 1 and 2 (optics)
   float sightBack;                                // how far behind a sight the gun camera stands
+  bool scoped = false;  // a sniper's scope: its view is open whenever the gun is ready
 };
 
 // Event times, as fractions of their clip.
@@ -85,7 +86,8 @@ std::shared_ptr<engine::AnimatorController> MakeRigController(const GunRig& rig,
 template <class G>
 void AddRigEvents(const GunRig& rig, RigClips& c) {
   c.draw->AddEvent<&G::Anim_DrawStart>(0.0f, "Anim_DrawStart");
-  c.draw->AddEvent<&G::drawComplete>(kRigDrawCompleteAt, "drawComplete");
+  // A scoped rifle is made ready by the stage gun itself, a moment after its draw.
+  if (!rig.scoped) c.draw->AddEvent<&G::drawComplete>(kRigDrawCompleteAt, "drawComplete");
   const bool manual = rig.action == ActionKind::Pump || rig.action == ActionKind::Bolt;
   if (manual) {
     c.action->AddEvent<&G::Anim_actionStart>(0.0f, "Anim_actionStart");
@@ -137,6 +139,16 @@ void AddRigEvents(const GunRig& rig, RigClips& c) {
     c.pump2->AddEvent<&G::Anim_slideRelease>(kRigPumpReleaseAt, "Anim_slideRelease");
   }
   c.pump2->AddEvent<&G::Anim_reloadComplete>(kRigPumpCompleteAt, "Anim_reloadComplete");
+  if (rig.scoped) {
+    // The scope view closes while the hands work the gun and opens again when it is ready.
+    c.draw->AddEvent<&G::Anim_Sniper_enterScope>(kRigDrawCompleteAt, "Anim_Sniper_enterScope");
+    for (engine::AnimationClip* clip : {c.action.get(), c.reload.get(), c.pump2.get()}) {
+      clip->AddEvent<&G::Anim_Sniper_exitScope>(0.01f, "Anim_Sniper_exitScope");
+      clip->AddEvent<&G::Anim_Sniper_enterScope>(0.99f, "Anim_Sniper_enterScope");
+    }
+    for (engine::AnimationClip* clip : {c.holster.get(), c.upgradeon.get()})
+      clip->AddEvent<&G::Anim_Sniper_exitScope>(0.0f, "Anim_Sniper_exitScope");
+  }
 }
 
 // The gun camera's places, in the gun object's space: at the hip, and behind sight 0, 1 or 2.
