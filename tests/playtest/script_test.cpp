@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -126,7 +127,7 @@ json StateOf(const ProgramRun& run, const std::string& key) {
 constexpr const char* kRoadSize = "640x360";
 constexpr int kDefaultMoney = 200;  // what a new save holds
 
-TEST(NewUserRoad, PlaysTheFirstStageByTouchAndKeepsItsRewardsAcrossAStart) {
+TEST(NewUserRoad, PlaysTheFirstStageByTouchKeepsItsRewardsAcrossAStartAndRetriesAFailedStage) {
   const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
   const auto data = std::filesystem::temp_directory_path() / ("polvar-road-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
@@ -169,6 +170,28 @@ TEST(NewUserRoad, PlaysTheFirstStageByTouchAndKeepsItsRewardsAcrossAStart) {
     if (line.is_object() && line.contains("outcome") && line.contains("scene")) replayed = line;
   ASSERT_TRUE(replayed.is_object()) << "no play line";
   EXPECT_EQ(replayed["outcome"], "won");
+
+  // Later on: the opening stages cleared as they would be, which the save records, and a timed stage failed
+  // and retried by touch.
+  const auto saveFile = data / "SaveFile.sgf";
+  json save;
+  {
+    std::ifstream in(saveFile);
+    ASSERT_TRUE(in) << "no save file in " << data;
+    in >> save;
+  }
+  for (const char* key : {"s50", "s51", "sBOSS12"}) {
+    save["stageData"]["usp"][key]["starCount"] = 1;
+    save["stageData"]["usp"][key]["stageAccess"] = 1;  // open, played
+  }
+  save["stageData"]["usp"]["j21"]["stageAccess"] = 2;  // new
+  save["optimalNextStageIndex"][0] = 4;
+  save["tut_first_play"] = true;
+  save["tut_soldier_bot"] = true;
+  std::ofstream(saveFile) << save.dump();
+  ProgramRun failing = script("fail_and_retry.txt");
+  ASSERT_FALSE(failing.lines.empty());
+  EXPECT_EQ(failing.status, 0) << failing.lines.back().dump();
 }
 
 }  // namespace
