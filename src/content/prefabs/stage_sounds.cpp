@@ -139,13 +139,8 @@ Sound PopUp() {
   return s;
 }
 
-struct StageSoundRow {
-  std::string_view name;
-  std::function<Sound()> make;
-};
-
-const std::vector<StageSoundRow>& Rows() {
-  static const std::vector<StageSoundRow> rows = {
+const std::vector<SoundRow>& Rows() {
+  static const std::vector<SoundRow> rows = {
       {"sfx_usp_fire", [] { return PistolShot(5200.0f, 120.0f, 1.0f); }},
       {"sfx_usp_fire_supp", [] { return PistolShot(2600.0f, 90.0f, 0.45f); }},
       {"sfx_usp_casing1", [] { return Casing(3900.0f); }},
@@ -169,22 +164,9 @@ const std::vector<StageSoundRow>& Rows() {
   return rows;
 }
 
-// A seed of each sound's own, from its name, so that one sound never changes when another is added.
-uint64_t SeedOf(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
-void RegisterStageSounds() {
-  for (const StageSoundRow& row : Rows()) {
-    engine::Resources::Register<engine::AudioClip>(SoundPath(row.name), [&row] {
-      return sounds::MakeClip(std::string(row.name), row.make(), SeedOf(row.name));
-    });
-  }
-}
+void RegisterStageSounds() { RegisterSoundRows(Rows()); }
 
 std::shared_ptr<engine::AudioClip> StageSound(std::string_view clipName) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(clipName));

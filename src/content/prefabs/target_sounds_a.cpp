@@ -189,11 +189,6 @@ Sound DoorKick() {
   return s;
 }
 
-struct SoundRow {
-  std::string_view name;
-  std::function<Sound()> make;
-};
-
 const std::vector<SoundRow>& Rows() {
   static const std::vector<SoundRow> rows = {
       {"sfx_bowling_pin1", [] { return PinClatter(430.0f); }},
@@ -228,20 +223,8 @@ const std::vector<SoundRow>& Rows() {
   return rows;
 }
 
-uint64_t SeedOf(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
-void RegisterTargetSoundsA() {
-  for (const SoundRow& row : Rows()) {
-    engine::Resources::Register<engine::AudioClip>(SoundPath(row.name), [&row] {
-      return sounds::MakeClip(std::string(row.name), row.make(), SeedOf(row.name));
-    });
-  }
-}
+void RegisterTargetSoundsA() { RegisterSoundRows(Rows()); }
 
 }  // namespace content::prefabs

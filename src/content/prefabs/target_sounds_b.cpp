@@ -127,13 +127,8 @@ Sound OrbDie() {
   return s;
 }
 
-struct Row {
-  std::string_view name;
-  std::function<Sound()> make;
-};
-
-const std::vector<Row>& Rows() {
-  static const std::vector<Row> rows = {
+const std::vector<SoundRow>& Rows() {
+  static const std::vector<SoundRow> rows = {
       {"sfx_balloon_pop", BalloonPop},
       {"sfx_goat_bleat", GoatBleat},
       {"sfx_eagle_hit", EagleHit},
@@ -149,19 +144,8 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-uint64_t SeedOf(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
-void RegisterTargetSoundsB() {
-  for (const Row& row : Rows())
-    engine::Resources::Register<engine::AudioClip>(SoundPath(row.name), [&row] {
-      return sounds::MakeClip(std::string(row.name), row.make(), SeedOf(row.name));
-    });
-}
+void RegisterTargetSoundsB() { RegisterSoundRows(Rows()); }
 
 }  // namespace content::prefabs

@@ -118,12 +118,6 @@ const std::vector<Row>& Rows() {
   return rows;
 }
 
-uint64_t SeedOf(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
-  return h;
-}
-
 }  // namespace
 
 std::string GunSoundName(std::string_view gun, std::string_view what) {
@@ -133,7 +127,7 @@ std::string GunSoundName(std::string_view gun, std::string_view what) {
 void RegisterGunSounds() {
   for (const Row& row : Rows())
     engine::Resources::Register<engine::AudioClip>(
-        SoundPath(row.name), [&row] { return MakeClip(row.name, row.make(), SeedOf(row.name)); });
+        SoundPath(row.name), [&row] { return MakeClip(row.name, row.make(), SoundSeed(row.name)); });
 }
 
 }  // namespace content::sounds

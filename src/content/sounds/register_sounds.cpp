@@ -22,13 +22,6 @@ namespace {
 
 constexpr std::string_view kBossTracks[] = {"music_boss1", "music_boss2"};
 
-// A seed of each sound's own, from its name, so that a sound never changes when others are added.
-uint64_t SeedOf(std::string_view name) {
-  uint64_t h = 1469598103934665603ull;
-  for (char c : name) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
-  return h;
-}
-
 std::shared_ptr<AudioClip> Clip(std::string_view name) { return Resources::Load<AudioClip>(SoundPath(name)); }
 
 void RegisterClips() {
@@ -36,12 +29,12 @@ void RegisterClips() {
     Resources::Register<AudioClip>(SoundPath(name), [name] {
       sounds::Sound sound;
       sounds::BoardSound(name, sound);
-      return sounds::MakeClip(std::string(name), sound, SeedOf(name));
+      return sounds::MakeClip(std::string(name), sound, SoundSeed(name));
     });
   }
   for (const sounds::MusicTrack& track : sounds::MusicTracks()) {
     Resources::Register<AudioClip>(SoundPath(track.name), [&track] {
-      return engine::synth::RenderSong(std::string(track.name), track.song, SeedOf(track.name));
+      return engine::synth::RenderSong(std::string(track.name), track.song, SoundSeed(track.name));
     });
   }
 }
@@ -67,6 +60,19 @@ void BuildSoundBoard(engine::Object& root) {
 }
 
 }  // namespace
+
+uint64_t SoundSeed(std::string_view clipName) {
+  uint64_t h = 1469598103934665603ull;
+  for (char c : clipName) h = (h ^ uint64_t(static_cast<unsigned char>(c))) * 1099511628211ull;
+  return h;
+}
+
+void RegisterSoundRows(const std::vector<SoundRow>& rows) {
+  for (const SoundRow& row : rows)
+    Resources::Register<AudioClip>(SoundPath(row.name), [&row] {
+      return sounds::MakeClip(std::string(row.name), row.make(), SoundSeed(row.name));
+    });
+}
 
 std::string SoundPath(std::string_view clipName) { return std::string(kSoundFolder).append(clipName); }
 
