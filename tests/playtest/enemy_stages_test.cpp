@@ -41,6 +41,8 @@ void Expect(const Case& c) {
   EXPECT_TRUE(line.value("errors", json::array()).empty()) << line.dump();
   if (std::string(c.outcome) == "won") {
     EXPECT_GE(line.value("stars", 0), 1) << line.dump();
+    EXPECT_TRUE(line.value("killCam", false)) << line.dump();
+    EXPECT_GE(line.value("chestsOpened", 0), 1) << line.dump();
     // The chests' cash (and, in the waves stage, gold) is in the save: more than the first 200.
     EXPECT_GT(line["saved"].value("cash", 0), 200) << line.dump();
   }
@@ -51,8 +53,8 @@ TEST(EnemyStages, TheIdlePlayerIsOverrunThroughTheFailCinematic) {
     Expect(c);
 }
 
-// Off until the aiming player wins these stages again with the upgraded usp: it takes the gun's own
-// level-coloured parts in view for targets and turns away after them.
+// Off until the aiming player wins these stages every time: robots break up into many small blobs in
+// its sight and it loses track of them as they come.
 TEST(EnemyStages, DISABLED_TheAimingPlayerWinsWatchesTheKillCamAndCollectsTheChests) {
   for (const Case& c : {Case{"sc_usp_sBOSS12", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won"}}) Expect(c);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
@@ -72,6 +73,7 @@ class GameReferee : public Referee {
       controller_ = engine::Handle<game::sceneManager>(engine::FindFirstOfType<game::sceneManager>());
     game::sceneManager* sm = controller_.Get();
     if (sm) shots_ = sm->stat_shotFired, hits_ = sm->stat_shotHit, won_ = won_ || sm->stageWon;
+    WatchTheEnd();
     if (FailScreenShown()) return Outcome::Failed;
     if (ResultScreenShown()) return Outcome::Won;
     // A stage won with chests ends when their rewards are collected and the stage has gone.
@@ -89,6 +91,9 @@ class GameReferee : public Referee {
   }
   int Shots() const override { return shots_; }
   int Hits() const override { return hits_; }
+  // Whether the kill cam's replay ran, and how many chests were opened.
+  bool KillCamSeen() const { return killCamSeen_; }
+  int ChestsOpened() const { return int(chestsOpened_.size()); }
   int Stars() const override {
     const auto* gun = game::globalVar.stageData.Find(stage_.gunKey);
     const game::StageData* record = gun ? gun->Find(stage_.stageKey) : nullptr;
@@ -112,6 +117,12 @@ class GameReferee : public Referee {
     }
     return !engine::FindAllOfType<game::ScoreMenuBonus>().empty();
   }
+  void WatchTheEnd() {
+    for (game::DeathCam* cam : engine::FindAllOfType<game::DeathCam>())
+      killCamSeen_ = killCamSeen_ || cam->deathCamActive;
+    for (game::LootBox* chest : engine::FindAllOfType<game::LootBox>())
+      if (chest->isOpened) chestsOpened_.insert(chest->GetObject().InstanceId());
+  }
   // The kill cam's replay or a chest being opened and emptied: the end is still being shown.
   static bool LootScreenShown() {
     for (game::DeathCam* cam : engine::FindAllOfType<game::DeathCam>())
@@ -134,6 +145,8 @@ class GameReferee : public Referee {
   double endedAt_ = -1.0;
   bool won_ = false;
   bool everSawController_ = false;
+  bool killCamSeen_ = false;
+  std::set<int> chestsOpened_;  // by instance id
 };
 
 json ErrorLine(const std::string& scene, const std::string& error) {
@@ -260,6 +273,8 @@ json RunStageCommand(const StageCommand& command) {
   }
   // What the stage paid, as the save file holds it: read back over the state in memory.
   json line = StageLine(command.scene, result);
+  line["killCam"] = referee.KillCamSeen();
+  line["chestsOpened"] = referee.ChestsOpened();
   if (game::globalVar.LoadGame())
     line["saved"] = {{"cash", game::globalVar.money}, {"gold", game::globalVar.gold}};
   return line;

@@ -3,6 +3,7 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 #include <SDL2/SDL.h>
+#include <cstdlib>
 
 #include <cstring>
 
@@ -59,6 +60,7 @@ std::vector<uint8_t> ReadFlipped(int width, int height) {
 // Every off-screen context shares EGL's one surfaceless display; it is terminated with the last of them,
 // because terminating it under a live context would take that context down too.
 int gOffscreenDisplayUsers = 0;
+constexpr const char* kOffscreenRasterThreads = "2";
 
 // EGL with no display at all: the frame goes into a framebuffer object of our own.
 class OffscreenContext final : public GlContext {
@@ -76,6 +78,9 @@ class OffscreenContext final : public GlContext {
   }
 
   bool Init(int width, int height, std::string* error) {
+    // Off-screen pictures are small and many programs draw them side by side (tests, the playtest
+    // driver's sweeps): the software rasteriser's threads are capped unless the caller set their number.
+    setenv("LP_NUM_THREADS", kOffscreenRasterThreads, 0);
     auto getPlatformDisplay =
         reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
     if (getPlatformDisplay)
