@@ -190,6 +190,32 @@ constexpr Placement kUspS12Targets[] = {
     {pf::kGong, 0.6f, 19.0f},  {pf::kGong, 1.8f, 15.0f},  {pf::kGong, 3.0f, 19.0f},
 };
 
+// s2: eight pins ride in from the right in three legs, the first two holding until enough pins fall.
+constexpr Placement kUspS2Targets[] = {
+    {pf::kPin, -5.25f, 12.0f}, {pf::kPin, -3.75f, 12.0f}, {pf::kPin, -2.25f, 12.0f},
+    {pf::kPin, -0.75f, 12.0f}, {pf::kPin, 0.75f, 12.0f},  {pf::kPin, 2.25f, 12.0f},
+    {pf::kPin, 3.75f, 12.0f},  {pf::kPin, 5.25f, 12.0f},
+};
+constexpr float kLegSeconds = 2.5f;
+constexpr float kFirstHold = 4.0f, kSecondHold = -4.0f;  // where the carriage holds, off the middle
+
+// The carriage's ride in three legs, holding after the first two.
+std::shared_ptr<const engine::AnimatorController> RideInThreeLegs() {
+  static const auto controller = [] {
+    auto clip = std::make_shared<engine::AnimationClip>("ride_in", 3.0f * kLegSeconds, false);
+    clip->Track(kCarriage).Position({{0.0f, {kCarriageOffstage, 0.0f, 0.0f}},
+                                     {kLegSeconds, {kFirstHold, 0.0f, 0.0f}, engine::Ease::OutCubic},
+                                     {2.0f * kLegSeconds, {kSecondHold, 0.0f, 0.0f}, engine::Ease::InOutSine},
+                                     {3.0f * kLegSeconds, {0.0f, 0.0f, 0.0f}, engine::Ease::InOutSine}});
+    clip->AddEvent<&game::stage_usp_s2::anim_event1>(1.0f / 3.0f, "anim_event1");
+    clip->AddEvent<&game::stage_usp_s2::anim_event2>(2.0f / 3.0f, "anim_event2");
+    auto c = std::make_shared<engine::AnimatorController>();
+    c->AddState("ride_in", clip);
+    return std::shared_ptr<const engine::AnimatorController>(c);
+  }();
+  return controller;
+}
+
 // The carriage's slide in: from the side to the middle, holding at the end.
 std::shared_ptr<const engine::AnimatorController> SlideIn(float seconds,
                                                           void (*events)(engine::AnimationClip&)) {
@@ -216,7 +242,7 @@ game::AnimatedStageScript& AddAnimated(Object& o) {
   return o.AddComponent<Script>();
 }
 
-const std::array<AnimatedStage, 1> kAnimatedStages = {{
+const std::array<AnimatedStage, 2> kAnimatedStages = {{
     {"sc_usp_s12",
      AddAnimated<game::stage_usp_s12>,
      {.place = "range", .lengthSeconds = 12.0f},
@@ -228,6 +254,13 @@ const std::array<AnimatedStage, 1> kAnimatedStages = {{
        return controller;
      },
      6},
+    // Every pin must fall; its holds open at three and six pins.
+    {"sc_usp_s2",
+     AddAnimated<game::stage_usp_s2>,
+     {.place = "range", .lengthSeconds = 16.0f},
+     kUspS2Targets,
+     RideInThreeLegs,
+     8},
 }};
 
 void BuildAnimatedStage(engine::Scene& scene, const AnimatedStage& stage) {
