@@ -78,6 +78,9 @@ const std::array<PopupStage, 11> kPopupStages = {{
 
 constexpr float kPopupSpacing = 1.5f;  // metres between neighbours in a row
 constexpr std::string_view kColtObject = "gun_colt";
+constexpr float kBermAhead = 1.2f;   // metres a bank stands before its pop-up
+constexpr float kBermHeight = 1.2f;  // the bank's own height
+constexpr float kBermTop = 0.45f;    // how far its top stands over the ground
 
 void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) {
   StageScene kit =
@@ -92,7 +95,10 @@ void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) 
   const float half = 0.5f * static_cast<float>(stage.targets - 1);
   for (int i = 0; i < stage.targets; ++i) {
     const float across = (static_cast<float>(i) - half) * kPopupSpacing;
-    Object* o = PlaceTarget({pf::kPopup, across, stage.distance - 0.08f * across * across});
+    const float z = stage.distance - 0.08f * across * across;
+    // A bank of earth in front hides a lowered plate and stops shots at it; a raised one stands clear.
+    PlaceTarget({pf::kBerm, across, z - kBermAhead, kBermTop - kBermHeight});
+    Object* o = PlaceTarget({pf::kPopup, across, z});
     if (auto* popup = o ? o->GetComponentInChildren<game::PopupTargetBase>() : nullptr)
       script.targets.emplace_back(*popup);
   }
