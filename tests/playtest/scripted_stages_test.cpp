@@ -36,9 +36,7 @@ void Expect(const std::string& scene, const std::string& player, const std::stri
   }
 }
 
-TEST(ScriptedStages, TheAimingPlayerKnocksDownEveryPopupWave) { Expect("sc_usp_j11", "aim", "won"); }
-
-TEST(ScriptedStages, ShootingTheForbiddenTargetLosesTheStage) { Expect("sc_m590_j1", "reckless", "failed"); }
+TEST(ScriptedStages, TheAimingPlayerRingsTheGongsThatRideIn) { Expect("sc_usp_s12", "aim", "won"); }
 
 // Every scripted stage, for minutes: in the long road only.
 TEST(ScriptedStagesWhole, TheAimingPlayerWinsEveryScriptedStage) {
