@@ -3,6 +3,7 @@
 #include "content/prefabs/register_prefabs.h"
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
+#include "content/stages/scripted_stages.h"
 #include "content/stages/usp_stages.h"
 
 namespace content::stages {
@@ -13,6 +14,7 @@ void RegisterStages() {
   RegisterEnemyPrefabs();
   RegisterEnemyStages();
   RegisterGunRangeStages();
+  RegisterScriptedStages();
 }
 
 }  // namespace content::stages

@@ -1,0 +1,55 @@
+// The scripted stages played through the driver as a player plays them: the aiming player wins them,
+// and a player who shoots everything in sight loses those with a target that must not be hit.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/paths.h"
+
+namespace playtest::testing {
+namespace {
+
+using nlohmann::json;
+
+json Play(const std::string& scene, const std::string& player) {
+  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
+  const std::string command = program.string() + " stage " + scene + " --player " + player + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return json::parse(out, nullptr, false);
+}
+
+void Expect(const std::string& scene, const std::string& player, const std::string& outcome) {
+  SCOPED_TRACE(scene + " " + player);
+  const json line = Play(scene, player);
+  ASSERT_TRUE(line.is_object());
+  EXPECT_EQ(line.value("outcome", ""), outcome) << line.dump();
+  EXPECT_TRUE(line.value("errors", json::array()).empty()) << line.dump();
+  if (outcome == "won") {
+    EXPECT_GE(line.value("stars", 0), 1) << line.dump();
+  }
+}
+
+TEST(ScriptedStages, TheAimingPlayerRingsTheGongsThatRideIn) { Expect("sc_usp_s12", "aim", "won"); }
+
+// Every scripted stage, for minutes: in the long road only.
+TEST(ScriptedStagesWhole, TheAimingPlayerWinsEveryScriptedStage) {
+  for (const char* scene :
+       {"sc_colt_j5", "sc_colt_j6", "sc_m14_j13", "sc_hunter_j14", "sc_m4_s4", "sc_m4_s5", "sc_micro_j15",
+        "sc_micro_j16", "sc_usp_j11", "sc_usp_j13", "sc_usp_j17", "sc_usp_s1", "sc_usp_s10", "sc_usp_s5",
+        "sc_m590_s2", "sc_m590_j1", "sc_usp_s24", "sc_usp_s12", "sc_usp_s2"})
+    Expect(scene, "aim", "won");
+}
+
+TEST(ScriptedStagesWhole, TheRecklessPlayerLosesWhereAForbiddenTargetStands) {
+  for (const char* scene : {"sc_m590_j1", "sc_usp_s24"}) Expect(scene, "reckless", "failed");
+}
+
+}  // namespace
+}  // namespace playtest::testing
