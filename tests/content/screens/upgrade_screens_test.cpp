@@ -181,7 +181,8 @@ TEST_F(UpgradeScreensTest, APartAndASkinAreBoughtByTouchOnScreensThatFitEveryAsp
     Shot("skins_roulette");
     EXPECT_TRUE(hub.menuSkins->RouletteRunning());
     EXPECT_EQ(game::globalVar.shards, 1);
-    Run(12.0f);
+    Tap(Find(*hub.MenuSkins, "PleaseWait"));  // a tap ends the spin at its next step
+    Run(0.5f);
     EXPECT_FALSE(hub.menuSkins->RouletteRunning());
     Shot("skins_grid");
     ExpectButtonsOnScreen(*hub.MenuSkins, "skins grid");
