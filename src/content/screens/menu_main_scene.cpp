@@ -6,8 +6,11 @@
 
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/skins_screen.h"
 #include "content/screens/stage_map.h"
 #include "content/screens/title_screen.h"
+#include "content/screens/upgrade_screen.h"
+#include "content/screens/variant_store_screen.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_clip.h"
@@ -182,6 +185,9 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuStages = &map;
   Juice(scene, hub, world, map);
   BuildTitleScreen(canvas, hub);
+  hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board);
+  hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board);
+  hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
       "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.", c::kGold);

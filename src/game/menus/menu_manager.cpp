@@ -20,7 +20,10 @@
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
 #include "game/economy/global_operation_manager.h"
+#include "game/economy/part_upgrade.h"
 #include "game/economy/top_bar.h"
+#include "game/economy/variant_store.h"
+#include "game/menus/menu_skins.h"
 #include "game/menus/menu_stages.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
@@ -84,6 +87,7 @@ void menuManager::OnStart() {
   }
   HandleSceneStart();
   HandleMenuStateOnStart();
+  if (game::MenuSkins* skins = menuSkins.Get()) skins->HideHands();
   if (engine::Text* version = txt_versionString.Get())
     version->text = "v" + engine::Engine::Get().Services().AppVersion();
 }
@@ -362,9 +366,12 @@ void menuManager::Button_Enter_Upgrade() {
   ShowTopBar();
   KillCameraShake();
   HideMenus();
+  upgrade_gun* upgrade = upgradeGun.Get() ? upgradeGun->GetComponent<upgrade_gun>() : nullptr;
+  if (upgrade) upgrade->setStats();
   Set_GunInfo();
   SetScale(menuUpgrade, kPopScale);
   Invoke<&menuManager::ShowMenuUpgrade>("ShowMenuUpgrade", kSplashDelay);
+  if (upgrade) upgrade->CloseBuy();
   SetActive(Vignette, true);
   SetActive(NextGun, false);
 }
@@ -378,6 +385,7 @@ void menuManager::enterSkins() {
   KillCameraShake();
   HideMenus();
   SetActive(MenuSkins, true);
+  if (game::MenuSkins* skins = menuSkins.Get()) skins->SetMenuSkins();
   SetActive(Vignette, true);
   SetActive(NextGun, false);
 }
@@ -390,6 +398,10 @@ void menuManager::enterStore() {
   if (MenuStages* map = menuStages.Get()) map->GetObject().SetActive(false);
   SetActive(menuCustomize, false);
   SetActive(menuStore, true);
+  if (MenuStore* store = menuStore.Get() ? menuStore->GetComponent<MenuStore>() : nullptr) {
+    store->SetStore();
+    store->EnterStore();
+  }
   SetActive(NextGun, false);
 }
 

@@ -27,6 +27,7 @@ namespace game {
 
 class AudioManager;
 class JuiceManager;
+class MenuSkins;
 class MenuStages;
 
 class menuManager : public engine::Component {
@@ -63,6 +64,7 @@ class menuManager : public engine::Component {
   engine::Handle<engine::Object> menuCustomize, menuPhoto, menuGunList, menuStore, menuUpgrade, MenuSkins,
       menuOperations;
   engine::Handle<engine::Object> upgradeGun;   // carries the part upgrade screen
+  engine::Handle<game::MenuSkins> menuSkins;   // the skins screen's controller
   engine::Handle<engine::Object> Enter, Lock;  // the carousel gun's enter button and lock badge
   engine::Handle<engine::Object> promptGunWarningTooLow, promptGunDangerTooLow;
   engine::Handle<engine::Object> _cashWithMoreGuns1,

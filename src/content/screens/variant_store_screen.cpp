@@ -1,0 +1,78 @@
+// The variant store: one panel per gun, holding one line per variant, over the buy and close buttons.
+#include "content/screens/variant_store_screen.h"
+
+#include <string>
+
+#include "content/screens/widgets.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/core/global_var.h"
+#include "game/economy/variant_store.h"
+#include "game/menus/menu_manager.h"
+#include "game/services/audio_manager.h"
+
+namespace content {
+
+namespace {
+
+namespace w = widgets;
+namespace c = theme::colour;
+using engine::Object;
+using engine::TextAnchor;
+using engine::Vec2;
+
+constexpr Vec2 kPanel{900.0f, 420.0f};
+constexpr float kButtonWidth = 320.0f;
+
+}  // namespace
+
+Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board) {
+  Object& safe = canvas.CreateChild("menuStoreSafe");
+  theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
+  Object& screen = w::MakeStretched(safe, "menuStore").GetObject();
+  auto& store = screen.AddComponent<game::MenuStore>();
+  store.menuManager = &hub;
+  if (board) store.audioManager = board;
+  store.cam = hub.cam;
+
+  w::PanelWidget panel = w::MakePanel(screen, "Store", kPanel, {{0.5f, 0.0f}, {0.0f, theme::space::kEdge}});
+  const float inner = kPanel.x - 2.0f * theme::space::kPad;
+  w::MakeLabel(panel.root, "caption", "VARIANT", theme::font::kSmall, c::kTextDim, {inner, 40.0f},
+               {{0.5f, 1.0f}, {0.0f, -theme::space::kPad}}, TextAnchor::MiddleCenter, true);
+  for (const game::VariantRow& row : game::kVariantRows) {
+    const std::string gun(game::globalVar.guns[size_t(row.gun)]);
+    auto& gunPanel = store.stores[size_t(row.gun)];
+    if (!gunPanel) gunPanel = &w::MakeStretched(panel.root, "Store_" + gun).GetObject();
+    Object& item = w::MakeStretched(*gunPanel, "Store_" + gun + "_" + std::string(row.name)).GetObject();
+    w::MakeLabel(item, "name", std::string(row.title), theme::font::kTitle, c::kGold, {inner, 80.0f},
+                 {{0.5f, 1.0f}, {0.0f, -theme::space::kPad - 44.0f}}, TextAnchor::MiddleCenter, true);
+    w::MakeLabel(item, "detail",
+                 std::string(game::globalVar.gunNames[size_t(row.gun)]) +
+                     (row.level == 1 ? "  -  VARIANT 2" : "  -  VARIANT 3"),
+                 theme::font::kBody, c::kText, {inner, 50.0f},
+                 {{0.5f, 1.0f}, {0.0f, -theme::space::kPad - 130.0f}}, TextAnchor::MiddleCenter);
+    item.SetActive(false);
+    store.items[size_t(row.gun)][size_t(row.level - 1)] = &item;
+  }
+  for (auto& gunPanel : store.stores)
+    if (Object* o = gunPanel.Get()) o->SetActive(false);
+
+  w::ButtonWidget buy = w::MakeButton(
+      panel.root, "Button_Buy",
+      {.label = "0", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kButtonWidth},
+      {{1.0f, 0.0f}, {-theme::space::kPad, theme::space::kPad}});
+  buy.button.onClick.Subscribe<&game::MenuStore::Button_PurchaseGold>(&store);
+  store.Button_Buy = &buy.button.GetObject();
+  store.Text_Price_gold = buy.label;
+  w::ButtonWidget close = w::MakeButton(
+      panel.root, "Button_CloseStore",
+      {.label = "BACK", .icon = Icon::Back, .style = &theme::kSecondaryButton, .width = kButtonWidth},
+      {{0.0f, 0.0f}, {theme::space::kPad, theme::space::kPad}});
+  close.button.onClick.Subscribe<&game::MenuStore::Button_CloseStore>(&store);
+  screen.SetActive(false);
+  return screen;
+}
+
+}  // namespace content
