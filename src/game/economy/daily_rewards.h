@@ -45,7 +45,6 @@ class DailyRewardCalendar final : public GenericSingletonPersistent<DailyRewardC
   engine::Handle<engine::Text> txtStatus;                  // the time until the next day, or a call
 
   engine::Event<int> onClaimPrize;  // raised with the claimed day, 1 to 8
-  engine::Event<> onOpen;           // asks for the window
 
   // ---- state ----
   double debugSeconds = 0.0;        // shifts the calendar's idea of now (the developer tools)
@@ -66,12 +65,15 @@ class DailyRewardCalendar final : public GenericSingletonPersistent<DailyRewardC
   DailyReward RewardOfDay(int day) const;
   // The calendar's claim button: stores the day and the time first, then raises onClaimPrize once.
   void ClaimPrize();
-  void Open();   // shows the window
+  void Open();   // the open event: shows the window
   void Close();  // hides it
   // Deletes the stored day, time and debug time.
   void Reset();
-  // The day after the last claimed one; after day 8, or a gap of two days, the calendar starts again.
+  // The day after the last claimed one; after day 8, or a day missed, the calendar starts again at 1.
   int NextDay() const;
+  int LastClaimedDay() const { return lastReward_; }
+  // The preference key of one of the calendar's names: "{name}_{instanceId}".
+  std::string Key(const char* name) const;
 
  private:
   void Redraw();
