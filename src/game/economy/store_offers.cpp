@@ -154,6 +154,7 @@ void MenuIAP::Setup() {
   SetActiveScrollerItems();
   RefitScrollerAndTabs();
   RefreshCountdowns();
+  HideContent();
   SetActive(screen, false);
 }
 
@@ -231,6 +232,10 @@ void MenuIAP::RefitScrollerAndTabs() {
   if (!strip) return;
   if (Object* cash = cashSection.Get())
     if (auto* rect = cash->GetComponent<engine::UiRect>()) LayRow(*rect, spacing);
+  // The strip hangs from the window's left edge, so its anchored x is how far it has scrolled.
+  const engine::Vec2 at = strip->AnchoredPosition();
+  strip->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f});
+  strip->SetAnchoredPosition(at);
   LayRow(*strip, spacing);
   SetTabSwitchPositions();
 }
@@ -274,10 +279,8 @@ void MenuIAP::scrollToPosition(float x) {
   Handle<engine::UiRect> h(strip);
   const Vec2 end{x, strip->AnchoredPosition().y};
   Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                  [this, h](Vec2 p) {
-                    if (!h) return;
-                    h->SetAnchoredPosition(p);
-                    updateTabSelection();
+                  [h](Vec2 p) {
+                    if (h) h->SetAnchoredPosition(p);
                   },
                   end, kScrollSeconds)
       .SetEase(engine::Ease::OutCubic)
