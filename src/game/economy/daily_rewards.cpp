@@ -160,7 +160,7 @@ void DailyRewardCalendar::Redraw() {
   if (engine::Text* status = txtStatus.Get()) {
     status->text = available
                        ? "Your reward for day " + std::to_string(availableReward) + " is ready!"
-                       : "Next reward in " + TimeHelpers::FormatHHMMSS(std::ceil(GetSecondsUntilReward()));
+                       : "Next reward in " + TimeHelpers::FormatHHMMSS(std::floor(GetSecondsUntilReward()));
   }
 }
 

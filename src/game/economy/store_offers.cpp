@@ -236,7 +236,10 @@ void MenuIAP::RefitScrollerAndTabs() {
   const engine::Vec2 at = strip->AnchoredPosition();
   strip->SetAnchors({0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f});
   strip->SetAnchoredPosition(at);
-  LayRow(*strip, spacing);
+  const float width = LayRow(*strip, spacing);
+  // Room after the last section, so that the strip can scroll it to the window's start.
+  if (const engine::UiRect* last = skinsScrollPos.Get(); last && mContent)
+    strip->sizeDelta.x = std::max(width, last->AnchoredPosition().x + mContent->Size().x);
   SetTabSwitchPositions();
 }
 
