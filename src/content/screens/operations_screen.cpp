@@ -117,10 +117,10 @@ void DailyPage(Object& body, MenuOperations& screen) {
       m, "collect_all_title", "COLLECT ALL DAILY OPS", theme::font::kBody, c::kText, {520.0f, 50.0f},
       {{0.0f, 1.0f}, {theme::space::kGap, -16.0f}}, TextAnchor::MiddleLeft, true);
   screen.collect_all_body =
-      w::MakeLabel(m, "collect_all_body", "DAILY MASTERY", theme::font::kSmall, c::kTextDim, {520.0f, 40.0f},
-                   {{0.0f, 1.0f}, {theme::space::kGap, -66.0f}}, TextAnchor::MiddleLeft);
+      w::MakeLabel(m, "collect_all_body", "DAILY MASTERY", theme::font::kSmall, c::kTextDim, {520.0f, 34.0f},
+                   {{0.0f, 1.0f}, {theme::space::kGap, -60.0f}}, TextAnchor::MiddleLeft);
   w::MakeProgressBar(m, "BAR", {360.0f, kBarHeight}, c::kGold, 0.0f,
-                     {{0.0f, 0.0f}, {theme::space::kGap, theme::space::kGap}});
+                     {{0.0f, 0.0f}, {theme::space::kGap, 16.0f}});
   Object& number =
       w::MakeRect(m, "NUM_PROGRESS", {120.0f, 50.0f}, {{0.0f, 0.0f}, {theme::space::kGap + 380.0f, 12.0f}})
           .GetObject();

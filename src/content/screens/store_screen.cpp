@@ -35,7 +35,7 @@ constexpr Vec2 kCard{420.0f, 520.0f};
 constexpr float kSpacing = 40.0f;
 constexpr float kWindowTop = 330.0f;    // below the currency bar and the tabs
 constexpr float kWindowBottom = 70.0f;  // above the foot of the screen
-constexpr float kTabWidth = 300.0f;
+constexpr float kTabWidth = 250.0f;
 constexpr float kSheetTop = 110.0f;  // the currency bar's strip stays clear
 constexpr engine::Color kSheet = engine::Color::Hex(0x101820, 0.96f);
 constexpr float kOfferButtonWidth = 340.0f;
@@ -137,7 +137,7 @@ void BuildStore(Object& root) {
   sheet.sizeDelta = {0.0f, -kSheetTop};
   sheet.SetAnchoredPosition({0.0f, -kSheetTop * 0.5f});
   w::MakeRoundedFill(sheet, theme::radius::kPanel, kSheet);
-  w::MakeLabel(safe, "title", "STORE", theme::font::kTitle, c::kText, {400.0f, 90.0f},
+  w::MakeLabel(safe, "title", "STORE", theme::font::kHeading, c::kText, {220.0f, 90.0f},
                {{0.0f, 1.0f}, {theme::space::kPad, -150.0f}}, TextAnchor::MiddleLeft, true);
   Object& tabs = w::MakeRect(safe, "tabs", {3.0f * kTabWidth + 2.0f * theme::space::kTight, theme::kMinTouch},
                              {{0.5f, 1.0f}, {0.0f, -140.0f}})
