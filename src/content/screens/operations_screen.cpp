@@ -237,6 +237,16 @@ Object& BuildOperationsScreen(Object& canvas, game::menuManager& hub, game::Audi
   screen.is_new_operations_notification = notice.root;
   notice.root.SetActive(false);
 
+  // The developer's trigger: one of every counted event, shown only in developer mode.
+  Object& dev = w::MakeRect(p, "DEV_CONTENT", {112.0f, 112.0f},
+                            {{0.0f, 1.0f}, {theme::space::kPad + 2.0f * kTabWidth + 40.0f, -34.0f}})
+                    .GetObject();
+  w::ButtonWidget trigger =
+      w::MakeRoundButton(dev, "Button_TriggerOperations", Icon::Plus, 112.0f, {}, theme::kDangerButton);
+  trigger.button.onClick.Subscribe<&MenuOperations::TriggerIncreaseOperations>(&screen);
+  screen.DEV_CONTENT = dev;
+  dev.SetActive(false);
+
   const Vec2 bodySize{kPanel.x - 2.0f * theme::space::kPad, kPanel.y - 190.0f};
   Object& body = w::MakeRect(p, "body", bodySize, {{0.5f, 0.0f}, {0.0f, theme::space::kPad}}).GetObject();
   DailyPage(body, screen);

@@ -28,7 +28,7 @@ constexpr float kCircle = 150.0f;
 constexpr float kRow = 40.0f;
 constexpr float kNameWidth = 170.0f;
 constexpr float kFigureWidth = 240.0f;
-constexpr float kLevelsX = kNameWidth + 110.0f;  // the part levels column
+constexpr float kLevelsX = kNameWidth + 124.0f;  // the part levels column
 
 // A ring that fills clockwise from the top, its figure under it and its caption under that.
 void Circle(Object& parent, const char* name, const char* caption, engine::Color tone, float x,

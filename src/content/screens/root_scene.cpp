@@ -23,6 +23,7 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/economy/badges.h"
 #include "game/economy/store_offers.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
@@ -84,6 +85,10 @@ Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
   auto& text = w::MakeLabel(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {1400, 50},
                             {{0.5f, 0.0f}, {0.0f, kBarY + 50.0f - 25.0f}});
   manager.loadingText = engine::Handle<engine::Text>(text);
+  // A tip above the bar, the next one each time the loading screen shows.
+  auto& tip = w::MakeLabel(group, "ProTip", "", 30.0f, look::kMutedText, {1400, 100},
+                           {{0.5f, 0.0f}, {0.0f, kBarY + 110.0f}});
+  group.AddComponent<game::ProTips>().txt_proTip = engine::Handle<engine::Text>(tip);
   return group;
 }
 

@@ -174,8 +174,9 @@ void BuildStore(Object& root) {
   store.skinsScrollPos = skins.GetComponent<engine::UiRect>();
   store.cashSection = cash;
 
-  store.button_gold_video = AdOffer(gold, store, "button_gold_video", "Button_WatchAdGold", Icon::GoldCoin,
-                                    c::kGold, "+2 GOLD", &MenuIAP::WatchAdFor2Gold);
+  store.button_gold_video =
+      AdOffer(gold, store, "button_gold_video", "Button_WatchAdGold", w::CurrencyIcon(w::Currency::Gold),
+              c::kGold, "+2 GOLD", &MenuIAP::WatchAdFor2Gold);
   store.button_cash_video = AdOffer(cash, store, "button_cash_video", "Button_WatchAdCash", Icon::Cash,
                                     c::kCash, "+500 CASH", &MenuIAP::WatchAdFor500Cash);
   store.button_money_instagram = Gift(cash, store, "button_money_instagram", "Button_Instagram",
