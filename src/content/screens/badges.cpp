@@ -1,6 +1,7 @@
 // The blink clock, the loading overlay and the main menu's shortcuts with their badges.
 #include "content/screens/badges.h"
 
+#include <iterator>
 #include <string>
 
 #include "content/screens/widgets.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/badges.h"
 #include "game/menus/menu_manager.h"
@@ -22,9 +24,12 @@ namespace w = widgets;
 namespace c = theme::colour;
 using engine::Object;
 
-constexpr float kShortcutWidth = 330.0f;
-constexpr float kShortcutGap = 16.0f;
-constexpr float kShortcutsTop = -150.0f;  // below the currency bar
+constexpr float kShortcutGap = 24.0f;
+constexpr float kShortcutsTop = -130.0f;  // below the currency bar
+constexpr float kShortcutRow = 190.0f;    // from the first row's top to the second's, past the captions
+constexpr size_t kFirstRow = 3;
+// The top right corner's own tools: two round buttons and their gaps from the edge.
+constexpr float kCornerRoom = theme::space::kEdge + 2.0f * (theme::kMinTouch + theme::space::kGap);
 constexpr float kBadge = 34.0f;
 
 void BuildBlinkClock(Object& root) { root.AddComponent<game::SynchronizedBlinkController>(); }
@@ -70,15 +75,23 @@ void BuildMenuShortcuts(Object& menuMain, game::menuManager& hub, Object* progre
                                      {"Button_Enter_Operations", "OPS", Icon::MapPin},
                                      {"Button_Enter_Achievements", "AWARDS", Icon::Star},
                                      {"Button_Progress", "PROGRESS", Icon::Crosshair}};
+  // Two short rows at the top right, leaving the corner itself to the gun's own tools: three shortcuts,
+  // then two under the last two.
   Object& column = w::MakeStretched(menuMain, "shortcuts").GetObject();
-  float y = kShortcutsTop;
   engine::Handle<game::menuManager> h(hub);
-  for (const Shortcut& s : kShortcuts) {
-    w::ButtonWidget b = w::MakeButton(
-        column, s.name,
-        {.label = s.label, .icon = s.icon, .style = &theme::kSecondaryButton, .width = kShortcutWidth},
-        {{1.0f, 1.0f}, {-theme::space::kEdge, y}});
-    y -= theme::kMinTouch + kShortcutGap;
+  constexpr float kStep = theme::kMinTouch + 2.0f * kShortcutGap;
+  for (size_t i = 0; i < std::size(kShortcuts); ++i) {
+    const Shortcut& s = kShortcuts[i];
+    const bool firstRow = i < kFirstRow;
+    const float fromRight = firstRow ? float(kFirstRow - 1 - i) : float(std::size(kShortcuts) - 1 - i);
+    const float x = -kCornerRoom - fromRight * kStep;
+    const float y = kShortcutsTop - (firstRow ? 0.0f : kShortcutRow);
+    w::ButtonWidget b = w::MakeRoundButton(column, s.name, s.icon, theme::kMinTouch, {{1.0f, 1.0f}, {x, y}},
+                                           theme::kSecondaryButton);
+    w::MakeLabel(column, std::string(s.name) + "_caption", s.label, theme::font::kSmall, c::kText,
+                 {kStep, 36.0f}, {{1.0f, 1.0f}, {x + kShortcutGap, y - theme::kMinTouch - 2.0f}},
+                 engine::TextAnchor::MiddleCenter, true)
+        .effect = engine::TextEffect::Outline;
     const std::string name = s.name;
     if (name == "Button_Daily_Rewards")
       b.button.onClick.Subscribe<&game::menuManager::Button_Daily_Rewards>(&hub);
