@@ -1,9 +1,12 @@
 #include "content/register.h"
 
+#include "content/screens/badges.h"
+#include "content/screens/daily_screen.h"
 #include "content/screens/menu_main_scene.h"
 #include "content/screens/message_centre.h"
 #include "content/screens/root_scene.h"
 #include "content/screens/stage_gui.h"
+#include "content/screens/store_screen.h"
 #include "content/screens/top_bar.h"
 #include "content/sounds/register_sounds.h"
 #include "content/stages/register_stages.h"
@@ -15,6 +18,9 @@ void RegisterAll() {
   RegisterSounds();
   RegisterTopBar();
   RegisterMessageCentre();
+  RegisterStoreScreen();
+  RegisterDailyScreen();
+  RegisterBadges();
   RegisterRootScene();
   RegisterMenuMainScene();
   screens::RegisterStageScreens();

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "content/screens/badges.h"
+#include "content/screens/mastery_screen.h"
 #include "content/screens/menu_backdrop.h"
+#include "content/screens/operations_screen.h"
+#include "content/screens/progress_screen.h"
 #include "content/screens/root_widgets.h"
 #include "content/screens/skins_screen.h"
 #include "content/screens/stage_map.h"
@@ -181,6 +185,9 @@ void BuildMenu(engine::Scene& scene) {
   theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
 
   hub.menuMain = &MainMenu(safe, hub);
+  BuildMenuShortcuts(*hub.menuMain, hub, &BuildProgressScreen(canvas));
+  BuildOperationsScreen(canvas, hub, board);
+  BuildMasteryPrompt(canvas);
   game::MenuStages& map = BuildStageMap(canvas, hub, board);
   hub.menuStages = &map;
   Juice(scene, hub, world, map);

@@ -1,8 +1,11 @@
 // "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
 // full-screen fade of scene switches.
 #include "content/screens/root_scene.h"
+#include "content/screens/badges.h"
+#include "content/screens/daily_screen.h"
 #include "content/screens/message_centre.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/store_screen.h"
 #include "content/screens/top_bar.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
@@ -20,6 +23,8 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/economy/badges.h"
+#include "game/economy/store_offers.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
 #include "game/services/localization_manager.h"
@@ -80,6 +85,10 @@ Object& LoadingBar(Object& canvas, game::GlobalGameManager& manager) {
   auto& text = w::MakeLabel(group, "LoadingText", "Initializing...", 30.0f, look::kMutedText, {1400, 50},
                             {{0.5f, 0.0f}, {0.0f, kBarY + 50.0f - 25.0f}});
   manager.loadingText = engine::Handle<engine::Text>(text);
+  // A tip above the bar, the next one each time the loading screen shows.
+  auto& tip = w::MakeLabel(group, "ProTip", "", 30.0f, look::kMutedText, {1400, 100},
+                           {{0.5f, 0.0f}, {0.0f, kBarY + 110.0f}});
+  group.AddComponent<game::ProTips>().txt_proTip = engine::Handle<engine::Text>(tip);
   return group;
 }
 
@@ -91,6 +100,10 @@ void BuildRoot(engine::Scene& scene) {
   engine::Spawn(kMusicManagerPrefab);
   engine::Spawn(kTopBarPrefab);
   engine::Spawn(kMessageCenterPrefab);
+  engine::Spawn(kStorePrefab);
+  engine::Spawn(kDailyRewardsPrefab);
+  engine::Spawn(kBlinkClockPrefab);
+  engine::Spawn(kLoadingOverlayPrefab);
   scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
 
   Object& services = scene.CreateObject("ServicesInitialization");
@@ -101,6 +114,9 @@ void BuildRoot(engine::Scene& scene) {
   Object& managerObject = scene.CreateObject("GlobalGameManager");
   auto& manager = managerObject.AddComponent<game::GlobalGameManager>();
   servicesInit.globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
+  manager.setIapReady = [] {
+    if (game::MenuIAP* store = game::MenuIAP::Instance().Get()) store->SetIapReady();
+  };
   manager.servicesInitializer = engine::Handle<game::ServicesInitialization>(servicesInit);
   scene.CreateObject("AndroidNotificationManager")
       .AddComponent<game::AndroidNotificationManager>()

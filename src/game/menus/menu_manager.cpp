@@ -19,10 +19,13 @@
 #include "game/core/time_helpers.h"
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/daily_rewards.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/part_upgrade.h"
+#include "game/economy/store_offers.h"
 #include "game/economy/top_bar.h"
 #include "game/economy/variant_store.h"
+#include "game/menus/menu_operations.h"
 #include "game/menus/menu_skins.h"
 #include "game/menus/menu_stages.h"
 #include "game/services/analytics_manager.h"
@@ -408,9 +411,10 @@ void menuManager::enterStore() {
 void menuManager::enterIAP() {
   ShowTopBar();
   globalVar.isTopBarClosing = true;
+  MenuIAP::Instance()->OpenToGold();
 }
 
-void menuManager::Button_Daily_Rewards() {}
+void menuManager::Button_Daily_Rewards() { DailyRewardsManager::Instance()->OpenDailyRewardsMenu(); }
 
 void menuManager::Button_Instagram() { engine::Engine::Get().Services().OpenUrl(kSocialPage); }
 
@@ -420,13 +424,16 @@ void menuManager::Button_Info() { PopIn(menuInfo, kPopScale, kPopSeconds, "menuI
 
 void menuManager::Button_Info_Close() { SetActive(menuInfo, false); }
 
-void menuManager::Button_Enter_Operations(bool isCloseTopBarAfter, bool /*isShowNewOpsNotification*/) {
+void menuManager::Button_Enter_Operations(bool isCloseTopBarAfter, bool isShowNewOpsNotification) {
   globalVar.SaveGameAll();
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_trigger();
   KillCameraShake();
   ShowTopBar();
   globalVar.isTopBarClosing = isCloseTopBarAfter;
   SetActive(menuOperations, true);
+  if (Object* screen = menuOperations.Get())
+    if (auto* operations = screen->GetComponent<MenuOperations>())
+      operations->OpenOperations(isShowNewOpsNotification);
 }
 
 void menuManager::Button_Enter_Operations_Fom_Splash() {
@@ -441,6 +448,8 @@ void menuManager::Button_Enter_Achievements(bool isCloseTopBarAfter) {
   ShowTopBar();
   globalVar.isTopBarClosing = isCloseTopBarAfter;
   SetActive(menuOperations, true);
+  if (Object* screen = menuOperations.Get())
+    if (auto* operations = screen->GetComponent<MenuOperations>()) operations->OpenAchievements();
 }
 
 void menuManager::Button_Close_Operations() {
