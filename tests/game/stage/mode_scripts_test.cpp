@@ -145,10 +145,9 @@ TEST_F(ModeScriptsTest, ChallengeLendsItsGunAtItsLevelsAndPutsThePlayersBack) {
       << "the saved levels were never touched";
   EXPECT_EQ(globalVar.gunNum, 1);
   EXPECT_EQ(challenge.previousGunNum, 1);
-  // No gun objects stand in this test; the spawner's miss names the gun it built from the loan (variant
-  // 1, where the player's own hunter has variant 2).
-  EXPECT_TRUE(LoggedErrorContaining("gun_hunter_var1"));
-  errors.clear();
+  // The spawner chose the gun object of the loan's variant 1, where the player's own hunter has variant 2.
+  EXPECT_EQ(spawner.GunString, "gun_hunter_var1");
+  errors.clear();  // whether the gun objects are registered depends on the tests run before
 }
 
 // ---------------------------------------------------------------- endurance run
