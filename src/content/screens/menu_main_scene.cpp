@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "content/screens/challenge_screen.h"
+#include "content/screens/endurance_screen.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/root_widgets.h"
 #include "content/screens/stage_map.h"
@@ -182,6 +184,8 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuStages = &map;
   Juice(scene, hub, world, map);
   BuildTitleScreen(canvas, hub);
+  hub.MenuChallenge = &BuildChallengeScreen(canvas, hub);
+  hub.MenuEndurance = &BuildEnduranceScreen(canvas, hub);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
       "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.", c::kGold);

@@ -1,6 +1,9 @@
 #include "content/stages/register_stages.h"
 
 #include "content/prefabs/register_prefabs.h"
+#include "content/stages/bonus_stages.h"
+#include "content/stages/challenge_stages.h"
+#include "content/stages/endurance_stages.h"
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
 #include "content/stages/usp_stages.h"
@@ -13,6 +16,9 @@ void RegisterStages() {
   RegisterEnemyPrefabs();
   RegisterEnemyStages();
   RegisterGunRangeStages();
+  RegisterEnduranceStages();
+  RegisterBonusStages();
+  RegisterChallengeStages();
 }
 
 }  // namespace content::stages
