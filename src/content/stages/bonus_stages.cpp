@@ -44,6 +44,7 @@ constexpr float kCatchHeight = 1.6f;   // the trigger reaches this far over the 
 constexpr float kStandGap = 0.3f;      // from the stand's middle to the box's front wall
 constexpr float kLabelHeight = 1.25f;  // the amount floats over the box
 constexpr float kLabelScale = 0.01f;   // canvas units to metres
+constexpr float kLabelPixels = 2.0f;   // text pixels per canvas unit: sharp at the stage's distances
 constexpr engine::Color kCrate = engine::Color::Hex(0x7a6448);
 constexpr engine::Color kCrateDark = engine::Color::Hex(0x4d3f2e);
 constexpr engine::Color kLabelInk = engine::Color::Hex(0xf4f0e6);
@@ -108,6 +109,7 @@ Object& BuildBox(Object& parent, int number, game::stage_bonus2& stage) {
   label.GetTransform().SetLocalScale(Vec3(kLabelScale));
   auto& canvas = label.AddComponent<engine::Canvas>();
   canvas.mode = engine::CanvasMode::World;
+  canvas.pixelsPerUnit = kLabelPixels;
   label.AddComponent<engine::UiRect>().sizeDelta = {160.0f, 60.0f};
   Object& textObject = label.CreateChild("text_Money");
   textObject.AddComponent<engine::UiRect>().sizeDelta = {160.0f, 60.0f};

@@ -6,6 +6,7 @@
 #include "content/stages/endurance_stages.h"
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
+#include "content/stages/pip_zen_stages.h"
 #include "content/stages/usp_stages.h"
 
 namespace content::stages {
@@ -19,6 +20,7 @@ void RegisterStages() {
   RegisterEnduranceStages();
   RegisterBonusStages();
   RegisterChallengeStages();
+  RegisterPipStages();
 }
 
 }  // namespace content::stages

@@ -6,6 +6,7 @@
 #include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
@@ -63,7 +64,10 @@ void stage_bonus2::anim_Win() {
 }
 
 void stage_bonus2_enterTrigger::OnTriggerEnter(engine::Collider& other) {
-  if (!other.GetObject().HasLabel("target")) return;
+  // A target's collider may sit on a child of the labelled body.
+  const engine::Rigidbody* body = other.AttachedRigidbody();
+  const bool target = other.GetObject().HasLabel("target") || (body && body->GetObject().HasLabel("target"));
+  if (!target) return;
   if (stage_bonus2* s = stage.Get()) s->BoxTriggered(boxNumber);
 }
 
