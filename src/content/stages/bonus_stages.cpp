@@ -1,5 +1,5 @@
-// The prize-box stages as rows: each of the four layouts says how far the boxes stand, how wide they are
-// spread and what stands in front of them; every gun with bonus stages plays the four on its own place.
+// The prize-box stages as rows: each of the four layouts says how far the boxes stand and how wide they
+// are spread; every gun with bonus stages plays the four on its own place.
 #include "content/stages/bonus_stages.h"
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
 #include "content/screens/theme.h"
+#include "content/stages/pip_zen_stages.h"
 #include "content/stages/stage_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -40,11 +41,11 @@ constexpr int kBoxes = game::stage_bonus2::kBoxes;
 // ---- the boxes ----
 constexpr Vec3 kBoxSize{1.5f, 0.6f, 1.3f};  // outside
 constexpr float kWall = 0.06f;
-constexpr float kCatchHeight = 1.6f;   // the trigger reaches this far over the rim: a can dropping in counts
-constexpr float kStandGap = 0.3f;      // from the stand's middle to the box's front wall
-constexpr float kLabelHeight = 1.25f;  // the amount floats over the box
-constexpr float kLabelScale = 0.01f;   // canvas units to metres
-constexpr float kLabelPixels = 2.0f;   // text pixels per canvas unit: sharp at the stage's distances
+constexpr float kCatchHeight = 1.6f;  // the trigger reaches this far over the rim: a can dropping in counts
+constexpr float kStandGap = 0.3f;     // from the stand's middle to the box's front wall
+constexpr float kLabelHeight = 2.3f;  // the amount floats over the box and its robot
+constexpr float kLabelScale = 0.01f;  // canvas units to metres
+constexpr float kLabelPixels = 2.0f;  // text pixels per canvas unit: sharp at the stage's distances
 constexpr engine::Color kCrate = engine::Color::Hex(0x7a6448);
 constexpr engine::Color kCrateDark = engine::Color::Hex(0x4d3f2e);
 constexpr engine::Color kLabelInk = engine::Color::Hex(0xf4f0e6);
@@ -58,14 +59,16 @@ constexpr float kWinAt = 0.98f;     // anim_Win
 struct Layout {
   float distance;  // of the boxes' front walls
   float spacing;   // between the boxes' middles
-  std::string_view prop;
-  float propHeight;  // where the prop stands on the stand
+  float gap;       // from what stands in front of a box to its front wall
 };
+// A figure stands before each box: shot, it falls apart and its parts fly back into the box behind it.
+constexpr std::string_view kProp = kPipFigure;
+constexpr float kPropYaw = 180.0f;  // facing the player
 constexpr std::array<Layout, 4> kLayouts = {{
-    {7.0f, 2.0f, pf::kBowlingPin, pf::kStandHeight},
-    {8.0f, 2.2f, pf::kCan, pf::kStandHeight},
-    {9.0f, 2.4f, pf::kBowlingPin, pf::kStandHeight},
-    {10.0f, 2.6f, pf::kBowlingPin, pf::kStandHeight},
+    {8.0f, 2.2f, 0.3f},
+    {9.5f, 2.4f, 0.3f},
+    {11.0f, 2.6f, 0.35f},
+    {12.5f, 2.8f, 0.35f},
 }};
 // The place of each gun's bonus stages, by gun number.
 constexpr std::array<std::string_view, game::kGunCount> kGunPlaces = {
@@ -162,9 +165,7 @@ void BuildPrizeStage(engine::Scene& scene, int gunNum, const Layout& layout) {
     place.GetTransform().SetPosition({x, -kEyeHeight, boxZ});
     prize.position[static_cast<size_t>(i)] = &place;
     prize.reward_Money[static_cast<size_t>(i)] = &BuildBox(o, i + 1, prize);
-    const float standZ = layout.distance - kStandGap;
-    PlaceTarget({pf::kStand, x, standZ});
-    PlaceTarget({layout.prop, x, standZ, layout.propHeight});
+    PlaceTarget({kProp, x, layout.distance - layout.gap, 0.0f, kPropYaw});
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/physics_subsystem.h"
@@ -106,6 +107,23 @@ TEST_F(ModeScriptsTest, PrizeBoxTriggerCountsOnlyTargetsAndANumberOutsideTheBoxe
   loose.GetObject().SetLabel("target");
   trigger.OnTriggerEnter(loose);
   EXPECT_EQ(sm->stat_bonus_money, 0) << "the reward was spent on the stray number";
+}
+
+TEST_F(ModeScriptsTest, TheHunterFreezesTheGunShortlyAfterTheFirstRagdollHit) {
+  MakeStage(false);
+  engine::Object& gun = engine::Object::Create("gun");
+  auto& animator = gun.AddComponent<engine::Animator>();
+  auto& hunter = engine::Object::Create("hunter").AddComponent<stage_bonus2_Hunter>();
+  hunter.sceneManager = sm;
+  hunter.gun = &gun;
+  Step(5);
+  EXPECT_TRUE(animator.Enabled());
+  sm->targetHit_ragdollDummy = 2;  // one shot may bring two down
+  Step();
+  EXPECT_FALSE(hunter.isStageLive);
+  EXPECT_TRUE(animator.Enabled()) << "the gun finishes its shot first";
+  StepSeconds(0.15f);
+  EXPECT_FALSE(animator.Enabled());
 }
 
 // ---------------------------------------------------------------- challenge loan
