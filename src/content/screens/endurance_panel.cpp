@@ -5,6 +5,7 @@
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -66,6 +67,7 @@ Object& WaveRow(Object& safe, const std::string& name, const std::string& prefix
 
 game::EnduranceGUI& BuildEndurancePanel(Object& canvas, game::sceneManager& controller, game::HUD* hud) {
   Object& frame = canvas.CreateChild("EnduranceGUI");
+  frame.GetTransform().SetSiblingIndex(0);  // under the briefing card and the result screens
   theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
   auto& gui = frame.AddComponent<game::EnduranceGUI>();
   gui.sceneManager = &controller;
