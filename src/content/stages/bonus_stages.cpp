@@ -70,9 +70,8 @@ constexpr std::array<Layout, 4> kLayouts = {{
     {11.0f, 2.6f, 0.35f},
     {12.5f, 2.8f, 0.35f},
 }};
-// The place of each gun's bonus stages, by gun number.
-constexpr std::array<std::string_view, game::kGunCount> kGunPlaces = {
-    "range", "farm", "range", "farm", "range", "farm", "range", "range", "range", "range"};
+// The range: its muted banks leave the figures and the lit box the brightest things in sight.
+constexpr std::string_view kPlace = "range";
 
 // An open crate: a floor and four walls, the trigger that catches what falls in, a light and a label.
 Object& BuildBox(Object& parent, int number, game::stage_bonus2& stage) {
@@ -147,11 +146,9 @@ std::shared_ptr<const engine::AnimatorController> PrizeAnimation() {
 }
 
 void BuildPrizeStage(engine::Scene& scene, int gunNum, const Layout& layout) {
-  StageScene stage = BuildStageScene(scene, {.place = kGunPlaces[static_cast<size_t>(gunNum)],
-                                             .lengthSeconds = 10.0f,
-                                             .useAccuracy = false,
-                                             .useSpeed = false,
-                                             .gunNum = gunNum});
+  StageScene stage = BuildStageScene(
+      scene,
+      {.place = kPlace, .lengthSeconds = 10.0f, .useAccuracy = false, .useSpeed = false, .gunNum = gunNum});
   stage.controller.useBonus = true;
   Object& o = scene.CreateObject("stage_bonus2");
   auto& prize = o.AddComponent<game::stage_bonus2>();

@@ -82,18 +82,6 @@ constexpr Placement kGongsBehindPins[] = {{pf::kPin, -1.5f, 9.0f},
                                           {pf::kPin, 1.5f, 9.0f},
                                           {pf::kGong, -2.5f, 20.0f},
                                           {pf::kGong, 2.5f, 20.0f}};
-// Without gravity: balloons and cans hang in the air.
-constexpr Quota kBalloons5[] = {{&stage_base::targetHit_balloon, 5}};
-constexpr Placement kBalloonCloud[] = {{pf::kBalloon, -2.0f, 9.0f, 1.8f},
-                                       {pf::kBalloon, -0.8f, 10.0f, 2.4f},
-                                       {pf::kBalloon, 0.6f, 9.5f, 1.6f},
-                                       {pf::kBalloon, 1.8f, 10.5f, 2.2f},
-                                       {pf::kBalloon, 0.0f, 12.0f, 3.0f}};
-constexpr Quota kFloatingCans4[] = {{&stage_base::targetHit_can, 4}};
-constexpr Placement kCanCloud[] = {{pf::kFloatingCan, -1.5f, 7.0f, 1.6f},
-                                   {pf::kFloatingCan, -0.5f, 8.0f, 2.1f},
-                                   {pf::kFloatingCan, 0.6f, 7.5f, 1.4f},
-                                   {pf::kFloatingCan, 1.6f, 8.5f, 1.9f}};
 
 // The loaner gun's part levels, bullet to action, and its variant.
 struct Loan {
@@ -113,25 +101,25 @@ struct Challenge {
 // clang-format off
 constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"s3",  {.gun = 0},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
-  {"s4",  {.gun = 1},                {.place = "farm",  .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
+  {"s4",  {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
   {"s1",  {.gun = 2},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar},
   {"s2",  {.gun = 4},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kInnocentHit, .quotas = kMenPins}, kMenAndPins},
-  {"j1",  {.gun = 0, .bullet = 3},   {.place = "farm",  .lengthSeconds = 8.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
+  {"j1",  {.gun = 0, .bullet = 3},   {.place = "range", .lengthSeconds = 8.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
   {"j2",  {.gun = 5},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j3",  {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kInnocentHit, .quotas = kPucks3}, kPuckRow},
-  {"j4",  {.gun = 1, .magazine = 3}, {.place = "farm",  .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
+  {"j4",  {.gun = 1, .magazine = 3}, {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
   {"j5",  {.gun = 4, .barrel = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kBowling4}, kBowlingRow},
   {"j6",  {.gun = 2, .trigger = 3},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
-  {"j7",  {.gun = 5, .bullet = 2},   {.place = "farm",  .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
-  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kBalloons5}, kBalloonCloud, true},
+  {"j7",  {.gun = 5, .bullet = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
+  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow, true},
   {"j9",  {.gun = 6, .barrel = 3},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
   {"j10", {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
-  {"j11", {.gun = 4, .stock = 3},    {.place = "farm",  .lengthSeconds = 9.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
+  {"j11", {.gun = 4, .stock = 3},    {.place = "range", .lengthSeconds = 9.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
   {"j12", {.gun = 2},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kInnocentHit, .quotas = kMenPins}, kMenAndPins},
   {"j13", {.gun = 5, .trigger = 2},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar},
-  {"j14", {.gun = 6},                {.place = "farm",  .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
+  {"j14", {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
   {"j15", {.gun = 0, .action = 3},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kInnocentHit, .quotas = kPucks3}, kPuckRow},
-  {"j16", {.gun = 4},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFloatingCans4}, kCanCloud, true},
+  {"j16", {.gun = 4},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand, true},
 }};
 // clang-format on
 
