@@ -1,6 +1,7 @@
 // The special modes played whole through the driver: the aiming player wins a daily challenge, a
 // prize-box stage, a pip stage and the endurance run; the idle player runs out of time where a mode has
-// a clock. The sample runs in every check; every mode scene is played in the long run.
+// a clock, and the reckless player shoots the blue target it must spare. The sample runs in every check;
+// every mode scene is played in the long run.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -60,8 +61,13 @@ TEST(ModeStagesAll, EveryChallengePrizeBoxPipStageAndTheEnduranceRun) {
   std::vector<Case> cases = {{"mode", "sc_Endurance1", "aim", "won"},
                              {"mode", "sc_Endurance1", "aim", "won", "--later"}};
   for (const char* key : {"s3", "s4", "s1", "s2",  "j1",  "j2",  "j3",  "j4",  "j5",  "j6",
-                          "j7", "j8", "j9", "j10", "j11", "j12", "j13", "j14", "j15", "j16"})
+                          "j7", "j8", "j9", "j10", "j11", "j12", "j13", "j14", "j15", "j16"}) {
     cases.push_back({"mode", std::string("sc_Challenge_") + key, "aim", "won"});
+    cases.push_back({"mode", std::string("sc_Challenge_") + key, "idle", "failed"});
+  }
+  // The challenges with a blue target among the others: shooting everything loses them.
+  for (const char* key : {"s2", "j3", "j12", "j15"})
+    cases.push_back({"mode", std::string("sc_Challenge_") + key, "reckless", "failed"});
   for (const char* gun : {"usp", "m590", "micro", "hunter", "glock", "m4", "cx9"})
     for (int n = 0; n < 4; ++n)
       cases.push_back({"mode", std::string("sc_") + gun + "_BONUS_" + std::to_string(n), "aim", "won"});

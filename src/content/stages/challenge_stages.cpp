@@ -36,11 +36,14 @@ constexpr Placement kPinsWide[] = {
 constexpr Quota kGongs3[] = {{&stage_base::targetHit_gong, 3}};
 constexpr Placement kGongsFar[] = {
     {pf::kGong, -3.0f, 28.0f}, {pf::kGong, 0.0f, 32.0f}, {pf::kGong, 3.0f, 28.0f}};
-constexpr Quota kCans6[] = {{&stage_base::targetHit_can, 6}};
-constexpr Placement kCanRow[] = {{pf::kStand, -1.3f, 7.0f},         {pf::kCan, -1.9f, 7.0f, kOnStand},
-                                 {pf::kCan, -1.3f, 7.0f, kOnStand}, {pf::kCan, -0.7f, 7.0f, kOnStand},
-                                 {pf::kStand, 1.3f, 7.0f},          {pf::kCan, 0.7f, 7.0f, kOnStand},
-                                 {pf::kCan, 1.3f, 7.0f, kOnStand},  {pf::kCan, 1.9f, 7.0f, kOnStand}};
+// Four watermelons on two stands: without gravity, each one hit drifts off.
+constexpr Quota kMelons4[] = {{&stage_base::targetHit_watermelon, 4}};
+constexpr Placement kMelonStands[] = {{pf::kStand, -1.3f, 7.0f},
+                                      {pf::kWatermelon, -1.7f, 7.0f, kOnStand},
+                                      {pf::kWatermelon, -0.9f, 7.0f, kOnStand},
+                                      {pf::kStand, 1.3f, 7.0f},
+                                      {pf::kWatermelon, 0.9f, 7.0f, kOnStand},
+                                      {pf::kWatermelon, 1.7f, 7.0f, kOnStand}};
 constexpr Quota kMenPins[] = {{&stage_base::targetHit_man, 2}, {&stage_base::targetHit_pin, 2}};
 constexpr Placement kMenAndPins[] = {{pf::kPin, -1.4f, 10.0f},
                                      {pf::kInnocentPin, 0.0f, 10.0f},
@@ -101,7 +104,7 @@ struct Challenge {
 // clang-format off
 constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"s3",  {.gun = 0},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
-  {"s4",  {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
+  {"s4",  {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"s1",  {.gun = 2},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar},
   {"s2",  {.gun = 4},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kInnocentHit, .quotas = kMenPins}, kMenAndPins},
   {"j1",  {.gun = 0, .bullet = 3},   {.place = "range", .lengthSeconds = 8.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
@@ -110,8 +113,8 @@ constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"j4",  {.gun = 1, .magazine = 3}, {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
   {"j5",  {.gun = 4, .barrel = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kBowling4}, kBowlingRow},
   {"j6",  {.gun = 2, .trigger = 3},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
-  {"j7",  {.gun = 5, .bullet = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow},
-  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kCans6}, kCanRow, true},
+  {"j7",  {.gun = 5, .bullet = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
+  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kMelons4}, kMelonStands, true},
   {"j9",  {.gun = 6, .barrel = 3},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
   {"j10", {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j11", {.gun = 4, .stock = 3},    {.place = "range", .lengthSeconds = 9.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
