@@ -37,7 +37,7 @@ constexpr Quota kGongs3[] = {{&stage_base::targetHit_gong, 3}};
 constexpr Placement kGongsFar[] = {
     {pf::kGong, -3.0f, 28.0f}, {pf::kGong, 0.0f, 32.0f}, {pf::kGong, 3.0f, 28.0f}};
 // Four watermelons on two stands: without gravity, each one hit drifts off.
-constexpr Quota kMelons4[] = {{&stage_base::targetHit_watermelon, 4}};
+constexpr Quota kMelons4[] = {{&stage_base::targetHit_universal, 4}};
 constexpr Placement kMelonStands[] = {{pf::kStand, -1.3f, 7.0f},
                                       {pf::kWatermelon, -1.7f, 7.0f, kOnStand},
                                       {pf::kWatermelon, -0.9f, 7.0f, kOnStand},
@@ -68,17 +68,13 @@ constexpr Placement kPuckRow[] = {{pf::kPuck, -2.0f, 10.0f},
                                   {pf::kInnocentPuck, 0.0f, 10.5f},
                                   {pf::kPuck, 0.0f, 13.0f},
                                   {pf::kPuck, 2.0f, 10.0f}};
-constexpr Quota kFruit[] = {{&stage_base::targetHit_apple, 2}, {&stage_base::targetHit_watermelon, 2}};
+// Fruit is judged by every hit it takes, whichever piece of it is struck.
+constexpr Quota kFruit[] = {{&stage_base::targetHit_universal, 4}};
 constexpr Placement kFruitStand[] = {{pf::kStand, 0.0f, 6.5f},
                                      {pf::kApple, -0.9f, 6.5f, kOnStand},
                                      {pf::kWatermelon, -0.3f, 6.5f, kOnStand},
                                      {pf::kWatermelon, 0.3f, 6.5f, kOnStand},
                                      {pf::kApple, 0.9f, 6.5f, kOnStand}};
-constexpr Quota kBowling4[] = {{&stage_base::targetHit_bowlingPin, 4}};
-constexpr Placement kBowlingRow[] = {{pf::kBowlingPin, -1.2f, 8.0f},
-                                     {pf::kBowlingPin, -0.4f, 8.5f},
-                                     {pf::kBowlingPin, 0.4f, 8.5f},
-                                     {pf::kBowlingPin, 1.2f, 8.0f}};
 constexpr Quota kGongPins[] = {{&stage_base::targetHit_pin, 3}, {&stage_base::targetHit_gong, 2}};
 constexpr Placement kGongsBehindPins[] = {{pf::kPin, -1.5f, 9.0f},
                                           {pf::kPin, 0.0f, 9.0f},
@@ -111,7 +107,7 @@ constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"j2",  {.gun = 5},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j3",  {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kInnocentHit, .quotas = kPucks3}, kPuckRow},
   {"j4",  {.gun = 1, .magazine = 3}, {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
-  {"j5",  {.gun = 4, .barrel = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kBowling4}, kBowlingRow},
+  {"j5",  {.gun = 4, .barrel = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
   {"j6",  {.gun = 2, .trigger = 3},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
   {"j7",  {.gun = 5, .bullet = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
   {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kMelons4}, kMelonStands, true},

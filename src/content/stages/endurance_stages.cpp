@@ -42,7 +42,7 @@ constexpr float kOnStand = pf::kStandHeight;
 
 // ---- the groups: where their targets stand ----
 constexpr Placement kPins[] = {{pf::kPin, -1.5f, 9.0f}, {pf::kPin, 0.0f, 9.0f}, {pf::kPin, 1.5f, 9.0f}};
-// A can or a bowling pin may be knocked out of sight before it is hit: these groups hold one spare.
+// A can may be knocked out of sight before it is hit: the cans hold one spare.
 constexpr Placement kCans[] = {{pf::kStand, 0.0f, 7.0f},
                                {pf::kCan, -0.75f, 7.0f, kOnStand},
                                {pf::kCan, -0.25f, 7.0f, kOnStand},
@@ -58,10 +58,9 @@ constexpr Placement kPoppers[] = {{pf::kPopper, -1.0f, 12.0f}, {pf::kPopper, 1.0
 constexpr Placement kMen[] = {{pf::kMan, -2.2f, 14.0f}, {pf::kMan, 0.0f, 15.0f}, {pf::kMan, 2.2f, 14.0f}};
 constexpr Placement kWideGongs[] = {
     {pf::kGong, -4.0f, 24.0f}, {pf::kGong, 0.0f, 26.0f}, {pf::kGong, 4.0f, 24.0f}};
-constexpr Placement kBowling[] = {
-    {pf::kBowlingPin, -0.8f, 7.0f}, {pf::kBowlingPin, 0.0f, 7.5f}, {pf::kBowlingPin, 0.8f, 7.0f}};
-constexpr Placement kFruit[] = {
-    {pf::kStand, 0.0f, 6.5f}, {pf::kApple, -0.5f, 6.5f, kOnStand}, {pf::kWatermelon, 0.5f, 6.5f, kOnStand}};
+constexpr Placement kPucks[] = {{pf::kPuck, -1.6f, 9.0f}, {pf::kPuck, 0.0f, 10.0f}, {pf::kPuck, 1.6f, 9.0f}};
+constexpr Placement kNearGongs[] = {
+    {pf::kGong, -1.8f, 11.0f}, {pf::kPin, 0.0f, 9.0f}, {pf::kGong, 1.8f, 11.0f}};
 constexpr Placement kPinLine[] = {
     {pf::kPin, -3.0f, 12.0f}, {pf::kPin, -1.0f, 12.0f}, {pf::kPin, 1.0f, 12.0f}, {pf::kPin, 3.0f, 12.0f}};
 constexpr Placement kMixed[] = {{pf::kPin, -1.5f, 9.0f}, {pf::kPin, 1.5f, 9.0f}, {pf::kGong, 0.0f, 17.0f}};
@@ -76,7 +75,7 @@ struct Group {
 // clang-format off
 constexpr std::array<Group, 13> kGroups = {{
   {kPins, 3}, {kCans, 3}, {kGongs, 2}, {kBottles, 4}, {kPlates, 3}, {kPoppers, 2}, {kMen, 3},
-  {kWideGongs, 3}, {kBowling, 3}, {kFruit, 2}, {kPinLine, 4}, {kMixed, 3}, {kPopups, 3},
+  {kWideGongs, 3}, {kPucks, 3}, {kNearGongs, 3}, {kPinLine, 4}, {kMixed, 3}, {kPopups, 3},
 }};
 // clang-format on
 static_assert(kGroups.size() > 12, "the pop-up enemies come with group 12");
