@@ -36,14 +36,6 @@ constexpr Placement kPinsWide[] = {
 constexpr Quota kGongs3[] = {{&stage_base::targetHit_gong, 3}};
 constexpr Placement kGongsFar[] = {
     {pf::kGong, -3.0f, 28.0f}, {pf::kGong, 0.0f, 32.0f}, {pf::kGong, 3.0f, 28.0f}};
-// Four watermelons on two stands: without gravity, each one hit drifts off.
-constexpr Quota kMelons4[] = {{&stage_base::targetHit_universal, 4}};
-constexpr Placement kMelonStands[] = {{pf::kStand, -1.3f, 7.0f},
-                                      {pf::kWatermelon, -1.7f, 7.0f, kOnStand},
-                                      {pf::kWatermelon, -0.9f, 7.0f, kOnStand},
-                                      {pf::kStand, 1.3f, 7.0f},
-                                      {pf::kWatermelon, 0.9f, 7.0f, kOnStand},
-                                      {pf::kWatermelon, 1.7f, 7.0f, kOnStand}};
 constexpr Quota kMenPins[] = {{&stage_base::targetHit_man, 2}, {&stage_base::targetHit_pin, 2}};
 constexpr Placement kMenAndPins[] = {{pf::kPin, -1.4f, 10.0f},
                                      {pf::kInnocentPin, 0.0f, 10.0f},
@@ -68,13 +60,6 @@ constexpr Placement kPuckRow[] = {{pf::kPuck, -2.0f, 10.0f},
                                   {pf::kInnocentPuck, 0.0f, 10.5f},
                                   {pf::kPuck, 0.0f, 13.0f},
                                   {pf::kPuck, 2.0f, 10.0f}};
-// Fruit is judged by every hit it takes, whichever piece of it is struck.
-constexpr Quota kFruit[] = {{&stage_base::targetHit_universal, 4}};
-constexpr Placement kFruitStand[] = {{pf::kStand, 0.0f, 6.5f},
-                                     {pf::kApple, -0.9f, 6.5f, kOnStand},
-                                     {pf::kWatermelon, -0.3f, 6.5f, kOnStand},
-                                     {pf::kWatermelon, 0.3f, 6.5f, kOnStand},
-                                     {pf::kApple, 0.9f, 6.5f, kOnStand}};
 constexpr Quota kGongPins[] = {{&stage_base::targetHit_pin, 3}, {&stage_base::targetHit_gong, 2}};
 constexpr Placement kGongsBehindPins[] = {{pf::kPin, -1.5f, 9.0f},
                                           {pf::kPin, 0.0f, 9.0f},
@@ -106,19 +91,19 @@ constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"j1",  {.gun = 0, .bullet = 3},   {.place = "range", .lengthSeconds = 8.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
   {"j2",  {.gun = 5},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j3",  {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kInnocentHit, .quotas = kPucks3}, kPuckRow},
-  {"j4",  {.gun = 1, .magazine = 3}, {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
+  {"j4",  {.gun = 1, .magazine = 3}, {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j5",  {.gun = 4, .barrel = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
   {"j6",  {.gun = 2, .trigger = 3},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
   {"j7",  {.gun = 5, .bullet = 2},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins},
-  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kMelons4}, kMelonStands, true},
+  {"j8",  {.gun = 0},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongPins}, kGongsBehindPins, true},
   {"j9",  {.gun = 6, .barrel = 3},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
   {"j10", {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
   {"j11", {.gun = 4, .stock = 3},    {.place = "range", .lengthSeconds = 9.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
   {"j12", {.gun = 2},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kInnocentHit, .quotas = kMenPins}, kMenAndPins},
   {"j13", {.gun = 5, .trigger = 2},  {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar},
-  {"j14", {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand},
+  {"j14", {.gun = 6},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kMenPins}, kMenAndPins},
   {"j15", {.gun = 0, .action = 3},   {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kInnocentHit, .quotas = kPucks3}, kPuckRow},
-  {"j16", {.gun = 4},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kFruit}, kFruitStand, true},
+  {"j16", {.gun = 4},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar, true},
 }};
 // clang-format on
 

@@ -176,6 +176,7 @@ TEST_F(ModeScreensTest, EachPlayButtonLeadsIntoItsMode) {
   ASSERT_TRUE(Reaches("sc_Challenge_s3"));
   EXPECT_EQ(game::globalVar.lastChallengeIndex, 0);
   EXPECT_TRUE(game::globalVar.isChallengeMode);
+  Run(1.0f);  // the loaner gun stands and the player's own levels are back
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
