@@ -18,7 +18,7 @@ struct ModeCommand {
   bool firstRun = true;  // the endurance run as a first run: three groups
   std::filesystem::path shot;
   double shotAt = 0.0;
-  double timeoutSeconds = 150.0;
+  double timeoutSeconds = 300.0;  // game seconds; the later endurance run takes minutes
   std::filesystem::path dataDir;
 };
 
