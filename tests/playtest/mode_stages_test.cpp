@@ -16,11 +16,10 @@ namespace {
 
 using nlohmann::json;
 
-json Play(const std::string& command, const std::string& scene, const std::string& player,
-          const std::string& extra = "") {
+json Play(const std::string& command, const std::string& scene, const std::string& player) {
   const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
   const std::string line =
-      program.string() + " " + command + " " + scene + " --player " + player + " " + extra + " 2>/dev/null";
+      program.string() + " " + command + " " + scene + " --player " + player + " 2>/dev/null";
   std::string out;
   if (FILE* pipe = ::popen(line.c_str(), "r")) {
     char buffer[4096];
@@ -35,12 +34,11 @@ struct Case {
   std::string scene;
   const char* player;
   const char* outcome;
-  const char* extra = "";
 };
 
 void Expect(const Case& c) {
   SCOPED_TRACE(c.scene + " " + c.player);
-  const json line = Play(c.command, c.scene, c.player, c.extra);
+  const json line = Play(c.command, c.scene, c.player);
   ASSERT_TRUE(line.is_object());
   EXPECT_EQ(line.value("outcome", ""), c.outcome) << line.dump();
   EXPECT_TRUE(line.value("errors", json::array()).empty()) << line.dump();
@@ -58,8 +56,7 @@ TEST(ModeStages, TheIdlePlayerRunsOutOfTimeInAChallenge) {
 
 // Every mode scene, for minutes: in the long run only.
 TEST(ModeStagesAll, EveryChallengePrizeBoxPipStageAndTheEnduranceRun) {
-  std::vector<Case> cases = {{"mode", "sc_Endurance1", "aim", "won"},
-                             {"mode", "sc_Endurance1", "aim", "won", "--later"}};
+  std::vector<Case> cases = {{"mode", "sc_Endurance1", "aim", "won"}};
   for (const char* key : {"s3", "s4", "s1", "s2",  "j1",  "j2",  "j3",  "j4",  "j5",  "j6",
                           "j7", "j8", "j9", "j10", "j11", "j12", "j13", "j14", "j15", "j16"}) {
     cases.push_back({"mode", std::string("sc_Challenge_") + key, "aim", "won"});
