@@ -17,6 +17,7 @@
 #include "error_log.h"
 #include "game_stage.h"
 #include "headless_game.h"
+#include "mode_run.h"
 #include "script.h"
 #include "sweep.h"
 
@@ -128,6 +129,14 @@ int main(int argc, char** argv) {
   monkey->add_option("--seed", seed);
   monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
   cli.add_subcommand("bench", "Print the performance figures");
+  bool later = false;
+  auto* mode = cli.add_subcommand("mode", "Play the endurance run, a daily challenge or a prize-box stage");
+  mode->add_option("SCENE", scene)->required();
+  mode->add_option("--player", player)->check(players);
+  mode->add_option("--seed", seed);
+  mode->add_option("--shot", shot, "Save a picture of the screen");
+  mode->add_option("--at", at, "Seconds into the mode for --shot");
+  mode->add_flag("--later", later, "The endurance run as a later run: ten groups");
 
   CLI11_PARSE(cli, argc, argv);
   if (!size.empty() && !engine::ParseSize(size, options.width, options.height)) {
@@ -148,6 +157,16 @@ int main(int argc, char** argv) {
                   .shotAt = at,
                   .framesPrefix = frames,
                   .dataDir = options.dataDir});
+  if (command == "mode") {
+    PrintLine(playtest::RunModeCommand({.scene = scene,
+                                        .player = player,
+                                        .seed = seed,
+                                        .firstRun = !later,
+                                        .shot = shot,
+                                        .shotAt = at,
+                                        .dataDir = options.dataDir}));
+    return playtest::CollectedErrors().empty() ? kPassed : kFailed;
+  }
   if (command == "sweep") {
     int status = playtest::RunSweep(
         {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/screens/badges.h"
+#include "content/screens/challenge_screen.h"
+#include "content/screens/endurance_screen.h"
 #include "content/screens/mastery_screen.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/operations_screen.h"
@@ -195,6 +197,8 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board);
   hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board);
   hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
+  hub.MenuChallenge = &BuildChallengeScreen(canvas, hub);
+  hub.MenuEndurance = &BuildEnduranceScreen(canvas, hub);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
       "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.", c::kGold);

@@ -1,8 +1,12 @@
 #include "content/stages/register_stages.h"
 
 #include "content/prefabs/register_prefabs.h"
+#include "content/stages/bonus_stages.h"
+#include "content/stages/challenge_stages.h"
+#include "content/stages/endurance_stages.h"
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
+#include "content/stages/pip_zen_stages.h"
 #include "content/stages/scripted_stages.h"
 #include "content/stages/usp_stages.h"
 
@@ -15,6 +19,10 @@ void RegisterStages() {
   RegisterEnemyStages();
   RegisterGunRangeStages();
   RegisterScriptedStages();
+  RegisterEnduranceStages();
+  RegisterBonusStages();
+  RegisterChallengeStages();
+  RegisterPipStages();
 }
 
 }  // namespace content::stages

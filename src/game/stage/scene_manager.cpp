@@ -19,6 +19,7 @@
 #include "game/services/locale_helper.h"
 #include "game/services/music_manager.h"
 #include "game/stage/kill_cam.h"
+#include "game/stage/scripts/endurance.h"
 #include "game/stage/stage_base.h"
 #include "game/stage/stage_navigation.h"
 
@@ -113,6 +114,7 @@ void sceneManager::CallIsStageComplete() {
 void sceneManager::IncrementUniversalHitAndCheckCompletion() {
   ++targetHit_universal;
   CallIsStageComplete();
+  if (stage_Endurance1* run = endurance1.Get()) run->IncrementTargetHit();
 }
 
 void sceneManager::stageBegin() {
