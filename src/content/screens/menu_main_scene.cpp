@@ -4,7 +4,10 @@
 
 #include <string>
 
+#include "content/screens/arena_screen.h"
+#include "content/screens/gauntlet_screen.h"
 #include "content/screens/menu_backdrop.h"
+#include "content/screens/mode_screens.h"
 #include "content/screens/root_widgets.h"
 #include "content/screens/stage_map.h"
 #include "content/screens/title_screen.h"
@@ -190,6 +193,9 @@ void BuildMenu(engine::Scene& scene) {
       "Your gun is far below this stage's recommended level. The enemies will take much more to "
       "bring down.",
       c::kDanger);
+  BuildModeScreens(canvas, hub);
+  BuildArenaScreen(canvas, hub);
+  BuildGauntletScreen(canvas, hub, world.camera);
 }
 
 }  // namespace

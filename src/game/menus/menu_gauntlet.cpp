@@ -14,6 +14,7 @@
 #include "game/data/stage_orders.h"
 #include "game/guns/gun_level.h"
 #include "game/guns/gun_models.h"
+#include "game/menus/menu_manager.h"
 #include "game/stage/stage_navigation.h"
 
 namespace game {
@@ -160,6 +161,12 @@ void MenuGauntlet::Button_Play_Gauntlet() {
     return;
   }
   StartRoutine(manager->LoadLevel(GauntletSceneName()));
+}
+
+void MenuGauntlet::Button_Close() {
+  engine::Tween::Kill("cameraYoyo");
+  GetObject().SetActive(false);
+  if (game::menuManager* hub = menuManager.Get()) hub->Button_EnterGun();
 }
 
 // ---- the gun-level board ----

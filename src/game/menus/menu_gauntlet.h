@@ -44,6 +44,7 @@ class MenuGauntlet final : public engine::Component {
   // True when the gun's second stage is open.
   static bool isGunOwned(int gunNum);
   void Button_Play_Gauntlet();  // leaves the menu for the run
+  void Button_Close();          // the stand goes and the mode chooser comes back
 
  private:
   void DressGuns();

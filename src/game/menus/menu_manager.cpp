@@ -21,6 +21,7 @@
 #include "game/data/stage_orders.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/top_bar.h"
+#include "game/menus/menu_gauntlet.h"
 #include "game/menus/menu_stages.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
@@ -351,7 +352,10 @@ void menuManager::Button_EnterGun() {
   SetActive(Vignette, true);
 }
 
-void menuManager::enterGauntlet() { KillCameraShake(); }
+void menuManager::enterGauntlet() {
+  KillCameraShake();
+  if (MenuGauntlet* stand = menuGauntlet.Get()) stand->CameraToAlpha();
+}
 
 void menuManager::enterSurvival() {}
 
