@@ -50,16 +50,12 @@ struct Wave {
 };
 constexpr Wave kWaves[] = {{3, 5, T::SLOW_1}, {4, 6, T::WALK_1}, {1, 1, T::SLOW_30}};
 
-// The yard's low walls: crates and barriers down both sides, so the fight reads as an enclosure.
+// The yard's low walls: crates, planks and concrete down both sides, muted so that the SoldierBots are
+// what stands out.
 constexpr Placement kWalls[] = {
-    {prefabs::kRopeBarrier, -9.0f, 8.0f, 0.0f, 90.0f},
-    {prefabs::kRopeBarrier, 9.0f, 8.0f, 0.0f, 90.0f},
-    {prefabs::kCrate, -8.5f, 14.0f},
-    {prefabs::kCrate, 8.5f, 15.0f},
-    {prefabs::kBarrel, -8.0f, 20.0f},
-    {prefabs::kBarrel, 8.0f, 21.0f},
-    {prefabs::kTyres, -7.5f, 25.0f},
-    {prefabs::kTyres, 7.5f, 24.0f},
+    {prefabs::kConcrete, -8.5f, 7.0f}, {prefabs::kConcrete, 8.5f, 7.0f}, {prefabs::kCrate, -8.5f, 13.0f},
+    {prefabs::kCrate, 8.5f, 14.0f},    {prefabs::kPlanks, -8.0f, 19.0f}, {prefabs::kPlanks, 8.0f, 20.0f},
+    {prefabs::kCrate, -7.5f, 25.0f},   {prefabs::kCrate, 7.5f, 24.0f},
 };
 
 std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {

@@ -139,10 +139,11 @@ constexpr Event kAlphaEvents[] = {
     {15.1f, Cue::Move, 5},   {17.2f, Cue::Phase, 8},   {17.3f, Cue::Stop},      {17.5f, Cue::Phase, 9},
     {17.6f, Cue::Stop},      {18.6f, Cue::Ending},
 };
+// Phase 0's total counts its four poppers and the opening walker.
 constexpr Run kAlpha{.scene = game::kGauntletAlphaScene,
                      .state = "Stage_Gauntlet_Alpha",
                      .startGun = 0,
-                     .totals = {4, 3, 3, 4, 4, 4, 5, 3, 3, 3},
+                     .totals = {5, 3, 3, 4, 4, 4, 5, 3, 3, 3},
                      .stops = kStops,
                      .groupStops = kAlphaGroupStops,
                      .targets = kAlphaTargets,
@@ -188,7 +189,7 @@ constexpr Event kBravoEvents[] = {
 constexpr Run kBravo{.scene = game::kGauntletBravoScene,
                      .state = "Stage_Gauntlet_Bravo",
                      .startGun = 0,
-                     .totals = {4, 3, 4, 4, 6, 3, 3, 3, 3, 3},
+                     .totals = {5, 3, 4, 4, 6, 3, 3, 3, 3, 3},
                      .stops = kStops,
                      .groupStops = kBravoGroupStops,
                      .targets = kBravoTargets,
@@ -366,6 +367,27 @@ game::DummyBossManager& BuildWaves(engine::Scene& scene, const Run& run) {
   return manager;
 }
 
+// The first stop's walker: one SoldierBot that sets off by itself soon after the start, so that a run
+// nobody shoots at ends rather than standing at its first stop for ever. It belongs to phase 0's group.
+void BuildOpeningWalker(engine::Scene& scene, Object& group, const Run& run) {
+  Object& o = group.CreateChild("OpeningWalker");
+  o.AddComponent<engine::AudioSource>();
+  auto& manager = o.AddComponent<game::DummyBossManager>();
+  manager.numberOfWaves = 1;
+  manager.dummiesPerWave = {1};
+  manager.waveSpawnTimingWindows = {1};
+  manager.waveDummyTypes = {T::SLOW_1};
+  Object& goal = scene.CreateObject("agentTargetOpening");
+  goal.GetTransform().SetPosition({0.0f, kGround, run.stops[0] + 1.0f});
+  Object& p = scene.CreateObject("DummySpawnerOpening");
+  p.GetTransform().SetPosition({0.0f, kGround, run.stops[0] + kSpawnAhead});
+  p.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+  auto& spawner = p.AddComponent<game::DummySpawner>();
+  spawner.targetManager = &manager;
+  spawner.agentTarget = &goal;
+  manager.dummySpawners.push_back(&spawner);
+}
+
 // A gun waiting on a crate beside the route.
 Object& BuildPickUp(const Run& run, const PickUp& p) {
   const float z = run.stops[size_t(p.stop)] + 1.2f;
@@ -487,6 +509,7 @@ void BuildRun(engine::Scene& scene, const Run& run) {
   for (int phase = 0; phase < game::stage_Gauntlet_Abstract::kPhaseCount; ++phase)
     groups[size_t(phase)] =
         &Group(scene, run, phase, run.targets, ("Targets_Phase" + std::to_string(phase)).c_str());
+  BuildOpeningWalker(scene, *groups[0].Get(), run);
   std::array<engine::Handle<Object>, 3> pickUps;
   for (size_t i = 0; i < run.pickUps.size() && i < pickUps.size(); ++i)
     pickUps[i] = &BuildPickUp(run, run.pickUps[i]);
