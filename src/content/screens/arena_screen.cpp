@@ -26,8 +26,8 @@ constexpr float kEdge = theme::space::kEdge;
 constexpr float kPad = theme::space::kPad;
 constexpr float kGap = theme::space::kGap;
 constexpr float kBelowTopBar = 130.0f;
-constexpr Vec2 kPageSize{1300.0f, 520.0f};
-constexpr Vec2 kCardSize{390.0f, 360.0f};
+constexpr Vec2 kPageSize{1000.0f, 560.0f};
+constexpr Vec2 kCardSize{920.0f, 130.0f};
 
 // The bosses of one page.
 struct Boss {
@@ -62,9 +62,9 @@ Object& BuildPage(Object& parent, const BossPage& page, int index) {
                TextAnchor::MiddleCenter, true);
   for (int i = 0; i < 3; ++i) {
     const Boss& b = page.bosses[i];
-    const float x = (float(i) - 1.0f) * (kCardSize.x + kGap);
+    const float y = -kPad - 70.0f - float(i) * (kCardSize.y + kGap * 0.5f);
     w::MakeCard(panel.root, std::string("boss") + std::to_string(i), b.icon, c::kDanger, b.name, b.line,
-                kCardSize, {{0.5f, 0.0f}, {x, kPad - 10.0f}});
+                kCardSize, {{0.5f, 1.0f}, {0.0f, y}});
   }
   panel.root.SetActive(index == 0);
   return panel.root;

@@ -29,7 +29,7 @@ constexpr float kEdge = theme::space::kEdge;
 constexpr float kPad = theme::space::kPad;
 constexpr float kGap = theme::space::kGap;
 constexpr float kBelowTopBar = 130.0f;
-constexpr Vec2 kCardSize{340.0f, 440.0f};
+constexpr Vec2 kCardSize{310.0f, 500.0f};
 constexpr engine::Color kDark = engine::Color::Hex(0x4a5563);
 
 // The stand's guns and the gun level the run asks of each.
@@ -45,31 +45,29 @@ constexpr Vec3 kPoseB{-0.18f, 0.06f, -0.16f};
 
 struct Card {
   engine::Handle<Object> bright, dark, good, low;
-  engine::Handle<engine::Text> level1, level2;
+  engine::Handle<engine::Text> level1;
 };
 
 Card BuildCard(Object& parent, const StandGun& gun, int index) {
   const float x = (float(index) - 1.5f) * (kCardSize.x + kGap);
   w::PanelWidget panel =
-      w::MakePanel(parent, std::string("gun_") + gun.name, kCardSize, {{0.5f, 0.5f}, {x, -20.0f}});
+      w::MakePanel(parent, std::string("gun_") + gun.name, kCardSize, {{0.5f, 0.5f}, {x, -40.0f}});
   Object& p = panel.root;
   Card card;
   card.bright =
       &w::MakeIcon(p, "bright", Icon::Gun, 170.0f, c::kAccent, {{0.5f, 1.0f}, {0.0f, -kPad}}).GetObject();
   card.dark = &w::MakeIcon(p, "dark", Icon::Gun, 170.0f, kDark, {{0.5f, 1.0f}, {0.0f, -kPad}}).GetObject();
   w::MakeLabel(p, "name", gun.name, theme::font::kHeading, c::kText, {kCardSize.x - 2 * kPad, 60.0f},
-               {{0.5f, 1.0f}, {0.0f, -kPad - 190.0f}}, TextAnchor::MiddleCenter, true);
+               {{0.5f, 1.0f}, {0.0f, -kPad - 180.0f}}, TextAnchor::MiddleCenter, true);
   w::MakeLabel(p, "caption", "RECOMMENDED", theme::font::kSmall, c::kTextDim, {kCardSize.x - 2 * kPad, 40.0f},
-               {{0.5f, 1.0f}, {0.0f, -kPad - 250.0f}}, TextAnchor::MiddleCenter, true);
+               {{0.5f, 1.0f}, {0.0f, -kPad - 236.0f}}, TextAnchor::MiddleCenter, true);
   card.level1 =
       &w::MakeLabel(p, "level", "", theme::font::kHeading, c::kText, {kCardSize.x - 2 * kPad, 56.0f},
-                    {{0.5f, 1.0f}, {0.0f, -kPad - 290.0f}}, TextAnchor::MiddleCenter, true);
-  w::BadgeWidget good = w::MakeBadge(p, "good", "READY", c::kCash, {{0.5f, 0.0f}, {0.0f, kPad - 10.0f}});
-  w::BadgeWidget low = w::MakeBadge(p, "low", "TOO LOW", c::kDanger, {{0.5f, 0.0f}, {0.0f, kPad - 10.0f}});
+                    {{0.5f, 1.0f}, {0.0f, -kPad - 276.0f}}, TextAnchor::MiddleCenter, true);
+  w::BadgeWidget good = w::MakeBadge(p, "good", "READY", c::kCash, {{0.5f, 0.0f}, {0.0f, kPad - 16.0f}});
+  w::BadgeWidget low = w::MakeBadge(p, "low", "TOO LOW", c::kDanger, {{0.5f, 0.0f}, {0.0f, kPad - 16.0f}});
   card.good = &good.root;
   card.low = &low.root;
-  // The low badge also names the level to reach.
-  card.level2 = &low.text;
   return card;
 }
 
@@ -94,10 +92,9 @@ game::MenuGauntlet& BuildGauntletScreen(Object& canvas, game::menuManager& hub, 
   w::MakeLabel(safe, "title", "GAUNTLET", theme::font::kTitle, c::kText, {700.0f, 80.0f},
                {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 10.0f}}, TextAnchor::MiddleCenter, true)
       .effect = engine::TextEffect::Outline;
-  w::MakeLabel(safe, "detail",
-               "One run down the range. The shotgun, the micro and the hunter wait on the way.",
-               theme::font::kBody, c::kTextDim, {1400.0f, 50.0f},
-               {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 90.0f}}, TextAnchor::MiddleCenter);
+  w::MakeLabel(safe, "detail", "The shotgun, the micro and the hunter wait on the way.", theme::font::kBody,
+               c::kTextDim, {1400.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 90.0f}},
+               TextAnchor::MiddleCenter);
   w::ButtonWidget back = w::MakeRoundButton(safe, "Button_Close", Icon::Back, theme::kMinTouch,
                                             {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}}, theme::kSecondaryButton);
   back.button.onClick.Subscribe<&game::MenuGauntlet::Button_Close>(&stand);

@@ -29,7 +29,9 @@ constexpr float kEdge = theme::space::kEdge;
 constexpr float kPad = theme::space::kPad;
 constexpr float kGap = theme::space::kGap;
 constexpr float kBelowTopBar = 130.0f;
-constexpr float kTabWidth = 300.0f;
+constexpr float kTabWidth = 226.0f;
+constexpr float kTabGap = 14.0f;
+constexpr float kTabRowShift = 90.0f;  // clear of the back button
 constexpr Vec2 kPageSize{1240.0f, 560.0f};
 constexpr float kActionWidth = 420.0f;
 
@@ -99,11 +101,11 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   back.button.onClick.Subscribe<&Hub::enterMain>(&hub);
 
   // The page buttons in a row under the top bar.
-  const float rowStart = -2.0f * (kTabWidth + kGap);
+  const float rowStart = kTabRowShift - 2.0f * (kTabWidth + kTabGap);
   auto tab = [&](int i) {
     return w::MakeButton(safe, std::string("Button_Enter_") + kPages[i].tab,
                          {.label = kPages[i].tab, .style = &theme::kSecondaryButton, .width = kTabWidth},
-                         {{0.5f, 1.0f}, {rowStart + float(i) * (kTabWidth + kGap), -kBelowTopBar}});
+                         {{0.5f, 1.0f}, {rowStart + float(i) * (kTabWidth + kTabGap), -kBelowTopBar}});
   };
   tab(0).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Primary>(&chooser);
   tab(1).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Survival>(&chooser);
@@ -114,8 +116,13 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   Object& primary = BuildPage(safe, kPages[0]);
   Action<&Hub::enterGun>(primary, "Button_EnterGun", "STAGE MAP", Icon::MapPin, -(kActionWidth + kGap) * 0.5f,
                          &hub);
-  Action<&Hub::enterGauntlet>(primary, "Button_Gauntlet", "GAUNTLET", Icon::Gun, (kActionWidth + kGap) * 0.5f,
-                              &hub, theme::kSecondaryButton);
+  // The gauntlet stand takes the whole screen: the chooser goes first.
+  w::ButtonWidget gauntlet = w::MakeButton(
+      primary, "Button_Gauntlet",
+      {.label = "GAUNTLET", .icon = Icon::Gun, .style = &theme::kSecondaryButton, .width = kActionWidth},
+      {{0.5f, 0.0f}, {(kActionWidth + kGap) * 0.5f, kPad}});
+  gauntlet.button.onClick.Subscribe<&Hub::HideMenus>(&hub);
+  gauntlet.button.onClick.Subscribe<&Hub::enterGauntlet>(&hub);
   primary.SetActive(true);
   chooser.Menu_Primary = &primary;
 
