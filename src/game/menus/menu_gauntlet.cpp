@@ -28,6 +28,8 @@ constexpr float kShakeSeconds = 0.25f, kShakeStrength = 0.5f, kShakeRandomness =
 constexpr int kShakeVibrato = 10;
 constexpr float kFovPunch = 2.0f, kFovBackSeconds = 1.75f;
 constexpr int kSecondStage = 1;  // a gun is owned once its second stage is open
+constexpr size_t kGauntletGun = 3;  // the hunter's stage order holds the gauntlet
+constexpr std::string_view kGauntletStage = "gauntlet_alpha";
 
 void SetActive(const Handle<Object>& o, bool active) {
   if (Object* object = o.Get()) object->SetActive(active);
@@ -160,6 +162,9 @@ void MenuGauntlet::Button_Play_Gauntlet() {
         "start the game from sc_root");
     return;
   }
+  // The run is the hunter's gauntlet stage: its chest and result read the stage from there.
+  const int index = StageIndexOf(globalVar.guns[kGauntletGun], kGauntletStage);
+  if (index >= 0) globalVar.stageIndex = index;
   StartRoutine(manager->LoadLevel(GauntletSceneName()));
 }
 
