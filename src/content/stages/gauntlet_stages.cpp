@@ -288,8 +288,13 @@ std::shared_ptr<engine::AnimatorController> Timeline(const Run& run) {
   auto clip = std::make_shared<engine::AnimationClip>(std::string(run.state), kTimelineSeconds, false);
   int leg = 0;
   float z = run.stops[0];
+  const Event* previous = nullptr;
   for (const Event& e : run.events) {
-    AddCue<Script>(*clip, e, e.time / kTimelineSeconds);
+    // A stop that follows its phase falls at the phase's own moment, just after it: the gate opens in a
+    // frame step, so it cannot let the timeline run on before the stop has held it.
+    const bool heldPhase = e.cue == Cue::Stop && previous && previous->cue == Cue::Phase;
+    AddCue<Script>(*clip, e, (heldPhase ? previous->time : e.time) / kTimelineSeconds);
+    previous = &e;
     if (e.cue != Cue::Move) continue;
     const float gap = run.stops[size_t(e.value)] - z;
     z = run.stops[size_t(e.value)];
