@@ -1,8 +1,10 @@
 #include "game/menus/menu_arena.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"
@@ -94,6 +96,12 @@ void MenuArena::Juice_Right(Object& page) { Juice(page, 1.0f, nav_Right, "navRig
 void MenuArena::Juice_Left(Object& page) { Juice(page, -1.0f, nav_Left, "navLeft"); }
 
 void MenuArena::Button_Play_Arena() {
+  // A scene not yet built would leave the player on a black screen: the menu stays instead.
+  if (!engine::Scenes::IsRegistered(kArenaBossScene)) {
+    engine::LogError("MenuArena: no scene \"{}\" to fight in; register the arena's boss stage",
+                     kArenaBossScene);
+    return;
+  }
   globalVar.isArenaMode = true;
   globalVar.arenaGunNum = kArenaGun;
   GlobalGameManager* manager = GlobalGameManager::Instance().Get();

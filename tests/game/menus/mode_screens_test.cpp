@@ -1,6 +1,7 @@
 // The mode screens: the arena's boss pages and play button, the mode chooser's pages, and the gauntlet
 // stand with its gun pictures, its camera and its board of gun levels.
 #include "engine/render/camera.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "game/data/stage_orders.h"
 #include "game/menus/menu_arena.h"
@@ -58,6 +59,11 @@ TEST_F(ModeScreensTest, TheArenaArrowsStepThroughThePagesAndStopAtEitherEnd) {
   EXPECT_FALSE(Shown(arena.nav_Left));
   EXPECT_TRUE(Shown(arena.nav_Right));
 
+  // Without the boss stage's scene the player stays in the menu.
+  arena.Button_Play_Arena();
+  EXPECT_FALSE(globalVar.isArenaMode);
+  ExpectOneError("no scene");
+  engine::Scenes::Register("sc_usp_jBOSS3", [](engine::Scene&) {});
   arena.Button_Play_Arena();
   EXPECT_TRUE(globalVar.isArenaMode);  // the hub reopens the arena screen on return
   EXPECT_EQ(globalVar.arenaGunNum, MenuArena::kArenaGun);
