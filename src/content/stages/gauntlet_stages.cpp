@@ -420,10 +420,10 @@ CheckpointScreen BuildCheckpointScreen(game::stage_Gauntlet_Alpha& run) {
   w::MakeLabel(banner.root, "title", "CHECKPOINT REACHED", theme::font::kHeading, c::kAccent, {580.0f, 90.0f},
                {{0.5f, 0.5f}, {0.0f, 0.0f}}, engine::TextAnchor::MiddleCenter, true);
 
-  Object& holder = w::MakeRect(screen.safe, "gui_checkpoint", {0.0f, 0.0f}).GetObject();
+  Object& holder = w::MakeRect(screen.canvas, "gui_checkpoint", {0.0f, 0.0f}).GetObject();
   holder.GetComponent<engine::UiRect>()->Stretch();
   w::MakeBackdrop(holder, "backdrop");
-  constexpr engine::Vec2 kSize{1100.0f, 560.0f};
+  constexpr engine::Vec2 kSize{1300.0f, 560.0f};
   w::PanelWidget panel = w::MakePanel(holder, "panel", kSize);
   w::MakeLabel(panel.root, "title", "CONTINUE FROM THE CHECKPOINT?", theme::font::kTitle, c::kText,
                {kSize.x - 2.0f * kPad, 80.0f}, {{0.5f, 1.0f}, {0.0f, -kPad}},
@@ -435,16 +435,16 @@ CheckpointScreen BuildCheckpointScreen(game::stage_Gauntlet_Alpha& run) {
                                        {.label = std::to_string(run.Checkpoint_Gold),
                                         .icon = Icon::GoldCoin,
                                         .style = &theme::kGoldButton,
-                                        .width = 300.0f},
+                                        .width = 340.0f},
                                        {{0.0f, 0.0f}, {kPad, kPad + 40.0f}});
   gold.button.onClick.Subscribe<&game::stage_Gauntlet_Alpha::Button_Checkpoint_Gold>(&run);
   w::ButtonWidget watch = w::MakeButton(panel.root, "Button_Checkpoint_Ad",
-                                        {.label = "WATCH", .icon = Icon::Video, .width = 300.0f},
+                                        {.label = "WATCH", .icon = Icon::Video, .width = 340.0f},
                                         {{0.5f, 0.0f}, {0.0f, kPad + 40.0f}});
   watch.button.onClick.Subscribe<&game::stage_Gauntlet_Alpha::Button_Checkpoint_Ad>(&run);
   w::ButtonWidget no =
       w::MakeButton(panel.root, "Button_Checkpoint_NoThanks",
-                    {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = 300.0f},
+                    {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = 340.0f},
                     {{1.0f, 0.0f}, {-kPad, kPad + 40.0f}});
   no.button.onClick.Subscribe<&game::stage_Gauntlet_Alpha::Button_Checkpoint_NoThanks>(&run);
   return {banner.root, holder, &gold.button.GetObject(), &watch.button.GetObject(), &no.button.GetObject()};

@@ -8,6 +8,7 @@
 #include "content/stages/gauntlet_stages.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/button.h"
 #include "game/economy/loot_chests.h"
 #include "game/enemies/dummy.h"
 #include "game/guns/gun_spawner.h"
@@ -65,6 +66,37 @@ TEST_F(GauntletStageTest, TheSecondRunTakesTheM4Cx9AndM14ToItsWin) {
   EXPECT_TRUE(Clear<game::stage_Gauntlet_Bravo>("sc_gauntlet_bravo", guns, travel));
   EXPECT_EQ(guns, (std::vector<int>{0, 5, 6, 7}));
   EXPECT_GT(travel, 30.0f);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  errors.clear();
+}
+
+TEST_F(GauntletStageTest, AFailurePastTheFirstRunsCheckpointOffersItsContinuePanel) {
+  game::sceneManager& sm = Load("sc_gauntlet_alpha");
+  auto* run = engine::FindFirstOfType<game::stage_Gauntlet_Alpha>();
+  ASSERT_TRUE(run);
+  sm.isCannotFail = true;
+  Begin(sm);
+  for (float t = 0.0f; t < 60.0f && !run->isCheckpointReached; t += 0.25f) {
+    if (run->isCheckPhase) sm.targetHit_universal = run->TargetTotal[size_t(run->animPhase)];
+    StepSeconds(0.25f);
+  }
+  ASSERT_TRUE(run->isCheckpointReached);
+  EXPECT_TRUE(run->gui_checkpoint_reached->ActiveInHierarchy());
+  sm.isCannotFail = false;
+  sm.stageEnd(false);
+  StepSeconds(4.2f);
+  ASSERT_TRUE(run->gui_checkpoint->ActiveInHierarchy());
+  EXPECT_FALSE(run->GUI->ActiveSelf());
+  StepSeconds(0.5f);
+  Shot("gauntlet_continue.png");
+  // Each answer is a button of the panel.
+  for (const engine::Handle<engine::Object>* b :
+       {&run->gui_button_gold, &run->gui_button_watch, &run->gui_button_nothanks})
+    EXPECT_NE((*b)->GetComponent<engine::Button>(), nullptr);
+  run->gui_button_nothanks->GetComponent<engine::Button>()->onClick.Invoke();
+  StepSeconds(0.5f);
+  EXPECT_TRUE(run->GUI->ActiveSelf());
+  EXPECT_FALSE(run->gui_checkpoint->ActiveInHierarchy());
   for (const std::string& e : errors) ADD_FAILURE() << e;
   errors.clear();
 }
