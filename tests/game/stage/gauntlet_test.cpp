@@ -152,6 +152,24 @@ TEST_F(GauntletTest, FirstRunGateOpensOnceOnReachingOrPassingTheTotalAndRunsOnAS
   EXPECT_TRUE(run.isCheckPhase);
 }
 
+TEST_F(GauntletTest, AWonFirstRunOpensTheSecondAndAFailedOneDoesNot) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win);
+    globalVar.isGauntletCompleted_ALPHA = false;
+    auto& run = MakeRun<stage_Gauntlet_Alpha>();
+    if (win)
+      run.Anim_GunEnding();
+    else
+      sm->stageEnd(false);
+    EXPECT_EQ(globalVar.isGauntletCompleted_ALPHA, win);
+    for (engine::Object* o :
+         {&sm->GetObject(), &run.GetObject(), gui, &waves->GetObject(), &spawner->GetObject()})
+      engine::Destroy(*o);
+    Run(0.1f);
+    errors.clear();  // the won ending looks for the interface's screens, which this test has not
+  }
+}
+
 TEST_F(GauntletTest, PhaseTablesSwitchGroupsAndStartTheWaves) {
   auto& alpha = MakeRun<stage_Gauntlet_Alpha>([](stage_Gauntlet_Alpha& r) {
     r.Targets_Phase0 = Group("a0", true);

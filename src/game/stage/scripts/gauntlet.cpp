@@ -101,7 +101,16 @@ void stage_Gauntlet_Abstract::NextWave(int setCurrent) {
 void stage_Gauntlet_Alpha::OnStart() {
   Show(gui_checkpoint, false);
   Show(gui_checkpoint_reached, false);
+  if (game::sceneManager* sm = sceneManager.Get())
+    sm->OnStageEndEvent.Subscribe<&stage_Gauntlet_Alpha::OnRunEnded>(this);
   if (globalVar.isGauntletCheckpoint_ALPHA) ContinueFromCheckpoint1();
+}
+
+// The flag rides on the save of whatever leaves the stage; from then on the menu, the retry and the way
+// back lead to the second run.
+void stage_Gauntlet_Alpha::OnRunEnded() {
+  if (const game::sceneManager* sm = sceneManager.Get(); sm && sm->stageWon)
+    globalVar.isGauntletCompleted_ALPHA = true;
 }
 
 void stage_Gauntlet_Alpha::OnFrame() {

@@ -94,7 +94,9 @@ class stage_Gauntlet_Alpha final : public stage_Gauntlet_Abstract {
   int32_t Checkpoint_Gold = 1;                       // the gold price of a continue
   engine::Handle<engine::Animator> anim_Checkpoint;  // the banner's animation
 
-  void OnStart() override;  // hides the panel and banner; continues from the checkpoint when pending
+  // Hides the panel and banner, continues from the checkpoint when one is pending, and listens for the
+  // run's end: a won first run opens the second one.
+  void OnStart() override;
   void OnFrame() override;  // the phase gate
 
   void AnimPlay();              // the phase is cleared: counter to 0, the timeline runs on 1 s later
@@ -134,6 +136,7 @@ class stage_Gauntlet_Alpha final : public stage_Gauntlet_Abstract {
 
  private:
   void SetPhase(int32_t phase);
+  void OnRunEnded();  // marks the first run completed when it was won
 };
 
 // The second run, "sc_gauntlet_bravo": m4, m14 and cx9.
