@@ -156,6 +156,13 @@ json ErrorLine(const std::string& scene, const std::string& error) {
 
 }  // namespace
 
+constexpr std::string_view kGauntletScenePrefix = "sc_gauntlet_";
+constexpr const char* kGauntletGun = "hunter";
+constexpr const char* kGauntletStage = "gauntlet_alpha";
+constexpr std::string_view kArenaScene = "sc_Arena_s1";
+constexpr const char* kArenaGun = "usp";
+constexpr const char* kArenaStage = "jBOSS3";
+
 std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why) {
   const size_t last = scene.rfind('_');
   const size_t before =
@@ -168,6 +175,15 @@ std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why
   stage.scene = scene;
   stage.gunKey = scene.substr(before + 1, last - before - 1);
   stage.stageKey = scene.substr(last + 1);
+  // Both gauntlet runs are the hunter's gauntlet stage, whose scene is named after the run alone; the
+  // arena is played as the usp's boss stage it stands in for.
+  if (scene.rfind(kGauntletScenePrefix, 0) == 0) {
+    stage.gunKey = kGauntletGun;
+    stage.stageKey = kGauntletStage;
+  } else if (scene == kArenaScene) {
+    stage.gunKey = kArenaGun;
+    stage.stageKey = kArenaStage;
+  }
   stage.gunNum = game::GunNumberOf(stage.gunKey);
   auto record = game::DefaultStageRecord(stage.gunKey, stage.stageKey);
   if (stage.gunNum < 0 || !record) {

@@ -4,11 +4,14 @@
 
 #include <string>
 
+#include "content/screens/arena_screen.h"
 #include "content/screens/badges.h"
 #include "content/screens/challenge_screen.h"
 #include "content/screens/endurance_screen.h"
+#include "content/screens/gauntlet_screen.h"
 #include "content/screens/mastery_screen.h"
 #include "content/screens/menu_backdrop.h"
+#include "content/screens/mode_screens.h"
 #include "content/screens/operations_screen.h"
 #include "content/screens/progress_screen.h"
 #include "content/screens/root_widgets.h"
@@ -207,6 +210,9 @@ void BuildMenu(engine::Scene& scene) {
       "Your gun is far below this stage's recommended level. The enemies will take much more to "
       "bring down.",
       c::kDanger);
+  BuildModeScreens(canvas, hub);
+  BuildArenaScreen(canvas, hub);
+  BuildGauntletScreen(canvas, hub, world.camera);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "content/stages/register_stages.h"
 
 #include "content/prefabs/register_prefabs.h"
+#include "content/stages/arena_stages.h"
 #include "content/stages/bonus_stages.h"
 #include "content/stages/challenge_stages.h"
 #include "content/stages/endurance_stages.h"
 #include "content/stages/enemy_stages.h"
+#include "content/stages/gauntlet_stages.h"
 #include "content/stages/gun_range_stages.h"
 #include "content/stages/pip_zen_stages.h"
 #include "content/stages/scripted_stages.h"
@@ -17,6 +19,8 @@ void RegisterStages() {
   RegisterUspStages();
   RegisterEnemyPrefabs();
   RegisterEnemyStages();
+  RegisterGauntletStages();
+  RegisterArenaStages();
   RegisterGunRangeStages();
   RegisterScriptedStages();
   RegisterEnduranceStages();

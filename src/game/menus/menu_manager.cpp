@@ -25,6 +25,7 @@
 #include "game/economy/store_offers.h"
 #include "game/economy/top_bar.h"
 #include "game/economy/variant_store.h"
+#include "game/menus/menu_gauntlet.h"
 #include "game/menus/menu_operations.h"
 #include "game/menus/menu_skins.h"
 #include "game/menus/menu_stages.h"
@@ -358,7 +359,10 @@ void menuManager::Button_EnterGun() {
   SetActive(Vignette, true);
 }
 
-void menuManager::enterGauntlet() { KillCameraShake(); }
+void menuManager::enterGauntlet() {
+  KillCameraShake();
+  if (MenuGauntlet* stand = menuGauntlet.Get()) stand->CameraToAlpha();
+}
 
 void menuManager::enterSurvival() {}
 

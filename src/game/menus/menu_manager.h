@@ -28,6 +28,7 @@ namespace game {
 class AudioManager;
 class JuiceManager;
 class MenuSkins;
+class MenuGauntlet;
 class MenuStages;
 
 class menuManager : public engine::Component {
@@ -60,7 +61,8 @@ class menuManager : public engine::Component {
   engine::Handle<engine::Object> menuSplash, menuInfo, menuSettings, menuMain;
   engine::Handle<engine::Object> MenuEndurance, MenuEnduranceButtons1, MenuEnduranceButtons2;
   engine::Handle<engine::Object> MenuChallenge, MenuArena, MenuEnter;
-  engine::Handle<MenuStages> menuStages;  // the stage map
+  engine::Handle<MenuStages> menuStages;      // the stage map
+  engine::Handle<MenuGauntlet> menuGauntlet;  // the gauntlet stand
   engine::Handle<engine::Object> menuCustomize, menuPhoto, menuGunList, menuStore, menuUpgrade, MenuSkins,
       menuOperations;
   engine::Handle<engine::Object> upgradeGun;   // carries the part upgrade screen

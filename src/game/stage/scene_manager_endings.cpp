@@ -22,6 +22,7 @@
 #include "game/stage/kill_cam.h"
 #include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
+#include "game/stage/scripts/gauntlet.h"
 #include "game/stage/stage_navigation.h"
 
 namespace game {
@@ -150,7 +151,14 @@ engine::Routine sceneManager::showFail() {
   engine::Log("show fail screen");
   engine::Time::SetScale(1.0f);
   co_await engine::WaitSeconds{kFailMenuWait};
-  ShowFailMenus();
+  // Past its checkpoint a gauntlet run answers the failure itself: a continue offer, or its fail menus.
+  stage_Gauntlet_Abstract* run = isGauntlet ? gauntlet_Abstract.Get() : nullptr;
+  if (run && run->isCheckpointReached) {
+    engine::Log("SCENE MANAGER ---- SetCheckPoint()    A");
+    run->SetCheckPoint();
+  } else {
+    ShowFailMenus();
+  }
 }
 
 void sceneManager::HideHudButtons() {

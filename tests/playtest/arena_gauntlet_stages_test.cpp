@@ -1,0 +1,53 @@
+// The arena and both gauntlet runs played whole through the driver, as a player plays them: the idle player
+// is overrun in each, and time, forces and pitch end as the next stage needs them.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <string>
+
+#include "engine/platform/paths.h"
+
+namespace playtest::testing {
+namespace {
+
+using nlohmann::json;
+
+json PlayStage(const std::string& scene, const std::string& player) {
+  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
+  const std::string command = program.string() + " stage " + scene + " --player " + player + " 2>/dev/null";
+  std::string out;
+  if (FILE* pipe = ::popen(command.c_str(), "r")) {
+    char buffer[4096];
+    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+    ::pclose(pipe);
+  }
+  return json::parse(out, nullptr, false);
+}
+
+void Expect(const char* scene, const char* player, const char* outcome) {
+  SCOPED_TRACE(std::string(scene) + " " + player);
+  const json line = PlayStage(scene, player);
+  ASSERT_TRUE(line.is_object());
+  EXPECT_EQ(line.value("outcome", ""), outcome) << line.dump();
+  EXPECT_TRUE(line.value("normalTime", false)) << line.dump();
+  EXPECT_TRUE(line.value("errors", json::array()).empty()) << line.dump();
+  if (std::string(outcome) == "won") {
+    EXPECT_GE(line.value("stars", 0), 1) << line.dump();
+  }
+}
+
+constexpr const char* kScenes[] = {"sc_Arena_s1", "sc_gauntlet_alpha", "sc_gauntlet_bravo"};
+
+TEST(ArenaAndGauntlet, TheIdlePlayerIsOverrunInTheArenaAndOnBothRuns) {
+  for (const char* scene : kScenes) Expect(scene, "idle", "failed");
+}
+
+// Off, as for the boss and waves stages, until the aiming player wins against the SoldierBots: it takes
+// the gun's own level-coloured parts in view for targets and turns away after them.
+TEST(ArenaAndGauntlet, DISABLED_TheAimingPlayerWinsTheArenaAndBothRuns) {
+  for (const char* scene : kScenes) Expect(scene, "aim", "won");
+}
+
+}  // namespace
+}  // namespace playtest::testing
