@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "content/screens/guide_menu.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/root_widgets.h"
 #include "content/screens/stage_map.h"
@@ -190,6 +191,7 @@ void BuildMenu(engine::Scene& scene) {
       "Your gun is far below this stage's recommended level. The enemies will take much more to "
       "bring down.",
       c::kDanger);
+  BuildMenuTutorial(scene, hub);
 }
 
 }  // namespace

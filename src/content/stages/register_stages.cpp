@@ -3,6 +3,7 @@
 #include "content/prefabs/register_prefabs.h"
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gun_range_stages.h"
+#include "content/stages/opening_stages.h"
 #include "content/stages/usp_stages.h"
 
 namespace content::stages {
@@ -12,6 +13,7 @@ void RegisterStages() {
   RegisterUspStages();
   RegisterEnemyPrefabs();
   RegisterEnemyStages();
+  RegisterOpeningStages();
   RegisterGunRangeStages();
 }
 

@@ -65,6 +65,13 @@ void JonesGui::SetAnimEnabled(bool on) {
 void JonesGui::TapPattern() {
   PlayOnce(sfx_tap);
   SetActive(go_TapToContinue, false);
+  Resume();
+}
+
+void JonesGui::Resume() {
+  engine::Animator* a = anim ? anim.Get() : GetComponent<engine::Animator>();
+  // A button pressed while its line still pops in answers the wait that line is about to begin.
+  tapAhead_ = a && a->Enabled();
   SetAnimEnabled(true);
 }
 
@@ -72,7 +79,13 @@ void JonesGui::Anim_SFX_Bubble() {
   PlayOnce(sfx_bubble);
   if (GuideFace* face = GetComponent<GuideFace>()) face->Talk();
 }
-void JonesGui::Anim_Stop() { SetAnimEnabled(false); }
+void JonesGui::Anim_Stop() {
+  if (tapAhead_) {
+    tapAhead_ = false;
+    return;
+  }
+  SetAnimEnabled(false);
+}
 void JonesGui::Anim_ShowTapToContinue() {
   Invoke<&JonesGui::ShowTapToContinue2>("ShowTapToContinue2", kTapToContinueDelay);
 }
@@ -116,7 +129,7 @@ void JonesGui::Button_ContinueSpeech() {
     Invoke<&JonesGui::ShowContent2>("ShowContent2", kContent2Delay);
   }
   SetActive(go_TapToContinue, false);
-  SetAnimEnabled(true);
+  Resume();
 }
 
 void JonesGui::ShowContent2() {
@@ -192,7 +205,7 @@ void JonesGui::Button_TutorialPassed() {
   PlayOnce(sfx_tap);
   HandleStagePassAndUnlockNext();
   SetActive(go_TapToContinue, false);
-  SetAnimEnabled(true);
+  Resume();
   if (game::sceneManager* sm = sceneManager.Get()) sm->returnToMenu();
 }
 
@@ -222,7 +235,11 @@ void JonesGui::JonesStageEndTutorialLoadNext() {
     engine::LogError("the guide cannot load \"{}\" without the boot scene's GlobalGameManager", next);
     return;
   }
-  StartRoutine(manager->UnloadAndLoadNext(current, next));
+  // The switch runs on the stage controller when there is one: the guide's own object may go first.
+  if (game::sceneManager* sm = sceneManager.Get())
+    sm->StartRoutine(manager->UnloadAndLoadNext(current, next));
+  else
+    StartRoutine(manager->UnloadAndLoadNext(current, next));
 }
 
 // ---- GuideFace ----

@@ -101,8 +101,10 @@ class JonesGui final : public engine::Component {
 
  private:
   void TapPattern();
+  void Resume();  // the speech goes on
   void PlayOnce(const Clip& clip);
   void SetAnimEnabled(bool on);
+  bool tapAhead_ = false;  // a tap came before the wait it answers
 };
 
 // The drawn face's life: it bobs, blinks now and then and moves its mouth while a line is fresh. It

@@ -105,7 +105,12 @@ void stage_usp_s52::StageBegin() {
 }
 
 void stage_usp_s52::WaveStart() {
-  if (DummyBossManager* waves = dummyBossManager.Get()) waves->WaveStart();
+  if (DummyBossManager* waves = dummyBossManager.Get()) {
+    // The scene holds the waves back until the guide has begun the stage; from the first on they follow
+    // one another as in any boss stage.
+    waves->isStartWaveAutomatically = true;
+    waves->WaveStart();
+  }
 }
 
 void stage_usp_s52::StartJones2() {
