@@ -138,12 +138,6 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     if (isStage && !shot && !command.shotDir.empty() && game.Seconds() - stageSince >= kStageShotDelay) {
       shot = game.Capture(command.shotDir / (stage + ".png"));
     }
-    // A stage passed through its guide stars before the scene is left: the until stage ends the run there.
-    if (isStage && stage == command.until && StarsOf(stage) > 0 && game.Seconds() - stageSince > 1.0) {
-      print({{"left", stage}, {"stars", StarsOf(stage)}, {"after", game.Seconds() - stageSince}});
-      reached = true;
-      break;
-    }
     if (frame % kLookFrames == 0)
       for (const TouchAction& a : player.Act(Perceive(game, game.Seconds()))) Feed(a);
   }
