@@ -49,14 +49,14 @@ void Expect(const Case& c) {
 }
 
 TEST(EnemyStages, TheIdlePlayerIsOverrunThroughTheFailCinematic) {
-  for (const Case& c : {Case{"sc_usp_sBOSS12", "idle", "failed"}, Case{"sc_usp_WAVES", "idle", "failed"}})
+  for (const Case& c : {Case{"sc_usp_s51", "idle", "failed"}, Case{"sc_usp_WAVES", "idle", "failed"}})
     Expect(c);
 }
 
 // Off until the aiming player wins these stages every time: robots break up into many small blobs in
 // its sight and it loses track of them as they come.
 TEST(EnemyStages, DISABLED_TheAimingPlayerWinsWatchesTheKillCamAndCollectsTheChests) {
-  for (const Case& c : {Case{"sc_usp_sBOSS12", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won"}}) Expect(c);
+  for (const Case& c : {Case{"sc_usp_s51", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won"}}) Expect(c);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // Script lines: what the parser refuses, how saved values are read by key, and a new player's road
-// through the real driver, twice over one data folder.
+// through the real driver: the tutorial's journey, then scripts over the same data folder.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -127,7 +127,7 @@ json StateOf(const ProgramRun& run, const std::string& key) {
 constexpr const char* kRoadSize = "640x360";
 constexpr int kDefaultMoney = 200;  // what a new save holds
 
-TEST(NewUserRoad, PlaysTheFirstStageByTouchKeepsItsRewardsAcrossAStartAndRetriesAFailedStage) {
+TEST(NewUserRoad, PlaysTheTutorialByTouchFailsAndRetriesAStageAndKeepsItsRewardsAcrossAStart) {
   const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
   const auto data = std::filesystem::temp_directory_path() / ("polvar-road-" + std::to_string(::getpid()));
   std::filesystem::remove_all(data);
@@ -141,6 +141,12 @@ TEST(NewUserRoad, PlaysTheFirstStageByTouchKeepsItsRewardsAcrossAStartAndRetries
         fmt::format("--data {} script {} --size {}", data.string(), (scripts / file).string(), kRoadSize));
   };
 
+  // The training stage and the SoldierBot lesson, from the new save, by touch.
+  ProgramRun tutorial =
+      Driver(fmt::format("--data {} journey --until sc_usp_s50 --size {}", data.string(), kRoadSize));
+  ASSERT_FALSE(tutorial.lines.empty());
+  EXPECT_EQ(tutorial.status, 0) << tutorial.lines.back().dump();
+
   ProgramRun first = script("new_user_road.txt");
   ASSERT_FALSE(first.lines.empty());
   EXPECT_EQ(first.status, 0) << first.lines.back().dump();
@@ -148,28 +154,22 @@ TEST(NewUserRoad, PlaysTheFirstStageByTouchKeepsItsRewardsAcrossAStartAndRetries
   for (const json& line : first.lines)
     if (line.is_object() && line.contains("outcome") && line.contains("scene")) played = line;
   ASSERT_TRUE(played.is_object()) << "no play line";
-  EXPECT_EQ(played["scene"], "sc_usp_j15");
+  EXPECT_EQ(played["scene"], "sc_usp_s51");
   EXPECT_EQ(played["outcome"], "won");
   EXPECT_GT(played["hits"].get<int>(), 0);
-  const json stars = StateOf(first, "stageData.usp.j15.starCount");
+  const json stars = StateOf(first, "stageData.usp.s51.starCount");
   const json money = StateOf(first, "money");
   ASSERT_TRUE(stars.is_number() && money.is_number());
   EXPECT_EQ(stars, played["stars"]);
   EXPECT_GE(stars.get<int>(), 1);
   EXPECT_GT(money.get<int>(), kDefaultMoney);
 
+  // The game read the save back: the stars and cash are kept and the title leads on to the boss stage.
   ProgramRun again = script("returning_user.txt");
   ASSERT_FALSE(again.lines.empty());
   EXPECT_EQ(again.status, 0) << again.lines.back().dump();
-  EXPECT_EQ(StateOf(again, "stageData.usp.j15.starCount"), stars);
+  EXPECT_EQ(StateOf(again, "stageData.usp.s51.starCount"), stars);
   EXPECT_EQ(StateOf(again, "money"), money);
-  // The game read the save back: the title's Play no longer leads into the first stage but to the menu
-  // (the script expects its gun button), and the stage is won a second time from the map.
-  json replayed;
-  for (const json& line : again.lines)
-    if (line.is_object() && line.contains("outcome") && line.contains("scene")) replayed = line;
-  ASSERT_TRUE(replayed.is_object()) << "no play line";
-  EXPECT_EQ(replayed["outcome"], "won");
 
   // Later on: the opening stages cleared as they would be, which the save records, and a timed stage failed
   // and retried by touch.

@@ -17,6 +17,7 @@
 #include "error_log.h"
 #include "game_stage.h"
 #include "headless_game.h"
+#include "journey.h"
 #include "mode_run.h"
 #include "script.h"
 #include "sweep.h"
@@ -79,6 +80,20 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
   return ok ? kPassed : kFailed;
 }
 
+int Journey(const std::string& until, const std::string& shots, playtest::HeadlessOptions options) {
+  if (!engine::Scenes::IsRegistered(until)) {
+    PrintLine({{"journey", until}, {"error", "no such scene; `list` prints them"}});
+    return kFailed;
+  }
+  std::string error;
+  auto game = playtest::HeadlessGame::Boot(options, &error);
+  if (!game) {
+    PrintLine({{"journey", until}, {"error", error}});
+    return kFailed;
+  }
+  return playtest::RunJourney(*game, {.until = until, .seed = options.seed, .shotDir = shots}, std::cout);
+}
+
 int Stage(const playtest::StageCommand& command) {
   PrintLine(playtest::RunStageCommand(command));
   return playtest::CollectedErrors().empty() ? kPassed : kFailed;
@@ -124,7 +139,11 @@ int main(int argc, char** argv) {
   script->add_option("--seed", options.seed);
 
   auto* journey = cli.add_subcommand("journey", "Play from a new save through tutorial and campaign");
-  journey->add_option("--until", until);
+  std::string journeyShots;
+  journey->add_option("--until", until, "The last stage scene to pass")->required();
+  journey->add_option("--seed", options.seed);
+  journey->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->default_str("1280x720");
+  journey->add_option("--shots", journeyShots, "Folder for a picture of each stage");
   auto* monkey = cli.add_subcommand("monkey", "Random touches, pauses and clock jumps");
   monkey->add_option("--seed", seed);
   monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
@@ -167,6 +186,7 @@ int main(int argc, char** argv) {
                                         .dataDir = options.dataDir}));
     return playtest::CollectedErrors().empty() ? kPassed : kFailed;
   }
+  if (command == "journey") return Journey(until, journeyShots, options);
   if (command == "sweep") {
     int status = playtest::RunSweep(
         {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);

@@ -9,6 +9,7 @@
 #include "content/screens/challenge_screen.h"
 #include "content/screens/endurance_screen.h"
 #include "content/screens/gauntlet_screen.h"
+#include "content/screens/guide_menu.h"
 #include "content/screens/mastery_screen.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/mode_screens.h"
@@ -213,6 +214,7 @@ void BuildMenu(engine::Scene& scene) {
   BuildModeScreens(canvas, hub);
   BuildArenaScreen(canvas, hub);
   BuildGauntletScreen(canvas, hub, world.camera);
+  BuildMenuTutorial(scene, hub);
 }
 
 }  // namespace

@@ -67,31 +67,11 @@ constexpr float kWalkwayMiddle = 22.0f;  // from just behind the player to the b
 constexpr float kChestZ = -5.0f;         // behind the player, turned to face the firing line
 constexpr float kChestGap = 1.6f;
 
-// ---- the waves ----
-struct Wave {
-  int dummies;
-  int window;  // seconds over which the wave's spawns are spread
-  DummyType type;
-  const char* title;  // boss waves only; empty shows no title
-  const char* subtitle;
-};
-
-constexpr Wave kBossWaves[] = {
-    {1, 2, T::SLOW_1, "WAVE 1", "One shot each"},
-    {2, 6, T::SLOW_1, "WAVE 2", "Two of them"},
-    {1, 1, T::SLOW_30, "THE CHOPPER", "Slow, and hard to stop"},
-};
 constexpr Wave kTimedWaves[] = {
     {1, 2, T::SLOW_1, "", "Hold the line"},
     {2, 6, T::SLOW_1, "", "Keep them back"},
     {2, 6, T::SLOW_15, "", "The last of them"},
 };
-
-int Total(std::span<const Wave> waves) {
-  int n = 0;
-  for (const Wave& wave : waves) n += wave.dummies;
-  return n;
-}
 
 // The banner that names each wave, and the warning that lights while a dummy is close.
 struct WaveBanner {
@@ -116,6 +96,8 @@ WaveBanner BuildWaveBanner(Object& gui) {
   b.warning = &warning.GetObject();
   return b;
 }
+
+}  // namespace
 
 // The walkway the dummies walk: an invisible floor over the range's ground on a layer of its own, which
 // the navigation mesh is baked from (the ground itself reaches to the horizon).
@@ -188,25 +170,14 @@ void BuildEnding(engine::Scene& scene, Object& gui, int chests) {
   }
 }
 
-// The number of chests a stage's record fills: one per reward slot that holds something.
-int ChestsOf(std::string_view stageKey) {
-  if (stageKey == "WAVES") return 2;
-  return 1;
+int Total(std::span<const Wave> waves) {
+  int n = 0;
+  for (const Wave& wave : waves) n += wave.dummies;
+  return n;
 }
 
-void BuildBossStage(engine::Scene& scene) {
-  constexpr std::string_view kKey = "sBOSS12";
-  static const Quota kQuotas[] = {{&game::stage_base::targetHit_dummy, Total(kBossWaves)}};
-  StageScene stage = BuildStageScene(scene, {.place = "range",
-                                             .lengthSeconds = 40.0f,
-                                             .useAccuracy = true,
-                                             .useSpeed = true,
-                                             .failText = "They reached you",
-                                             .quotas = kQuotas});
-  stage.controller.isBoss = true;
-  Object& gui = *stage.controller.gui.Get();
+game::DummyBossManager& BuildBossWaves(engine::Scene& scene, Object& gui, std::span<const Wave> waves) {
   BuildWalkway(scene);
-
   Object& managerObject = scene.CreateObject("DummyBossManager");
   managerObject.AddComponent<engine::AudioSource>();
   auto& manager = managerObject.AddComponent<game::DummyBossManager>();
@@ -216,8 +187,8 @@ void BuildBossStage(engine::Scene& scene) {
   manager.txt_subtitle = banner.subtitle;
   banner.count->GetObject().SetActive(false);
   manager.image_warning_indicator = banner.warning;
-  manager.numberOfWaves = static_cast<int>(std::size(kBossWaves));
-  for (const Wave& wave : kBossWaves) {
+  manager.numberOfWaves = static_cast<int>(waves.size());
+  for (const Wave& wave : waves) {
     manager.dummiesPerWave.push_back(wave.dummies);
     manager.waveSpawnTimingWindows.push_back(wave.window);
     manager.waveDummyTypes.push_back(wave.type);
@@ -229,7 +200,15 @@ void BuildBossStage(engine::Scene& scene) {
   manager.dummySpawners = BuildSpawners(scene, manager);
   AddZone<game::enterTrigger>(scene.CreateObject("Zones"), "goal", kGoalZone, kGoalZoneSize);
   AddZone<game::enterWarningIndicatorTrigger>(managerObject, "warning", kWarningZone, kWarningZoneSize);
-  BuildEnding(scene, gui, ChestsOf(kKey));
+  return manager;
+}
+
+namespace {
+
+// The number of chests a stage's record fills: one per reward slot that holds something.
+int ChestsOf(std::string_view stageKey) {
+  if (stageKey == "WAVES") return 2;
+  return 1;
 }
 
 void BuildWavesStage(engine::Scene& scene) {
@@ -268,7 +247,7 @@ void BuildWavesStage(engine::Scene& scene) {
   BuildEnding(scene, gui, ChestsOf("WAVES"));
 }
 
-constexpr std::array<std::string_view, 2> kScenes = {"sc_usp_sBOSS12", "sc_usp_WAVES"};
+constexpr std::array<std::string_view, 1> kScenes = {"sc_usp_WAVES"};
 
 void BuildChestPrefab(Object& root) {
   root.SetLabel("LootBox");
@@ -297,10 +276,7 @@ void RegisterEnemyPrefabs() {
   prefabs::RegisterDummyTemplates();
 }
 
-void RegisterEnemyStages() {
-  engine::Scenes::Register(std::string(kScenes[0]), BuildBossStage);
-  engine::Scenes::Register(std::string(kScenes[1]), BuildWavesStage);
-}
+void RegisterEnemyStages() { engine::Scenes::Register(std::string(kScenes[0]), BuildWavesStage); }
 
 std::span<const std::string_view> EnemyStageScenes() { return kScenes; }
 

@@ -8,6 +8,7 @@
 #include "content/stages/enemy_stages.h"
 #include "content/stages/gauntlet_stages.h"
 #include "content/stages/gun_range_stages.h"
+#include "content/stages/opening_stages.h"
 #include "content/stages/pip_zen_stages.h"
 #include "content/stages/scripted_stages.h"
 #include "content/stages/usp_stages.h"
@@ -21,6 +22,7 @@ void RegisterStages() {
   RegisterEnemyStages();
   RegisterGauntletStages();
   RegisterArenaStages();
+  RegisterOpeningStages();
   RegisterGunRangeStages();
   RegisterScriptedStages();
   RegisterEnduranceStages();

@@ -20,15 +20,6 @@ constexpr float kOnStand = pf::kStandHeight;  // the height of a stand's top
 constexpr std::string_view kOutOfTime = "Out of time";
 constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 
-// ---- j15: the first stage of all: three pins close by and a gong behind them, with no clock ----
-constexpr Quota kJ15Quotas[] = {{&stage_base::targetHit_pin, 3}, {&stage_base::targetHit_gong, 1}};
-constexpr Placement kJ15Targets[] = {
-    {pf::kPin, -1.2f, 8.0f},
-    {pf::kPin, 0.0f, 8.0f},
-    {pf::kPin, 1.2f, 8.0f},
-    {pf::kGong, 0.0f, 15.0f},
-};
-
 // ---- j21: five pins, then two gongs behind them, against the clock ----
 constexpr Quota kJ21Quotas[] = {{&stage_base::targetHit_pin, 5}, {&stage_base::targetHit_gong, 2}};
 constexpr Placement kJ21Targets[] = {
@@ -84,8 +75,7 @@ struct UspStage {
 };
 
 // clang-format off
-constexpr std::array<UspStage, 6> kStages = {{
-  {"j15", {.place = "range", .lengthSeconds = 15.0f, .quotas = kJ15Quotas}, kJ15Targets},
+constexpr std::array<UspStage, 5> kStages = {{
   {"j21", {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 25.0f, .failText = kOutOfTime,
            .quotas = kJ21Quotas}, kJ21Targets},
   {"j14", {.place = "farm",  .lengthSeconds = 14.0f, .quotas = kJ14Quotas}, kJ14Targets},

@@ -14,6 +14,7 @@
 #include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_subsystem.h"
 #include "engine/render/gl_context.h"
+#include "engine/scene/scene.h"
 #include "engine/tween/tween_subsystem.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -177,9 +178,14 @@ TEST_F(StageScreensTest, EveryFieldIsWiredAndTheButtonsReachTheirOperations) {
   EXPECT_TRUE(gui.fail.hasPressedReset);
   Tap(*gui.fail.GetObject().FindDescendant("Button_Home"));
   EXPECT_TRUE(Shown(&gui.abort.GetObject()));
-  // Retry reached the controller, which asked for the stage's scene again; this test registers none.
-  ASSERT_EQ(errors.size(), 1u);
-  EXPECT_NE(errors.front().find("no scene \"sc_usp_s50\""), std::string::npos) << errors.front();
+  // Retry reached the controller, which asked for the stage's scene again: a registered stage of that name
+  // (another test may have registered the game's stages) loads, and without one the controller says so.
+  if (engine::Scenes::IsRegistered("sc_usp_s50")) {
+    EXPECT_TRUE(errors.empty()) << errors.front();
+  } else {
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors.front().find("no scene \"sc_usp_s50\""), std::string::npos) << errors.front();
+  }
 }
 
 TEST_F(StageScreensTest, ThePauseButtonPausesAndResumeGoesOn) {

@@ -1,4 +1,5 @@
-// The enemy stages as the game loads them: each holds its wave manager and spawn points, the goal and
+// The waves stage as the game loads it (the boss stage that follows the tutorial is guided, and its own
+// test begins it from the guide): each holds its wave manager and spawn points, the goal and
 // warning zones, the kill cam and fail cinematic, and one chest per reward its record holds; once begun,
 // dummies walk out and come at the player.
 #include <gtest/gtest.h>
@@ -26,7 +27,7 @@ TEST_F(EnemyStageTest, EachStageHoldsItsEndingAndItsDummiesComeAtThePlayer) {
     size_t chests;
     bool boss;
   };
-  for (const Case c : {Case{"sc_usp_sBOSS12", 1, true}, Case{"sc_usp_WAVES", 2, false}}) {
+  for (const Case c : {Case{"sc_usp_WAVES", 2, false}}) {
     SCOPED_TRACE(c.scene);
     game::sceneManager& sm = Load(c.scene);
     EXPECT_EQ(sm.isBoss, c.boss);

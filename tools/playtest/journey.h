@@ -1,0 +1,25 @@
+#pragma once
+// The journey: a new player from a fresh save, by touch alone. It taps through the title, the guide's
+// speeches and lessons, the result screens and the stage map, and hands the shooting to the aiming player,
+// stage after stage in the gun's order, until the stage it was asked for has been passed.
+#include <cstdint>
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+#include "headless_game.h"
+
+namespace playtest {
+
+struct JourneyCommand {
+  std::string until;              // the last stage scene to pass, "sc_usp_sBOSS12"
+  uint64_t seed = 1;              // the aiming player's
+  double limitSeconds = 1200.0;   // game seconds before the journey gives up
+  std::filesystem::path shotDir;  // a picture of each stage as it begins, when set
+};
+
+// Plays the journey on a booted game and writes a JSON line for each stage entered and left and one for
+// the end. Returns 0 when the `until` stage was passed without a logged error.
+int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& out);
+
+}  // namespace playtest
