@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/economy/top_bar.h"
 #include "game/menus/gun_widgets.h"
@@ -55,7 +56,9 @@ void menuManager::changeIndex(bool increase) {
     currentIndex = currentIndex - 1 < 0 ? maxIndex - 1 : currentIndex - 1;
   changeGun();
   setCameraPosition();
-  if (Object* menu = menuMain.Get()) menuMainPos = menu->GetTransform().LocalPosition();
+  if (Object* menu = menuMain.Get())
+    if (engine::UiRect* rect = menu->GetComponent<engine::UiRect>())
+      menuMainPos = {rect->AnchoredPosition(), menuMainPos.z};
   guiShake(kShakeStrength);
 }
 
@@ -157,13 +160,23 @@ void menuManager::ShowGunList() {
     engine::LogError("The menu hub has no gun list: set menuManager.menuGunList in the menu scene");
     return;
   }
-  engine::Transform& t = list->GetTransform();
-  const engine::Vec3 home = t.LocalPosition();
   Tween::Kill("menuGunList");
-  t.SetLocalPosition(home - engine::Vec3(0.0f, kListDrop, 0.0f));
   if (GunList* cards = list->GetComponent<GunList>()) cards->SetGunList();
   list->SetActive(true);
-  Tween::LocalMove(t, home, kListSeconds).SetEase(engine::Ease::OutCirc).SetId("menuGunList");
+  // Screens are placed by their rectangles, so the list rises in its rectangle's place.
+  if (engine::UiRect* rect = list->GetComponent<engine::UiRect>()) {
+    const engine::Vec2 home = rect->AnchoredPosition();
+    rect->SetAnchoredPosition(home - engine::Vec2(0.0f, kListDrop));
+    Handle<engine::UiRect> r(rect);
+    Tween::To<engine::Vec2>([r] { return r ? r->AnchoredPosition() : engine::Vec2(0.0f); },
+                            [r](engine::Vec2 v) {
+                              if (r) r->SetAnchoredPosition(v);
+                            },
+                            home, kListSeconds)
+        .SetEase(engine::Ease::OutCirc)
+        .SetId("menuGunList")
+        .SetOwner(*list);
+  }
   setCameraPositionSplash();
 }
 
@@ -184,16 +197,25 @@ void menuManager::ChangeGunFromGunList(int gunnum) {
 }
 
 void menuManager::guiShake(float strength) {
+  // The main menu is placed by its rectangle: the jiggle moves its anchored position, in canvas units.
   Object* menu = menuMain.Get();
-  if (!menu) return;
-  engine::Transform& t = menu->GetTransform();
-  t.SetLocalPosition(menuMainPos);
+  engine::UiRect* rect = menu ? menu->GetComponent<engine::UiRect>() : nullptr;
+  if (!rect) return;
+  const engine::Vec2 rest{menuMainPos.x, menuMainPos.y};
   engine::Random& rng = engine::Engine::Get().Rng();
   const float dx = rng.Range(-strength, strength);
   const float dy = rng.Range(-strength, strength);
-  t.SetLocalPosition({menuMainPos.x + dx, menuMainPos.y + dy, menuMainPos.z});
+  rect->SetAnchoredPosition(rest + engine::Vec2(dx, dy));
   Tween::Kill("guiShake");
-  Tween::LocalMove(t, menuMainPos, kShakeSeconds).SetEase(engine::Ease::OutBack).SetId("guiShake");
+  Handle<engine::UiRect> r(rect);
+  Tween::To<engine::Vec2>([r] { return r ? r->AnchoredPosition() : engine::Vec2(0.0f); },
+                          [r](engine::Vec2 v) {
+                            if (r) r->SetAnchoredPosition(v);
+                          },
+                          rest, kShakeSeconds)
+      .SetEase(engine::Ease::OutBack)
+      .SetId("guiShake")
+      .SetOwner(*menu);
 }
 
 void menuManager::Set_GunInfo() {

@@ -16,6 +16,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
+#include "game/economy/top_bar.h"
 #include "game/services/audio_manager.h"
 #include "game/services/music_manager.h"
 
@@ -90,6 +91,7 @@ void MenuSettings::ResetSettings() {
 }
 
 void MenuSettings::ResetMenu() {
+  if (TopBar* bar = TopBar::Instance().Get()) bar->Hide();
   ResetSettings();
   SetActive(DEV_CONTENT, globalVar.isDeveloperMode);
   SetSettings();
