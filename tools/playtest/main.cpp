@@ -17,6 +17,7 @@
 #include "error_log.h"
 #include "game_stage.h"
 #include "headless_game.h"
+#include "monkey.h"
 #include "script.h"
 #include "sweep.h"
 
@@ -153,5 +154,7 @@ int main(int argc, char** argv) {
         {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);
     return status == 0 && playtest::CollectedErrors().empty() ? kPassed : kFailed;
   }
+  if (command == "monkey")
+    return playtest::RunMonkey({.seed = seed, .minutes = minutes, .dataDir = options.dataDir}, std::cout);
   return NotBuilt(command);
 }

@@ -35,6 +35,8 @@ constexpr float kHalfWidth = 6.2f;
 constexpr float kBackWall = 3.6f;
 constexpr float kFrontWall = -4.0f;
 constexpr float kPlankWidth = 0.24f;
+constexpr Color kPlankLight = Color::Hex(0x5a4332);
+constexpr Color kPlankDark = Color::Hex(0x4a372a);
 
 // ---- the plinths ----
 constexpr float kStandSpacing = 1.55f;
@@ -69,14 +71,13 @@ float StandYaw(int gun) {
 }
 
 struct Looks {
-  Material planks, planksDark, concrete, timber, beam, plinth, plinthTop, steel, felt, pegboard, brass, lamp,
-      glow, crate, slot;
+  Material planks, concrete, timber, beam, plinth, plinthTop, steel, felt, pegboard, brass, lamp, glow, crate,
+      slot;
 };
 
 Looks MakeLooks() {
   Looks l;
-  l.planks = Paint("arm_planks", Color::Hex(0x5a4332), 0.15f);
-  l.planksDark = Paint("arm_planks_dark", Color::Hex(0x4a372a), 0.15f);
+  l.planks = Paint("arm_planks", Color::Hex(0xffffff), 0.15f);
   l.concrete = Paint("arm_concrete", Color::Hex(0x6d6f70), 0.05f);
   l.timber = Paint("arm_timber", Color::Hex(0x6a5443), 0.1f);
   l.beam = Paint("arm_beam", Color::Hex(0x3a2c22), 0.05f);
@@ -112,10 +113,14 @@ void Room(Object& room, const Looks& l) {
   const float width = 2.0f * kHalfWidth, depth = kBackWall - kFrontWall;
   const float midZ = (kBackWall + kFrontWall) * 0.5f;
   // Planks run towards the back wall, every other one a shade darker.
+  // One mesh for the whole floor: the shades are painted into it, so it is drawn at once.
+  engine::MeshData floor;
   int plank = 0;
   for (float x = -kHalfWidth; x < kHalfWidth; x += kPlankWidth, ++plank)
-    AddPart(room, "Plank", mk::BevelBox({kPlankWidth - 0.006f, 0.04f, depth}, 0.008f),
-            plank % 2 ? l.planksDark : l.planks, {x + kPlankWidth * 0.5f, kFloor - 0.02f, midZ});
+    floor.Append(Painted(Posed(mk::BevelBox({kPlankWidth - 0.006f, 0.04f, depth}, 0.008f),
+                               {x + kPlankWidth * 0.5f, kFloor - 0.02f, midZ}),
+                         plank % 2 ? kPlankDark : kPlankLight));
+  AddPart(room, "Floor", std::move(floor), l.planks);
   // Concrete below, timber above, on the back and side walls.
   const float dado = 1.1f, upper = kCeiling - kFloor - dado;
   AddPart(room, "BackWallLow", mk::BevelBox({width, dado, 0.2f}, 0.02f), l.concrete,
@@ -134,17 +139,19 @@ void Room(Object& room, const Looks& l) {
           {0, kFloor + dado, kBackWall - 0.02f});
   // A plank ceiling crossed by dark beams.
   AddPart(room, "Ceiling", mk::BevelBox({width, 0.1f, depth}), l.timber, {0, kCeiling + 0.05f, midZ});
+  engine::MeshData beams;
   for (float z = kFrontWall + 0.8f; z < kBackWall; z += 1.6f)
-    AddPart(room, "Beam", mk::BevelBox({width, 0.22f, 0.18f}, 0.02f), l.beam, {0, kCeiling - 0.11f, z});
+    beams.Append(Posed(mk::BevelBox({width, 0.22f, 0.18f}, 0.02f), {0, kCeiling - 0.11f, z}));
   // A skirting board along the back, and wall posts between the bays.
   AddPart(room, "Skirting", mk::BevelBox({width, 0.12f, 0.03f}, 0.005f), l.beam,
           {0, kFloor + 0.06f, kBackWall - 0.01f});
   for (int i = 0; i <= kArmouryStands; ++i) {
     const float x = (float(i) - 3.5f) * kStandSpacing;
     if (std::abs(x) >= kHalfWidth) continue;
-    AddPart(room, "WallPost", mk::BevelBox({0.14f, kCeiling - kFloor, 0.12f}, 0.015f), l.beam,
-            {x, (kCeiling + kFloor) * 0.5f, kBackWall - 0.06f});
+    beams.Append(Posed(mk::BevelBox({0.14f, kCeiling - kFloor, 0.12f}, 0.015f),
+                       {x, (kCeiling + kFloor) * 0.5f, kBackWall - 0.06f}));
   }
+  AddPart(room, "Beams", std::move(beams), l.beam);
   // Supply crates stacked in the corners and a rack of ammunition tins.
   for (float side : {-1.0f, 1.0f}) {
     const float x = side * (kHalfWidth - 0.55f);
