@@ -26,7 +26,7 @@ using engine::Vec2;
 
 constexpr Vec2 kPanel{640.0f, 350.0f};
 constexpr float kStar = 50.0f;
-constexpr Vec2 kCard{286.0f, 330.0f};
+constexpr Vec2 kCard{286.0f, 290.0f};
 constexpr float kCardGap = 24.0f;
 constexpr int kFirstRow = 4;  // four cards above, three below
 
@@ -104,7 +104,7 @@ game::GunInfo2& BuildGunInfoPanel(Object& parent, w::Spot at) {
 Object& BuildGunListScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board) {
   w::DialogWidget d =
       w::MakeDialog(canvas, "menuGunList", "CHOOSE A GUN",
-                    {kFirstRow * kCard.x + (kFirstRow + 1) * kCardGap, 2.0f * kCard.y + 260.0f});
+                    {kFirstRow * kCard.x + (kFirstRow + 1) * kCardGap, 2.0f * kCard.y + 220.0f});
   d.close.button.onClick.Subscribe<&game::menuManager::CloseGunList>(&hub);
   auto& list = d.root.AddComponent<game::GunList>();
   list._menuManager = &hub;
@@ -117,18 +117,19 @@ Object& BuildGunListScreen(Object& canvas, game::menuManager& hub, game::AudioMa
     const float width = float(inRow) * kCard.x + float(inRow - 1) * kCardGap;
     const float x = -width * 0.5f + kCard.x * 0.5f + float(col) * (kCard.x + kCardGap);
     const float y = row == 0 ? kCard.y * 0.5f + kCardGap * 0.5f : -kCard.y * 0.5f - kCardGap * 0.5f;
-    w::ButtonWidget card =
-        w::MakeButton(d.body, "Card_" + std::to_string(g),
-                      {.style = &theme::kSecondaryButton, .width = kCard.x}, {{0.5f, 0.5f}, {x, y - 30.0f}});
-    Object& o = card.button.GetObject();
-    o.GetComponent<engine::UiRect>()->SetSize(kCard);
-    card.button.onClick.Subscribe(&list, [h = engine::Handle<game::GunList>(&list), g] {
+    // A card is a panel that takes the touch as a whole.
+    w::PanelWidget card = w::MakePanel(d.body, "Card_" + std::to_string(g), kCard,
+                                       {{0.5f, 0.5f}, {x, y - 20.0f}}, theme::kCardStyle);
+    card.fill.raycastTarget = true;
+    Object& o = card.root;
+    auto& press = o.AddComponent<engine::Button>();
+    press.onClick.Subscribe(&list, [h = engine::Handle<game::GunList>(&list), g] {
       if (game::GunList* l = h.Get()) l->Button_GunSelect(g);
     });
     list._GunCards[i] = &o;
     w::MakeIcon(o, "gun", Icon::Gun, 110.0f, c::kText, {{0.5f, 1.0f}, {0.0f, -30.0f}});
     w::MakeLabel(o, "name", std::string(game::GlobalVar::gunNames[i]), theme::font::kBody, c::kText,
-                 {kCard.x - 30.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -150.0f}}, TextAnchor::MiddleCenter, true)
+                 {kCard.x - 30.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -145.0f}}, TextAnchor::MiddleCenter, true)
         .bestFit = true;
     list._progressionIcons[i] =
         &w::MakeIcon(o, "progress", Icon::Check, 44.0f, c::kCash, {{0.0f, 1.0f}, {18.0f, -18.0f}})
