@@ -45,13 +45,15 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Boot(const HeadlessOptions& options,
     return nullptr;
   }
 
-  std::string glError;
-  game->gl_ = engine::GlContext::CreateOffscreen(options.width, options.height, &glError);
-  if (!game->gl_) {
-    *error = "no OpenGL ES 3.0: " + glError;
-    return nullptr;
+  if (options.draw) {
+    std::string glError;
+    game->gl_ = engine::GlContext::CreateOffscreen(options.width, options.height, &glError);
+    if (!game->gl_) {
+      *error = "no OpenGL ES 3.0: " + glError;
+      return nullptr;
+    }
+    game->gl_->MakeCurrent();
   }
-  game->gl_->MakeCurrent();
   engine::Screen::SetSize(options.width, options.height);
 
   game->clock_ = std::make_shared<engine::ManualClock>(
@@ -95,6 +97,7 @@ void HeadlessGame::RunFor(double seconds) {
 bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(LastFrame(), file); }
 
 Picture HeadlessGame::LastFrame() {
+  if (!gl_) return {};
   gl_->MakeCurrent();
   return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
 }

@@ -22,6 +22,8 @@ struct HeadlessOptions {
   int width = 1280;
   int height = 720;
   engine::PlatformKind platform = engine::PlatformKind::Desktop;
+  bool draw = true;  // false: no drawing context, so frames are stepped but never drawn (for players that
+                     // read no pixels); pictures of the screen are then empty
 };
 
 class HeadlessGame {

@@ -19,6 +19,7 @@
 #include "headless_game.h"
 #include "journey.h"
 #include "mode_run.h"
+#include "monkey.h"
 #include "script.h"
 #include "sweep.h"
 
@@ -192,5 +193,7 @@ int main(int argc, char** argv) {
         {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);
     return status == 0 && playtest::CollectedErrors().empty() ? kPassed : kFailed;
   }
+  if (command == "monkey")
+    return playtest::RunMonkey({.seed = seed, .minutes = minutes, .dataDir = options.dataDir}, std::cout);
   return NotBuilt(command);
 }

@@ -1,5 +1,6 @@
-// "sc_menuMain": the range behind the menu with the current gun on its stand, the menu hub, the sound
-// board, and the menu canvas with the title, the main menu, the stage map and the gun-level prompts.
+// "sc_menuMain": the armoury with the carousel guns on their plinths, the menu hub, the sound board, and
+// the menu canvas with the title, the main menu and its carousel, the stage map, the gun list, the
+// settings, photo mode, the purchase prompt and the gun-level prompts.
 #include "content/screens/menu_main_scene.h"
 
 #include <string>
@@ -10,12 +11,15 @@
 #include "content/screens/endurance_screen.h"
 #include "content/screens/gauntlet_screen.h"
 #include "content/screens/guide_menu.h"
+#include "content/screens/gun_widgets.h"
 #include "content/screens/mastery_screen.h"
 #include "content/screens/menu_backdrop.h"
 #include "content/screens/mode_screens.h"
 #include "content/screens/operations_screen.h"
+#include "content/screens/photo_screen.h"
 #include "content/screens/progress_screen.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/settings_screen.h"
 #include "content/screens/skins_screen.h"
 #include "content/screens/stage_map.h"
 #include "content/screens/title_screen.h"
@@ -26,9 +30,11 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -36,7 +42,8 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
-#include "game/guns/gun_level.h"
+#include "game/economy/top_bar.h"
+#include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
 #include "game/presentation/juice_manager.h"
@@ -58,21 +65,14 @@ constexpr const char* kMenuSceneName = "sc_menuMain";
 constexpr int kMenuSortOrder = 0;  // beneath the boot scene's loading screen and fade
 constexpr float kEdge = theme::space::kEdge;
 constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs along the top
-constexpr Vec2 kGunCard{640.0f, 340.0f};
 constexpr Vec2 kNextGunCard{560.0f, 150.0f};
 constexpr float kPlayWidth = 460.0f;
+constexpr float kArrow = 150.0f;  // the carousel's arrows
+constexpr Vec2 kConfirmSize{900.0f, 560.0f};
+constexpr int kBurstParticles = 60;
 constexpr Vec2 kPromptSize{1000.0f, 640.0f};
 constexpr Color kVignetteBottom = Color::Hex(0x05080c, 0.62f);
 constexpr Color kVignetteTop = Color::Hex(0x05080c, 0.0f);
-// Where the stage-start flourish puts the camera, close around the gun on its stand.
-struct Pose {
-  engine::Vec3 position, euler;
-};
-constexpr Pose kJuicePoses[] = {{{0.05f, -0.2f, 0.62f}, {8.3f, 15.8f, 0.0f}},
-                                {{0.42f, -0.18f, 0.62f}, {10.0f, -22.5f, 0.0f}},
-                                {{0.2f, -0.36f, 0.66f}, {-9.0f, 0.0f, 0.0f}},
-                                {{0.2f, -0.02f, 0.72f}, {31.0f, 0.0f, 0.0f}}};
-
 // A full-screen darkening from the foot of the screen, under every screen that lists its buttons there.
 Object& Vignette(Object& canvas) {
   Object& v = w::MakeStretched(canvas, "Vignette").GetObject();
@@ -83,25 +83,77 @@ Object& Vignette(Object& canvas) {
   return v;
 }
 
-// The current gun's card: name, calibre, level and variant stars.
-void GunCard(Object& menu) {
-  const size_t gun = size_t(globalVar.gunNum);
-  w::PanelWidget card = w::MakePanel(menu, "GunInfo", kGunCard, {{0.0f, 0.5f}, {kEdge, 20.0f}});
-  Object& p = card.root;
-  const float inner = kGunCard.x - 2.0f * theme::space::kPad;
-  w::MakeLabel(p, "caption", "CURRENT GUN", theme::font::kSmall, c::kTextDim, {inner, 40.0f},
-               {{0.0f, 1.0f}, {theme::space::kPad, -36.0f}}, TextAnchor::MiddleLeft, true);
-  w::MakeLabel(p, "name", std::string(globalVar.gunNames[gun]), theme::font::kHuge * 0.8f, c::kText,
-               {inner, 100.0f}, {{0.0f, 1.0f}, {theme::space::kPad, -80.0f}}, TextAnchor::MiddleLeft, true);
-  w::MakeLabel(p, "calibre", std::string(globalVar.calibres[gun]), theme::font::kBody, c::kTextDim,
-               {inner, 50.0f}, {{0.0f, 1.0f}, {theme::space::kPad, -178.0f}}, TextAnchor::MiddleLeft);
-  w::MakeBadge(p, "level", "LV " + std::to_string(game::GunLevelChecks::GetCurrentGunLevel()), c::kAccent,
-               {{0.0f, 0.0f}, {theme::space::kPad, theme::space::kPad}});
-  w::MakeLabel(p, "variant", "VARIANT", theme::font::kSmall, c::kTextDim, {180.0f, 50.0f},
-               {{1.0f, 0.0f}, {-theme::space::kPad - 190.0f, theme::space::kPad - 4.0f}},
-               TextAnchor::MiddleRight, true);
-  w::MakeStarRow(p, "variantStars", 3, 50.0f, {{1.0f, 0.0f}, {-theme::space::kPad, theme::space::kPad}})
-      .SetStars(game::GunLevelChecks::GetCurrentGunVariantLevel());
+// The carousel: arrows at both sides, Enter for an owned gun, and for a locked one its lock, price and
+// the buy button.
+void Carousel(Object& menu, game::menuManager& hub) {
+  w::ButtonWidget previous = w::MakeRoundButton(menu, "Nav_Previous", Icon::Arrow, kArrow,
+                                                {{0.0f, 0.5f}, {kEdge, -190.0f}}, theme::kSecondaryButton);
+  if (previous.icon) previous.icon->GetObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
+  previous.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
+    if (game::menuManager* m = h.Get()) m->changeIndex(false);
+  });
+  hub.Nav_Previous = &previous.button.GetObject();
+  w::ButtonWidget next = w::MakeRoundButton(menu, "Nav_Next", Icon::Arrow, kArrow,
+                                            {{1.0f, 0.5f}, {-kEdge, -190.0f}}, theme::kSecondaryButton);
+  next.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
+    if (game::menuManager* m = h.Get()) m->changeIndex(true);
+  });
+
+  w::ButtonWidget play =
+      w::MakeButton(menu, "Button_EnterGun", {.label = "PLAY", .icon = Icon::Play, .width = kPlayWidth},
+                    {{1.0f, 0.0f}, {-kEdge, kEdge}});
+  play.button.onClick.Subscribe<&game::menuManager::enterGun>(&hub);
+  hub.Enter = &play.button.GetObject();
+
+  Object& lock =
+      w::MakeRect(menu, "Lock", {kPlayWidth + 120.0f, 260.0f}, {{1.0f, 0.0f}, {-kEdge, kEdge}}).GetObject();
+  w::MakeIcon(lock, "lock", Icon::Lock, 60.0f, c::kTextDim, {{1.0f, 1.0f}, {-kPlayWidth + 10.0f, -10.0f}});
+  w::MakeLabel(lock, "locked", "LOCKED", theme::font::kHeading, c::kText, {300.0f, 70.0f},
+               {{1.0f, 1.0f}, {-kPlayWidth + 330.0f, -6.0f}}, TextAnchor::MiddleLeft, true)
+      .effect = engine::TextEffect::Outline;
+  w::ButtonWidget buy = w::MakeButton(
+      lock, "Button_BuyGunWithGold",
+      {.label = "BUY", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kPlayWidth},
+      {{1.0f, 0.0f}, {0.0f, 0.0f}});
+  buy.button.onClick.Subscribe<&game::menuManager::Button_BuyGunWithGold>(&hub);
+  hub._button_BuyGunWithGold = &buy.button.GetObject();
+  hub.txt_gunPriceGold =
+      &w::MakeLabel(buy.button.GetObject(), "txt_gunPriceGold", "0", theme::font::kButton, c::kTextDark,
+                    {130.0f, 80.0f}, {{1.0f, 0.5f}, {-30.0f, 4.0f}}, TextAnchor::MiddleRight, true);
+  lock.SetActive(false);
+  hub.Lock = &lock;
+}
+
+// The corner tools: the gun list and photo mode.
+void Tools(Object& menu, game::menuManager& hub) {
+  w::ButtonWidget list = w::MakeRoundButton(menu, "Button_ShowGunList", Icon::Gun, theme::kMinTouch,
+                                            {{1.0f, 1.0f}, {-kEdge, -kBelowTopBar}}, theme::kSecondaryButton);
+  list.button.onClick.Subscribe<&game::menuManager::ShowGunList>(&hub);
+  w::ButtonWidget photo =
+      w::MakeRoundButton(menu, "Button_EnterPhotoMode", Icon::Sight, theme::kMinTouch,
+                         {{1.0f, 1.0f}, {-kEdge - theme::kMinTouch - theme::space::kGap, -kBelowTopBar}},
+                         theme::kSecondaryButton);
+  photo.button.onClick.Subscribe<&game::menuManager::Button_EnterPhotoMode>(&hub);
+}
+
+// The prompt that confirms a gun's purchase.
+Object& ConfirmGunPrompt(Object& canvas, game::menuManager& hub) {
+  w::DialogWidget d = w::MakeDialog(canvas, "_prompt_ConfirmGunGold", "UNLOCK THIS GUN?", kConfirmSize);
+  d.title.color = c::kGold;
+  d.close.button.onClick.Subscribe<&game::menuManager::Button_ClosePrompt_ConfirmGunGold>(&hub);
+  const float inner = kConfirmSize.x - 2.0f * theme::space::kPad;
+  w::MakeIcon(d.body, "icon", Icon::GoldBar, 100.0f, c::kGold, {{0.5f, 1.0f}, {0.0f, -6.0f}});
+  engine::Text& text =
+      w::MakeLabel(d.body, "line", "It is yours for good, with every stage of its range.", theme::font::kBody,
+                   c::kText, {inner, 110.0f}, {{0.5f, 1.0f}, {0.0f, -120.0f}}, TextAnchor::MiddleCenter);
+  text.wrap = true;
+  w::ButtonWidget confirm = w::MakeButton(
+      d.body, "Button_Prompt_ConfirmGunGold",
+      {.label = "UNLOCK", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = 460.0f},
+      {{0.5f, 0.0f}, {0.0f, 0.0f}});
+  confirm.button.onClick.Subscribe<&game::menuManager::Button_Prompt_ConfirmGunGold>(&hub);
+  d.root.SetActive(false);
+  return d.root;
 }
 
 // The main menu: back to the title, the gun's card, the next gun's teaser and Play.
@@ -114,20 +166,22 @@ Object& MainMenu(Object& safe, game::menuManager& hub) {
                {{0.0f, 1.0f}, {kEdge + theme::kMinTouch + theme::space::kGap, -kBelowTopBar - 26.0f}},
                TextAnchor::MiddleLeft, true)
       .effect = engine::TextEffect::Outline;
-  GunCard(menu);
+  game::GunInfo2& info =
+      BuildGunInfoPanel(menu, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar - theme::kMinTouch - 20.0f}});
+  if (game::TopBar* bar = game::TopBar::Instance().Get()) bar->gunInfo = &info.GetObject();
 
-  const int next = globalVar.gunNum + 1;
-  if (next < game::GlobalVar::GunListTotal) {
+  // The teaser names the first gun still to be bought.
+  int next = -1;
+  for (int g = 0; g < game::GlobalVar::GunListTotal && next < 0; ++g)
+    if (globalVar.gunsOwned[size_t(g)] != 1) next = g;
+  if (next >= 0) {
     w::CardWidget teaser =
         w::MakeCard(menu, "NextGun", Icon::Gun, c::kTextDim, std::string(globalVar.gunNames[size_t(next)]),
-                    "The next gun on the range", kNextGunCard, {{0.0f, 0.0f}, {kEdge, kEdge}});
+                    "Next on the wall to unlock", kNextGunCard, {{0.0f, 0.0f}, {kEdge, kEdge}});
     hub.NextGun = &teaser.panel.root;
   }
-
-  w::ButtonWidget play =
-      w::MakeButton(menu, "Button_EnterGun", {.label = "PLAY", .icon = Icon::Play, .width = kPlayWidth},
-                    {{1.0f, 0.0f}, {-kEdge, kEdge}});
-  play.button.onClick.Subscribe<&game::menuManager::enterGun>(&hub);
+  Carousel(menu, hub);
+  Tools(menu, hub);
   menu.SetActive(false);
   return menu;
 }
@@ -163,13 +217,49 @@ void Juice(engine::Scene& scene, game::menuManager& hub, const MenuBackdrop& wor
   juice.sfx_rumble = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_ui_rumble_war"));
   juice.sfx_load = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_magin1"));
   game::JuiceManager::Poses* sets[] = {&juice.camPos_A, &juice.camPos_B, &juice.camPos_C, &juice.camPos_D};
-  for (size_t i = 0; i < std::size(kJuicePoses); ++i) {
-    Object& pose = scene.CreateObject("camPos");
-    pose.GetTransform().SetPosition(kJuicePoses[i].position);
-    pose.GetTransform().SetEulerAngles(kJuicePoses[i].euler);
-    sets[i]->push_back(&pose);  // the usp's pose; other guns keep the camera where it is
-  }
+  for (size_t i = 0; i < std::size(sets); ++i)
+    for (Object* pose : world.armoury.poses.juice[i]) sets[i]->push_back(pose);
   hub.JuiceManager = &juice;
+}
+
+// The hub's camera poses, from the armoury.
+void SetPoses(game::menuManager& hub, const models::ArmouryPoses& p) {
+  for (size_t g = 0; g < models::kArmouryStands; ++g) {
+    hub.cameraPositions1[g] = p.main1[g];
+    hub.cameraPositions2[g] = p.main2[g];
+    hub.cameraPositionsEnter1[g] = p.enter[g];
+    hub.cameraCustomizePositions[g] = p.customize[g];
+    hub.cameraUpgradePositions[g] = p.upgrade[g];
+    hub.cameraSkinPositions[g] = p.skin[g];
+  }
+  for (Object* pose : p.splash1) hub.camPositionSplash1.push_back(pose);
+  for (Object* pose : p.splash2) hub.camPositionSplash2.push_back(pose);
+  hub.camPositionEndurance1 = p.endurance1;
+  hub.camPositionEndurance2 = p.endurance2;
+  hub.camPositionChallenge1 = p.challenge1;
+  hub.camPositionChallenge2 = p.challenge2;
+  hub.camPositionArena1 = p.arena1;
+  hub.camPositionArena2 = p.arena2;
+}
+
+// The unlock burst: golden sparks thrown up in front of the camera.
+engine::ParticleSystem& UnlockBurst(engine::Camera& camera) {
+  Object& o = camera.GetObject().CreateChild("particleToken");
+  o.GetTransform().SetLocalPosition({0.0f, -0.25f, 1.2f});
+  o.GetTransform().SetLocalEulerAngles({-90.0f, 0.0f, 0.0f});
+  auto& burst = o.AddComponent<engine::ParticleSystem>();
+  burst.playOnEnable = false;
+  burst.looping = false;
+  burst.rate = 0.0f;
+  burst.maxParticles = kBurstParticles * 3;
+  burst.lifetime = {0.8f, 1.4f};
+  burst.startSpeed = {1.2f, 2.6f};
+  burst.startSize = {0.015f, 0.04f};
+  burst.startColor = {Color::Hex(0xffd35a), Color::Hex(0xff9a2a)};
+  burst.gravity = 0.35f;
+  burst.drag = 0.8f;
+  burst.coneAngle = 40.0f;
+  return burst;
 }
 
 void BuildMenu(engine::Scene& scene) {
@@ -178,6 +268,8 @@ void BuildMenu(engine::Scene& scene) {
   auto& hub = hubObject.AddComponent<game::menuManager>();
   hub.cam = &world.camera;
   hub.GUNS = &world.guns;
+  SetPoses(hub, world.armoury.poses);
+  hub.particleToken = &UnlockBurst(world.camera);
   game::AudioManager* board = nullptr;
   if (Object* boardObject = engine::Spawn(kSoundBoardPrefab))
     board = boardObject->GetComponent<game::AudioManager>();
@@ -203,6 +295,10 @@ void BuildMenu(engine::Scene& scene) {
   hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
   hub.MenuChallenge = &BuildChallengeScreen(canvas, hub);
   hub.MenuEndurance = &BuildEnduranceScreen(canvas, hub);
+  BuildGunListScreen(canvas, hub, board);
+  BuildSettingsScreen(canvas, hub, board);
+  BuildPhotoScreen(canvas, hub, board, world.camera, world.armoury);
+  hub._prompt_ConfirmGunGold = &ConfirmGunPrompt(canvas, hub);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
       "Your gun is below this stage's recommended level. Upgrade it first, or play anyway.", c::kGold);

@@ -40,6 +40,10 @@ engine::Object& BuildTitleScreen(engine::Object& parent, game::menuManager& hub)
                                        {{0.5f, 0.0f}, {0.0f, kPlayY}});
   play.button.onClick.Subscribe<&game::menuManager::Button_EnterMainFromSplash>(&hub);
   hub.Button_Play_SplashScreen = &play.button.GetObject();
+  w::ButtonWidget settings = w::MakeRoundButton(safe, "Button_Enter_Settings", Icon::Gear, theme::kMinTouch,
+                                                {{1.0f, 1.0f}, {-theme::space::kEdge, -theme::space::kEdge}},
+                                                theme::kSecondaryButton);
+  settings.button.onClick.Subscribe<&game::menuManager::Button_Enter_Settings>(&hub);
   hub.menuSplash = &title;
   title.SetActive(false);
   return title;

@@ -27,8 +27,10 @@
 #include "game/economy/variant_store.h"
 #include "game/menus/menu_gauntlet.h"
 #include "game/menus/menu_operations.h"
+#include "game/menus/menu_settings.h"
 #include "game/menus/menu_skins.h"
 #include "game/menus/menu_stages.h"
+#include "game/menus/photo_mode.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -141,7 +143,7 @@ void menuManager::HandleDefaultNavigationLogic() {
 
 void menuManager::HandleMenuStateOnStart() {
   HandleDefaultNavigationLogic();
-  // The pending menu events (a mastered sector, a won keycard, an operation reward) come with their screens.
+  HandleMenuEvents();
 }
 
 // ---- title screen ----
@@ -155,6 +157,7 @@ void menuManager::enterSplash() {
   Invoke<&menuManager::ShowSplash>("ShowSplash", kSplashDelay);
   SetActive(Button_Play_SplashScreen, true);
   SetActive(Button_Play_SplashScreen2, true);
+  setCameraPositionSplash();
   globalVar.isShowSplash = false;
 }
 
@@ -205,6 +208,7 @@ void menuManager::enterMain() {
   Set_GunInfo();
   SetActive(Vignette, true);
   GlobalOperationManager::StartManageOperations();
+  setCameraPosition();
   CancelInvoke();
 }
 
@@ -217,14 +221,6 @@ void menuManager::HideMenus() {
         &Vignette, &promptGunDangerTooLow, &promptGunWarningTooLow})
     SetActive(*screen, false);
   if (MenuStages* map = menuStages.Get()) map->GetObject().SetActive(false);
-}
-
-void menuManager::Set_GunInfo() {
-  // The top bar's gun info panel and the gun-affordable badge come with the gun widgets; until then the
-  // carousel gun's teaser is all there is to refresh.
-  if (currentIndex >= 0 && currentIndex < int(globalVar.gunsOwned.size()) &&
-      globalVar.gunsOwned[size_t(currentIndex)] == 1)
-    SetActive(NextGun, true);
 }
 
 void menuManager::Button_HideHudPressed() {
@@ -244,83 +240,8 @@ void menuManager::HideTopBar() {
   if (TopBar* bar = TopBar::Instance().Get()) bar->Hide();
 }
 
-// ---- the carousel gun and its stage map ----
-
-void menuManager::changeGun() {
-  globalVar.gunNum = currentIndex;
-  SetActive(Nav_Previous, currentIndex != 0);
-  const bool owned = globalVar.gunsOwned[size_t(currentIndex)] == 1;
-  SetActive(Enter, owned);
-  SetActive(Lock, !owned);
-  if (!owned) {
-    SetActive(NextGun, false);
-    if (engine::Text* price = txt_gunPriceGold.Get())
-      price->text = std::to_string(price_gold_guns[size_t(currentIndex)]);
-  }
-  Set_GunInfo();
-  if (globalVar.MenuReturnToUpgrade) {
-    globalVar.MenuReturnToUpgrade = false;
-    if (globalVar.tut_gunUpgradeUnlocked) {
-      if (engine::Camera* camera = cam.Get())
-        camera->GetTransform().SetPosition(globalVar.menuCamLastPosition);
-      Button_Enter_Upgrade();
-    } else {
-      enterGun();
-    }
-  }
-}
-
-void menuManager::enterGun() {
-  if (AudioManager* board = audioManager.Get()) {
-    switch (globalVar.gunNum) {
-      case 0:
-        board->Play_sfx_glock17_slidelock();
-        AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_PRESS_MISSIONS);
-        break;
-      case 1:
-        board->Play_sfx_m590_pump1();
-        break;
-      case 2:
-        board->Play_sfx_m9_slide();
-        break;
-      case 3:
-        board->Play_sfx_hunter_pump1();
-        break;
-      case 4:
-        board->Play_sfx_magin1();
-        break;
-      case 5:
-        board->Play_sfx_magin2();
-        break;
-      default:
-        break;
-    }
-  }
-  HideMenus();
-  MenuStages* map = menuStages.Get();
-  if (!map) {
-    engine::LogError("The menu hub has no stage map: set menuManager.menuStages in the menu scene");
-    return;
-  }
-  map->GetObject().GetTransform().SetLocalScale(engine::Vec3(kPopScale));
-  Invoke<&menuManager::ShowMenuStages>("ShowMenuStages", kSplashDelay);
-  ShowTopBar();
-  Set_GunInfo();
-  SetActive(Vignette, true);
-  map->ResetMenuStages();
-  map->InitializeMenu();
-  SetActive(NextGun, true);
-  if (engine::Camera* camera = cam.Get()) globalVar.menuCamLastPosition = camera->GetTransform().Position();
-}
-
-void menuManager::ShowMenuStages() {
-  if (MenuStages* map = menuStages.Get())
-    PopIn(Handle<Object>(&map->GetObject()), kPopScale, kPopSeconds, "MenuStagesShrink");
-}
-
-// The gun info panel that shows these marks comes with the gun widgets.
-void menuManager::SetGunLevelWarning() {}
-void menuManager::SetGunLevelDanger() {}
+// The carousel gun and its stage map are in gun_carousel.cpp, the camera moves in menu_camera.cpp and the
+// purchases and menu events in menu_events.cpp.
 
 // ---- mode screens ----
 
@@ -332,6 +253,7 @@ void menuManager::Button_Enter_Endurance() {
   ShowTopBar();
   SetActive(MenuEndurance, true);
   SetActive(Vignette, true);
+  setCameraPositionEndurance();
 }
 
 void menuManager::Button_Enter_Arena() {
@@ -340,6 +262,7 @@ void menuManager::Button_Enter_Arena() {
   HideMenus();
   SetActive(MenuArena, true);
   SetActive(Vignette, true);
+  setCameraPositionArena();
 }
 
 void menuManager::Button_Enter_Challenge() {
@@ -351,12 +274,14 @@ void menuManager::Button_Enter_Challenge() {
   ShowTopBar();
   SetActive(MenuChallenge, true);
   SetActive(Vignette, true);
+  setCameraPositionChallenge();
 }
 
 void menuManager::Button_EnterGun() {
   HideMenus();
   PopIn(MenuEnter, kPopScale, kEnterGunPopSeconds, "enterGunShrink");
   SetActive(Vignette, true);
+  setCameraPositionB();
 }
 
 void menuManager::enterGauntlet() {
@@ -380,6 +305,7 @@ void menuManager::Button_Enter_Upgrade() {
   Invoke<&menuManager::ShowMenuUpgrade>("ShowMenuUpgrade", kSplashDelay);
   if (upgrade) upgrade->CloseBuy();
   SetActive(Vignette, true);
+  setCameraPositionCustomize();
   SetActive(NextGun, false);
 }
 
@@ -478,6 +404,8 @@ void menuManager::Button_Close_Settings() {
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_close();
   KillCameraShake();
   SetActive(menuSplash, true);
+  if (Object* screen = menuSettings.Get())
+    if (auto* settings = screen->GetComponent<MenuSettings>()) settings->ResetSettings();
   SetActive(menuSettings, false);
 }
 
@@ -495,6 +423,7 @@ void menuManager::Button_EnterPhotoMode() {
 void menuManager::ShowPhotoMode() {
   SetActive(NextGun, false);
   SetActive(menuPhoto, true);
+  if (game::MenuPhoto* photoMode = MenuPhoto.Get()) photoMode->SetPhotoMode();
   if (Object* photo = menuPhoto.Get())
     Tween::Scale(photo->GetTransform(), 1.0f, kPhotoPopSeconds)
         .SetEase(engine::Ease::OutCirc)

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
@@ -20,6 +21,7 @@ namespace engine {
 class Camera;
 class CanvasGroup;
 class Object;
+class ParticleSystem;
 class Text;
 }  // namespace engine
 
@@ -29,6 +31,7 @@ class AudioManager;
 class JuiceManager;
 class MenuSkins;
 class MenuGauntlet;
+class MenuPhoto;
 class MenuStages;
 
 class menuManager : public engine::Component {
@@ -79,6 +82,19 @@ class menuManager : public engine::Component {
   engine::Handle<engine::Object> Nav_Previous;
   engine::Handle<engine::Object> _button_BuyGunWithGold;
   engine::Handle<engine::Text> txt_gunPriceGold;
+  engine::Handle<game::MenuPhoto> MenuPhoto;             // photo mode's controller
+  engine::Handle<engine::ParticleSystem> particleToken;  // the unlock burst
+  engine::Handle<engine::Object> GunUnlock;              // the gun unlock celebration's object
+
+  // ---- camera poses (empty objects of the scene), by carousel gun unless said ----
+  using Poses = std::array<engine::Handle<engine::Object>, kCarouselGuns>;
+  Poses cameraPositions1, cameraPositions2;  // the main menu's glide and drift
+  Poses cameraPositionsEnter1;               // the stage map and mode chooser
+  Poses cameraCustomizePositions, cameraUpgradePositions, cameraSkinPositions;
+  std::vector<engine::Handle<engine::Object>> camPositionSplash1, camPositionSplash2;  // paired by index
+  engine::Handle<engine::Object> camPositionEndurance1, camPositionEndurance2;
+  engine::Handle<engine::Object> camPositionChallenge1, camPositionChallenge2;
+  engine::Handle<engine::Object> camPositionArena1, camPositionArena2;
 
   // ---- kept by the hub ----
   std::array<int32_t, kCarouselGuns> price_gold_guns{};  // from the price table when the hub is created
@@ -117,11 +133,52 @@ class menuManager : public engine::Component {
   void ShowMenuMain();
 
   // ---- the carousel gun and its stage map ----
-  void changeGun();           // applies currentIndex; after a won stage leads on to the stage map
-  void enterGun();            // opens the stage map of the current gun
-  void ShowMenuStages();      // delayed: the stage map pops in
-  void SetGunLevelWarning();  // the gun info panel marks the gun as below a stage's recommendation
-  void SetGunLevelDanger();   // the same, far below
+  void changeGun();                  // applies currentIndex; after a won stage leads on to the stage map
+  void enterGun();                   // opens the stage map of the current gun
+  void ShowMenuStages();             // delayed: the stage map pops in
+  void SetGunLevelWarning();         // the gun info panel marks the gun as below a stage's recommendation
+  void SetGunLevelDanger();          // the same, far below
+  void changeIndex(bool increase);   // the carousel's arrows: the next or previous gun
+  void ForceGunIndex(int indexNum);  // makes a gun current and glides to it
+  void ShowGunList();                // the gun list screen, its cards refreshed
+  void CloseGunList();               // hides the gun list
+  void ChangeGunFromGunList(int gunnum);  // a card of the gun list makes its gun current
+  void guiShake(float strength);          // jiggles the main menu about its resting place
+  void PreviewGunLevelUp();               // the gun info panel previews the next gun level
+  void PreviewVariantLevelUp(int level);  // the gun info panel previews a variant's star
+
+  // ---- buying a gun, and the menu events ----
+  void Button_BuyGunWithGold();         // the carousel's buy button
+  void ShowPrompt_ConfirmGunGold();     // the gold purchase prompt pops in
+  void Button_Prompt_ConfirmGunGold();  // pays and unlocks, saved as one
+  void Button_ClosePrompt_ConfirmGunGold();
+  void UnlockGun();                      // the current gun becomes owned, with its effect
+  void PlayUnlockGunEffectOnly();        // rumble, burst, celebration and camera shake
+  void unlockGunComplete();              // the shake's end
+  void SetUspLockedAfterTutorial();      // the tutorial's usp purchase lesson
+  void HandleMenuEvents();               // shows pending events one at a time
+  void GetMenuRewards();                 // whether an operation reward waits
+  engine::Routine CheckForMenuEvents();  // one event, or waits while one is on screen
+  void DeactivateMenuEvent();            // an event's screen closed
+  void SectorMasteredEvent(int sectorNumber, std::string gunName, int goldReward);
+  void HideKeycard();                 // delayed: the won card leaves its stand before the drop
+  void NewKeycardUnlockedFromBoss();  // delayed: glide to the gun that won a keycard
+  void UnlockKeycard();               // the keycard drop, with its effect
+  void unlockKeycardComplete();       // the keycard shake's end
+
+  // ---- camera moves ----
+  void setCameraPosition();   // the main menu: glide to the gun's pose, then drift
+  void setCameraPositionB();  // the stage map and mode chooser
+  void setCameraPositionSplash();
+  void setCameraPositionEndurance();
+  void setCameraPositionChallenge();
+  void setCameraPositionArena();
+  void setCameraPositionCustomize();
+  void setCameraPositionUpgrade();
+  void setCameraPositionSkin();
+  void setCameraPositionNewGunUnlock(bool isKeycardUnlock);  // glides, then unlocks the card or the gun
+  void shakeCamera();                                        // the mode chooser's short shake
+  void KillCameraTweens();
 
   // ---- mode screens ----
   void Button_Enter_Endurance();
@@ -168,6 +225,9 @@ class menuManager : public engine::Component {
   static std::string StageSceneName(std::string_view gunKey, std::string_view stageKey);
 
  private:
+  void ShowCarouselGun();   // the back arrow, and Enter or the lock with the price
+  bool PayForCurrentGun();  // the gold and the ownership, saved as one; false when refused
+  void OwnCurrentGun();     // the carousel gun owned, and its first stage opened
   void ShowTopBar();
   void HideTopBar();
   void ShowGunLevelPrompt(engine::Handle<engine::Object> prompt);

@@ -26,6 +26,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/message_center.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
 
@@ -116,6 +117,19 @@ class MenuSceneTest : public ::testing::Test {
     EXPECT_GT(seen, 0) << screen;
   }
 
+  // A new save owns no gun, not even the usp: it is bought for its price, which the first purchase tops up.
+  void BuyTheUsp(game::menuManager& hub) {
+    ASSERT_TRUE(hub.Lock->ActiveSelf());
+    Tap(*hub._button_BuyGunWithGold);
+    Run(0.4f);
+    ASSERT_TRUE(hub._prompt_ConfirmGunGold->ActiveSelf());
+    Tap(*hub._prompt_ConfirmGunGold->FindDescendant("Button_Prompt_ConfirmGunGold"));
+    Run(0.4f);
+    EXPECT_EQ(game::globalVar.gunsOwned[0], 1);
+    EXPECT_EQ(game::globalVar.gold, 0);
+    EXPECT_TRUE(hub.Enter->ActiveSelf());
+  }
+
   Aspect size{};
   std::filesystem::path dataDir;
   std::unique_ptr<engine::GlContext> gl;
@@ -139,6 +153,8 @@ TEST_F(MenuSceneTest, TheTitleMainMenuAndStageMapFitEveryAspect) {
     Run(0.5f);
     ASSERT_TRUE(hub.menuMain->ActiveSelf());
     EXPECT_FALSE(hub.menuSplash->ActiveSelf());
+    Shot("main_locked");
+    BuyTheUsp(hub);
     Shot("main");
     ExpectButtonsOnScreen(*hub.menuMain, "main");
 
@@ -165,6 +181,7 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
   Tap(*hub.Button_Play_SplashScreen);
   Run(0.5f);
+  BuyTheUsp(hub);
   Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
   Run(0.5f);
   game::MenuStages& map = *hub.menuStages;
@@ -193,6 +210,75 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   Run(5.0f);
   EXPECT_EQ(Active(), "sc_usp_j21");
   EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The armoury's own screens, each whole on screen at every aspect: the carousel on a locked gun, the gun
+// list, the settings with their developer page behind the 21st press on the title, and photo mode.
+TEST_F(MenuSceneTest, TheArmouryScreensFitEveryAspect) {
+  for (const Aspect& aspect : kAspects) {
+    SCOPED_TRACE(aspect.name);
+    Start(aspect);
+    ASSERT_EQ(Active(), "sc_menuMain");
+    game::menuManager& hub = Hub();
+    game::globalVar.tut_first_play = true;
+
+    Tap(*hub.menuSplash->FindDescendant("Button_Enter_Settings"));
+    Run(0.5f);
+    ASSERT_TRUE(hub.menuSettings->ActiveSelf());
+    Shot("settings");
+    ExpectButtonsOnScreen(*hub.menuSettings, "settings");
+    engine::Object& title = *hub.menuSettings->FindDescendant("title");
+    for (int i = 0; i < 21; ++i) Tap(title);
+    EXPECT_TRUE(game::globalVar.isDeveloperMode);
+    Tap(*hub.menuSettings->FindDescendant("Button_SetDeveloperSettings"));
+    Run(0.3f);
+    Shot("developer");
+    ExpectButtonsOnScreen(*hub.menuSettings, "developer page");
+    game::globalVar.isDeveloperMode = false;
+    Tap(*hub.menuSettings->FindDescendant("Button_Close"));
+    Run(0.4f);
+    ASSERT_TRUE(hub.menuSplash->ActiveSelf());
+
+    Tap(*hub.Button_Play_SplashScreen);
+    Run(0.5f);
+    BuyTheUsp(hub);
+    Tap(*hub.menuMain->FindDescendant("Nav_Next"));
+    Run(0.6f);
+    EXPECT_EQ(game::globalVar.gunNum, 1);
+    EXPECT_TRUE(hub.Lock->ActiveSelf());
+    Shot("carousel_locked");
+    ExpectButtonsOnScreen(*hub.menuMain, "carousel");
+    Tap(*hub._button_BuyGunWithGold);  // no gold: the shortage popup, and nothing bought
+    Run(0.5f);
+    EXPECT_EQ(game::globalVar.gunsOwned[1], 0);
+    EXPECT_FALSE(hub._prompt_ConfirmGunGold->ActiveSelf());
+    Shot("short_of_gold");
+    engine::Object* shortage = game::MessageCenter::Instance()->Gold.Get();
+    ASSERT_TRUE(shortage && shortage->ActiveSelf());
+    Tap(*shortage->FindDescendant("Button_Close"));
+    Run(0.4f);
+
+    hub.ShowGunList();
+    Run(0.6f);
+    Shot("gun_list");
+    ExpectButtonsOnScreen(*hub.menuGunList, "gun list");
+    Tap(*hub.menuGunList->FindDescendant("Card_3"));
+    Run(0.5f);
+    EXPECT_EQ(game::globalVar.gunNum, 3);
+    EXPECT_TRUE(hub.menuMain->ActiveSelf());
+    Shot("carousel_hunter");
+
+    Tap(*hub.menuMain->FindDescendant("Button_EnterPhotoMode"));
+    Run(0.8f);
+    ASSERT_TRUE(hub.menuPhoto->ActiveSelf());
+    Shot("photo");
+    ExpectButtonsOnScreen(*hub.menuPhoto, "photo mode");
+    Tap(*hub.menuPhoto->FindDescendant("Button_ClosePhotoMode"));
+    Run(0.4f);
+    EXPECT_TRUE(hub.menuMain->ActiveSelf());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    TearDown();
+  }
 }
 
 }  // namespace

@@ -1,0 +1,349 @@
+// The armoury: a room of oiled plank floor, concrete and timber walls and a beamed ceiling, with a row of
+// display plinths under warm spotlights. Each plinth carries one carousel gun on a padded cradle before a
+// pegboard, with a rack of three keycard slots beside it. Surroundings are muted so that the guns and the
+// keycards' colours carry the eye.
+#include "content/models/armoury.h"
+
+#include <string>
+
+#include "content/models/guns/gun_builds.h"
+#include "content/models/model_kit.h"
+#include "content/models/usp.h"
+#include "engine/render/light.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/scene/object.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/transform.h"
+#include "game/core/global_var.h"
+
+namespace content::models {
+
+namespace {
+
+namespace mk = engine::meshkit;
+using engine::Color;
+using engine::Object;
+using Material = std::shared_ptr<engine::Material>;
+
+// ---- the room, in metres; the eye is at the origin ----
+constexpr float kFloor = -1.62f;
+constexpr float kCeiling = kFloor + 3.4f;
+constexpr float kHalfWidth = 6.2f;
+constexpr float kBackWall = 3.6f;
+constexpr float kFrontWall = -4.0f;
+constexpr float kPlankWidth = 0.24f;
+constexpr Color kPlankLight = Color::Hex(0x5a4332);
+constexpr Color kPlankDark = Color::Hex(0x4a372a);
+
+// ---- the plinths ----
+constexpr float kStandSpacing = 1.55f;
+constexpr float kStandZ = 2.55f;
+constexpr float kPlinthHeight = 1.0f;
+constexpr engine::Vec3 kPlinthSize{0.95f, kPlinthHeight, 0.55f};
+constexpr float kCradleHeight = 0.16f;
+constexpr float kGunLift = 0.06f;   // the bore above the cradle's pads
+constexpr float kBoardZ = 0.42f;    // the pegboard behind the gun, from the plinth's middle
+constexpr float kGunTurn = 250.0f;  // side on, muzzle to the left and a little towards the eye
+
+// The stands stand in a shallow arc, so each one faces the middle of the room.
+constexpr float kArcDepth = 0.12f;  // how much further back each step from the middle stands
+
+struct KeycardLook {
+  Color card, stripe;
+};
+constexpr KeycardLook kKeycardLooks[] = {
+    {Color::Hex(0x3fb06a), Color::Hex(0xe8f4ea)},  // basic
+    {Color::Hex(0x3b7fe0), Color::Hex(0xe4ecfb)},  // advanced
+    {Color::Hex(0xf0b632), Color::Hex(0x2a1d08)},  // all access
+};
+
+engine::Vec3 StandPlace(int gun) {
+  const float offset = float(gun - 3);
+  return {offset * kStandSpacing, kFloor, kStandZ + kArcDepth * offset * offset};
+}
+
+float StandYaw(int gun) {
+  const engine::Vec3 p = StandPlace(gun);
+  return glm::degrees(std::atan2(p.x, p.z));  // its front faces the eye
+}
+
+struct Looks {
+  Material planks, concrete, timber, beam, plinth, plinthTop, steel, felt, pegboard, brass, lamp, glow, crate,
+      slot;
+};
+
+Looks MakeLooks() {
+  Looks l;
+  l.planks = Paint("arm_planks", Color::Hex(0xffffff), 0.15f);
+  l.concrete = Paint("arm_concrete", Color::Hex(0x6d6f70), 0.05f);
+  l.timber = Paint("arm_timber", Color::Hex(0x6a5443), 0.1f);
+  l.beam = Paint("arm_beam", Color::Hex(0x3a2c22), 0.05f);
+  l.plinth = Paint("arm_plinth", Color::Hex(0x2a2e33), 0.35f);
+  l.plinthTop = Paint("arm_plinth_top", Color::Hex(0x3b2a1f), 0.3f);
+  l.steel = Paint("arm_steel", Color::Hex(0x30343a), 0.6f);
+  l.felt = Paint("arm_felt", Color::Hex(0x7e1b1b), 0.05f);
+  l.pegboard = Paint("arm_pegboard", Color::Hex(0x4b4f4c), 0.05f);
+  l.brass = Paint("arm_brass", Color::Hex(0xb08a45), 0.7f);
+  l.lamp = Paint("arm_lamp", Color::Hex(0x202226), 0.5f);
+  l.glow = engine::Material::Create("arm_glow", Color::Hex(0xfff1d6));
+  l.glow->emissive = Color::Hex(0xffe2b0);
+  l.crate = Paint("arm_crate", Color::Hex(0x5b5a3c), 0.1f);
+  l.slot = Paint("arm_slot", Color::Hex(0x1c1e21), 0.3f);
+  return l;
+}
+
+void Lights() {
+  engine::RenderSettings& r = engine::RenderSettings::Current();
+  r = engine::RenderSettings{};
+  // Indoors: the "sky" is the room's bounce light, warm above and dim below, with no haze to speak of.
+  r.skyTop = Color::Hex(0xb8a48c);
+  r.skyHorizon = Color::Hex(0x8a7a68);
+  r.skyGround = Color::Hex(0x5a4a3e);
+  r.hazeColor = Color::Hex(0x3a332d);
+  r.ambientIntensity = 0.85f;
+  r.hazeStart = 40.0f;
+  r.hazeEnd = 120.0f;
+  r.sunGlow = 0.0f;
+}
+
+void Room(Object& room, const Looks& l) {
+  const float width = 2.0f * kHalfWidth, depth = kBackWall - kFrontWall;
+  const float midZ = (kBackWall + kFrontWall) * 0.5f;
+  // Planks run towards the back wall, every other one a shade darker.
+  // One mesh for the whole floor: the shades are painted into it, so it is drawn at once.
+  engine::MeshData floor;
+  int plank = 0;
+  for (float x = -kHalfWidth; x < kHalfWidth; x += kPlankWidth, ++plank)
+    floor.Append(Painted(Posed(mk::BevelBox({kPlankWidth - 0.006f, 0.04f, depth}, 0.008f),
+                               {x + kPlankWidth * 0.5f, kFloor - 0.02f, midZ}),
+                         plank % 2 ? kPlankDark : kPlankLight));
+  AddPart(room, "Floor", std::move(floor), l.planks);
+  // Concrete below, timber above, on the back and side walls.
+  const float dado = 1.1f, upper = kCeiling - kFloor - dado;
+  AddPart(room, "BackWallLow", mk::BevelBox({width, dado, 0.2f}, 0.02f), l.concrete,
+          {0, kFloor + dado * 0.5f, kBackWall + 0.1f});
+  AddPart(room, "BackWallHigh", mk::BevelBox({width, upper, 0.2f}, 0.02f), l.timber,
+          {0, kFloor + dado + upper * 0.5f, kBackWall + 0.12f});
+  for (float side : {-1.0f, 1.0f}) {
+    AddPart(room, "SideWallLow", mk::BevelBox({0.2f, dado, depth}, 0.02f), l.concrete,
+            {side * (kHalfWidth + 0.1f), kFloor + dado * 0.5f, midZ});
+    AddPart(room, "SideWallHigh", mk::BevelBox({0.2f, upper, depth}, 0.02f), l.timber,
+            {side * (kHalfWidth + 0.12f), kFloor + dado + upper * 0.5f, midZ});
+  }
+  AddPart(room, "FrontWall", mk::BevelBox({width, kCeiling - kFloor, 0.2f}), l.timber,
+          {0, (kCeiling + kFloor) * 0.5f, kFrontWall - 0.1f});
+  AddPart(room, "DadoRail", mk::BevelBox({width, 0.06f, 0.05f}, 0.01f), l.beam,
+          {0, kFloor + dado, kBackWall - 0.02f});
+  // A plank ceiling crossed by dark beams.
+  AddPart(room, "Ceiling", mk::BevelBox({width, 0.1f, depth}), l.timber, {0, kCeiling + 0.05f, midZ});
+  engine::MeshData beams;
+  for (float z = kFrontWall + 0.8f; z < kBackWall; z += 1.6f)
+    beams.Append(Posed(mk::BevelBox({width, 0.22f, 0.18f}, 0.02f), {0, kCeiling - 0.11f, z}));
+  // A skirting board along the back, and wall posts between the bays.
+  AddPart(room, "Skirting", mk::BevelBox({width, 0.12f, 0.03f}, 0.005f), l.beam,
+          {0, kFloor + 0.06f, kBackWall - 0.01f});
+  for (int i = 0; i <= kArmouryStands; ++i) {
+    const float x = (float(i) - 3.5f) * kStandSpacing;
+    if (std::abs(x) >= kHalfWidth) continue;
+    beams.Append(Posed(mk::BevelBox({0.14f, kCeiling - kFloor, 0.12f}, 0.015f),
+                       {x, (kCeiling + kFloor) * 0.5f, kBackWall - 0.06f}));
+  }
+  AddPart(room, "Beams", std::move(beams), l.beam);
+  // Supply crates stacked in the corners and a rack of ammunition tins.
+  for (float side : {-1.0f, 1.0f}) {
+    const float x = side * (kHalfWidth - 0.55f);
+    AddPart(room, "Crate", mk::BevelBox({0.8f, 0.55f, 0.6f}, 0.03f), l.crate, {x, kFloor + 0.275f, 0.4f});
+    AddPart(room, "Crate", mk::BevelBox({0.6f, 0.42f, 0.5f}, 0.03f), l.crate,
+            {x + side * 0.05f, kFloor + 0.76f, 0.45f}, {0, 12.0f * side, 0});
+    AddPart(room, "CrateBand", mk::BevelBox({0.82f, 0.05f, 0.62f}, 0.01f), l.steel, {x, kFloor + 0.4f, 0.4f});
+  }
+}
+
+// A hanging lamp with its shade and bulb over a plinth, and the warm light it throws.
+void Lamp(Object& parent, const Looks& l, engine::Vec3 at) {
+  Object& lamp = parent.CreateChild("Lamp");
+  lamp.GetTransform().SetLocalPosition(at);
+  const float cord = kCeiling - at.y;
+  AddPart(lamp, "Cord", mk::Cylinder(0.006f, cord, 6), l.lamp, {0, cord * 0.5f, 0});
+  AddPart(lamp, "Shade", mk::Cone(0.2f, 0.07f, 0.16f, 20), l.lamp, {0, -0.02f, 0});
+  AddPart(lamp, "Bulb", mk::Sphere(0.045f, 12, 8), l.glow, {0, -0.09f, 0});
+}
+
+// The room's warm fill: the renderer takes four point lights, so they hang between the plinths and
+// reach two plinths each.
+void FillLights(Object& room) {
+  constexpr float kFillX[] = {-3.5f, -1.15f, 1.15f, 3.5f};
+  for (float x : kFillX) {
+    auto& light =
+        AddPoint(room, "FillLight", {x, kCeiling - 0.9f, kStandZ - 0.6f}).AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = Color::Hex(0xffd29a);
+    light.intensity = 1.4f;
+    light.range = 4.2f;
+  }
+}
+
+// A plinth: a steel body with a wooden top, a padded cradle, a pegboard behind and the keycard rack.
+ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
+  ArmouryStand stand;
+  Object& root = guns.CreateChild("Stand_" + std::to_string(gun));
+  root.GetTransform().SetLocalPosition(StandPlace(gun));
+  root.GetTransform().SetLocalEulerAngles({0, StandYaw(gun), 0});
+  stand.root = &root;
+  AddPart(root, "Body", mk::BevelBox(kPlinthSize, 0.03f), l.plinth, {0, kPlinthHeight * 0.5f, 0});
+  AddPart(root, "Top", mk::BevelBox({kPlinthSize.x + 0.06f, 0.05f, kPlinthSize.z + 0.06f}, 0.012f),
+          l.plinthTop, {0, kPlinthHeight + 0.025f, 0});
+  AddPart(root, "Plate", mk::BevelBox({0.3f, 0.08f, 0.01f}, 0.004f), l.brass,
+          {0, kPlinthHeight - 0.14f, -kPlinthSize.z * 0.5f - 0.005f});
+  // The cradle: a low bar and two padded forks under the gun.
+  const float top = kPlinthHeight + 0.05f;
+  AddPart(root, "CradleBar", mk::BevelBox({0.5f, 0.02f, 0.05f}, 0.005f), l.steel, {0, top + 0.01f, 0});
+  for (float x : {-0.16f, 0.16f}) {
+    AddPart(root, "CradlePost", mk::Cylinder(0.01f, kCradleHeight, 10), l.steel,
+            {x, top + kCradleHeight * 0.5f, 0});
+    AddPart(root, "CradleFork", mk::BevelBox({0.03f, 0.03f, 0.07f}, 0.008f), l.felt,
+            {x, top + kCradleHeight, 0});
+  }
+  // The pegboard rises behind, its holes drawn as small dark dots.
+  Object& board = root.CreateChild("Pegboard");
+  board.GetTransform().SetLocalPosition({0, kPlinthHeight + 0.65f, kBoardZ});
+  AddPart(board, "Board", mk::BevelBox({1.15f, 1.1f, 0.03f}, 0.01f), l.pegboard);
+  engine::MeshData holes;
+  for (float x = -0.5f; x <= 0.51f; x += 0.1f)
+    for (float y = -0.48f; y <= 0.49f; y += 0.1f)
+      holes.Append(Posed(mk::Cylinder(0.008f, 0.004f, 6), {x, y, -0.016f}, {90.0f, 0.0f, 0.0f}));
+  AddPart(board, "Holes", std::move(holes), l.slot);
+  AddPart(board, "Frame", mk::BevelBox({1.2f, 0.05f, 0.05f}, 0.01f), l.beam, {0, 0.575f, -0.01f});
+  // The keycard rack, on the board's right: three slots, filled with the cards the gun has won.
+  const int level = game::globalVar.keycards[size_t(gun)];
+  for (int k = 0; k < 3; ++k) {
+    const engine::Vec3 slotAt{0.42f, 0.3f - 0.2f * float(k), -0.03f};
+    AddPart(board, "KeycardSlot", mk::BevelBox({0.13f, 0.17f, 0.02f}, 0.006f), l.slot, slotAt);
+    Object& card = board.CreateChild("Keycard_" + std::to_string(k + 1));
+    card.GetTransform().SetLocalPosition(slotAt + engine::Vec3(0, 0, -0.018f));
+    card.GetTransform().SetLocalEulerAngles({0, 0, -6.0f + 6.0f * float(k)});
+    const KeycardLook& look = kKeycardLooks[k];
+    AddPart(card, "Card", mk::BevelBox({0.1f, 0.14f, 0.006f}, 0.004f),
+            Paint("keycard_" + std::to_string(k), look.card, 0.5f));
+    AddPart(card, "Stripe", mk::BevelBox({0.1f, 0.025f, 0.002f}),
+            Paint("keycard_stripe_" + std::to_string(k), look.stripe, 0.3f), {0, 0.035f, -0.004f});
+    AddPart(card, "Chip", mk::BevelBox({0.025f, 0.02f, 0.002f}, 0.002f), l.brass,
+            {-0.025f, -0.025f, -0.004f});
+    card.SetActive(level > k);
+    stand.keycards[size_t(k)] = &card;
+  }
+  // The gun, side on over the cradle.
+  Object& mount = root.CreateChild("Mount");
+  mount.GetTransform().SetLocalPosition({0, top + kCradleHeight + kGunLift, 0});
+  mount.GetTransform().SetLocalEulerAngles({0, kGunTurn - 180.0f, 0});
+  const std::string_view key = game::GlobalVar::guns[size_t(gun)];
+  if (key == "usp") {
+    Object& usp = mount.CreateChild("gun_usp");
+    BuildUsp(usp, MakeUspMaterials());
+    stand.gun = &usp;
+  } else if (const GunBuild* build = FindGunBuild(key)) {
+    stand.gun = &BuildGun(mount, *build, MakeGunLooks(build->table, build->palette));
+  }
+  stand.lookAt = &AddPoint(mount, "LookAt", Vec3(0.0f));
+  return stand;
+}
+
+Object& Pose(Object& parent, std::string name, engine::Vec3 at, engine::Vec3 target) {
+  Object& pose = parent.CreateChild(std::move(name));
+  pose.GetTransform().SetPosition(at);
+  pose.GetTransform().LookAt(target);
+  return pose;
+}
+
+// Each gun's views: the menu's, a little round for the drift, aside for the stage map, close for the
+// upgrades and skins, and four flourish views.
+// How far the menu's view stands back from each gun, so that long guns are seen whole.
+constexpr float kViewDistance[kArmouryStands] = {1.15f, 2.1f, 1.25f, 2.2f, 1.15f, 1.9f, 1.8f};
+
+void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
+  const float d = kViewDistance[gun];
+  const engine::Vec3 c = ArmouryGunCentre(gun);
+  const float yaw = glm::radians(StandYaw(gun));
+  const engine::Vec3 back{std::sin(yaw), 0, std::cos(yaw)};  // from the eye towards the stand
+  const engine::Vec3 side{back.z, 0, -back.x};               // to the stand's right as the eye sees it
+  const size_t i = size_t(gun);
+  auto at = [&](float out, float right, float up) {
+    return c - back * out + side * right + engine::Vec3(0, up, 0);
+  };
+  // The main menu's panel covers the left of the screen, so the view looks a little left of the gun and
+  // the gun stands right of the middle.
+  const engine::Vec3 aim = c - side * (0.16f * d);
+  poses.main1[i] = &Pose(parent, "camMain1", at(d, -0.1f * d, 0.22f * d), aim);
+  poses.main2[i] = &Pose(parent, "camMain2", at(0.93f * d, 0.08f * d, 0.27f * d), aim);
+  poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
+  poses.customize[i] =
+      &Pose(parent, "camCustomize", at(0.75f * d, 0.25f * d, 0.12f * d), c + side * (0.2f * d));
+  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.65f * d, 0.2f * d, 0.08f * d), c + side * (0.16f * d));
+  poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
+  poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
+  poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);
+  poses.juice[1][i] = &Pose(parent, "camJuiceB", at(0.45f * d, -0.25f * d, 0.08f * d), c);
+  poses.juice[2][i] = &Pose(parent, "camJuiceC", at(0.5f * d, 0.0f, -0.1f * d), c);
+  poses.juice[3][i] = &Pose(parent, "camJuiceD", at(0.42f * d, 0.0f, 0.3f * d), c);
+}
+
+}  // namespace
+
+engine::Vec3 ArmouryGunCentre(int gun) {
+  return StandPlace(gun) + engine::Vec3(0, kPlinthHeight + 0.05f + kCradleHeight + kGunLift, 0);
+}
+
+Armoury BuildArmoury(engine::Scene& scene) {
+  Lights();
+  const Looks l = MakeLooks();
+  Object& room = scene.CreateObject("Armoury");
+  Room(room, l);
+  // The key light stands in for the lamps: the shell of the room (walls, ceiling, beams) casts no shadow,
+  // so only the plinths, guns and crates throw theirs.
+  std::vector<engine::MeshRenderer*> shell;
+  room.GetComponentsInChildren(shell);
+  for (engine::MeshRenderer* r : shell) r->castShadows = false;
+  // A soft key light from above the eye, for the shadows under the guns, and a lamp over every plinth.
+  Object& key = AddPoint(room, "KeyLight", Vec3(0.0f));
+  key.GetTransform().SetForward(glm::normalize(engine::Vec3(0.25f, -0.8f, 0.55f)));
+  auto& sun = key.AddComponent<engine::Light>();
+  sun.intensity = 0.9f;
+  sun.color = Color::Hex(0xfff0dc);
+
+  FillLights(room);
+  Object& guns = scene.CreateObject("GUNS");
+  Armoury armoury{room, guns, {}, {}};
+  for (int gun = 0; gun < kArmouryStands; ++gun) {
+    armoury.stands[size_t(gun)] = Plinth(guns, l, gun);
+    Lamp(room, l, ArmouryGunCentre(gun) + engine::Vec3(0, 1.25f, -0.25f));
+  }
+  Object& poses = scene.CreateObject("CameraPoses");
+  for (int gun = 0; gun < kArmouryStands; ++gun) GunPoses(poses, armoury.poses, gun);
+  // Wide views of the room for the title screen, and one for each mode screen.
+  const engine::Vec3 middle = ArmouryGunCentre(3);
+  struct Wide {
+    engine::Vec3 from, to, fromB, toB;
+  };
+  constexpr Wide kSplash[] = {
+      {{-3.2f, 0.35f, -2.6f}, {0.4f, -0.5f, 2.6f}, {-2.2f, 0.3f, -2.8f}, {1.2f, -0.5f, 2.6f}},
+      {{3.0f, 0.45f, -2.4f}, {-0.6f, -0.45f, 2.6f}, {2.0f, 0.35f, -2.7f}, {-1.4f, -0.5f, 2.6f}},
+      {{0.0f, 0.6f, -3.2f}, {0.0f, -0.55f, 2.6f}, {0.6f, 0.5f, -3.0f}, {-0.5f, -0.55f, 2.6f}},
+  };
+  for (const Wide& w : kSplash) {
+    armoury.poses.splash1.push_back(&Pose(poses, "camSplash1", w.from, w.to));
+    armoury.poses.splash2.push_back(&Pose(poses, "camSplash2", w.fromB, w.toB));
+  }
+  ArmouryPoses& p = armoury.poses;
+  p.endurance1 = &Pose(poses, "camEndurance1", {-2.6f, 0.1f, -0.6f}, ArmouryGunCentre(1));
+  p.endurance2 = &Pose(poses, "camEndurance2", {-2.2f, 0.15f, -0.8f}, ArmouryGunCentre(1));
+  p.challenge1 = &Pose(poses, "camChallenge1", {2.6f, 0.1f, -0.6f}, ArmouryGunCentre(5));
+  p.challenge2 = &Pose(poses, "camChallenge2", {2.2f, 0.15f, -0.8f}, ArmouryGunCentre(5));
+  p.arena1 = &Pose(poses, "camArena1", {0.0f, 0.9f, -1.8f}, middle);
+  p.arena2 = &Pose(poses, "camArena2", {0.5f, 0.8f, -2.0f}, middle);
+  return armoury;
+}
+
+}  // namespace content::models

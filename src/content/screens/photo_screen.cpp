@@ -1,0 +1,67 @@
+// Photo mode's interface: a few round buttons along the edges, so the gun keeps the middle of the picture.
+#include "content/screens/photo_screen.h"
+
+#include "content/models/armoury.h"
+#include "content/screens/widgets.h"
+#include "engine/render/camera.h"
+#include "engine/scene/object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/menus/menu_manager.h"
+#include "game/menus/photo_mode.h"
+#include "game/services/audio_manager.h"
+
+namespace content {
+
+namespace {
+
+namespace w = widgets;
+namespace c = theme::colour;
+using engine::Object;
+
+constexpr float kEdge = theme::space::kEdge;
+constexpr float kShutterSize = 190.0f;
+
+}  // namespace
+
+Object& BuildPhotoScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board,
+                         engine::Camera& camera, const models::Armoury& armoury) {
+  Object& screen = w::MakeStretched(canvas, "menuPhoto").GetObject();
+  auto& photo = screen.AddComponent<game::MenuPhoto>();
+  if (board) photo.audioManager = board;
+  photo.cam = &camera;
+  for (int g = 0; g < game::MenuPhoto::kGuns; ++g) {
+    photo.cameraPositions1[size_t(g)] = armoury.poses.photo[size_t(g)];
+    photo.lookAt_Guns[size_t(g)] = armoury.stands[size_t(g)].lookAt;
+  }
+  Object& gui = w::MakeStretched(screen, "gui").GetObject();
+  Object& safe = gui.CreateChild("safe");
+  theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
+  photo.gui = &gui;
+  w::ButtonWidget close = w::MakeRoundButton(safe, "Button_ClosePhotoMode", Icon::Back, theme::kMinTouch,
+                                             {{0.0f, 1.0f}, {kEdge, -kEdge}}, theme::kSecondaryButton);
+  close.button.onClick.Subscribe<&game::menuManager::Button_ClosePhotoMode>(&hub);
+  w::ButtonWidget zoomIn = w::MakeButton(
+      safe, "Button_ZoomIn", {.label = "+", .style = &theme::kSecondaryButton, .width = theme::kMinTouch},
+      {{1.0f, 0.5f}, {-kEdge, theme::kMinTouch * 0.5f + kEdge}});
+  zoomIn.button.onClick.Subscribe<&game::MenuPhoto::Button_ZoomIn>(&photo);
+  photo.btn_zoomIn = &zoomIn.button.GetObject();
+  w::ButtonWidget zoomOut = w::MakeButton(
+      safe, "Button_ZoomOut", {.label = "-", .style = &theme::kSecondaryButton, .width = theme::kMinTouch},
+      {{1.0f, 0.5f}, {-kEdge, -theme::kMinTouch * 0.5f - kEdge}});
+  zoomOut.button.onClick.Subscribe<&game::MenuPhoto::Button_ZoomOut>(&photo);
+  photo.btn_zoomOut = &zoomOut.button.GetObject();
+  w::ButtonWidget shutter = w::MakeRoundButton(safe, "Button_TakePicture", Icon::Sight, kShutterSize,
+                                               {{0.5f, 0.0f}, {0.0f, kEdge}}, theme::kPrimaryButton);
+  shutter.button.onClick.Subscribe<&game::MenuPhoto::Button_TakePicture>(&photo);
+  w::MakeLabel(safe, "hint", "DRAG TO TURN AND RAISE THE CAMERA", theme::font::kSmall, c::kTextDim,
+               {900.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -kEdge - 30.0f}}, engine::TextAnchor::MiddleCenter,
+               true);
+  hub.menuPhoto = &screen;
+  hub.MenuPhoto = &photo;
+  screen.SetActive(false);
+  return screen;
+}
+
+}  // namespace content

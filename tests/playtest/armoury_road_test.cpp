@@ -1,0 +1,109 @@
+// The armoury played through the driver as a program: gold gifted and two guns bought by touch, with the
+// balances on disk still exact after the game starts again; and the monkey's random touches, pauses and
+// clock jumps over every screen it reaches.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/platform/paths.h"
+
+namespace playtest::testing {
+namespace {
+
+using nlohmann::json;
+
+struct DriverRun {
+  int status = -1;
+  std::vector<json> lines;
+};
+
+DriverRun Driver(const std::string& args) {
+  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
+  DriverRun run;
+  FILE* pipe = ::popen((program.string() + " " + args + " 2>/dev/null").c_str(), "r");
+  if (!pipe) return run;
+  std::string out;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
+  const int raw = ::pclose(pipe);
+  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line, nullptr, false));
+  return run;
+}
+
+// Every value a run printed for a saved key, in order.
+std::vector<json> States(const DriverRun& run, const std::string& key) {
+  std::vector<json> values;
+  for (const json& line : run.lines)
+    if (line.is_object() && line.value("state", "") == key) values.push_back(line["value"]);
+  return values;
+}
+
+const json& Last(const DriverRun& run) {
+  static const json kNone;
+  return run.lines.empty() ? kNone : run.lines.back();
+}
+
+TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
+  const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
+  const auto data = std::filesystem::temp_directory_path() / ("polvar-armoury-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{data};
+  auto script = [&](const char* file) {
+    return Driver("--data " + data.string() + " script " + (scripts / file).string() + " --size 640x360");
+  };
+
+  const DriverRun bought = script("armoury_purchase.txt");
+  EXPECT_EQ(bought.status, 0) << Last(bought).dump();
+  // 20 gifted; the usp's 3 and the m590's 6 spent, once each.
+  EXPECT_EQ(States(bought, "gold"), (std::vector<json>{20, 17, 11}));
+  EXPECT_EQ(States(bought, "gunsOwned.0"), std::vector<json>{1});
+  EXPECT_EQ(States(bought, "gunsOwned.1"), std::vector<json>{1});
+  EXPECT_EQ(States(bought, "stageData.m590.s15.stageAccess"), std::vector<json>{2})
+      << "its first stage is new";
+
+  const DriverRun again = script("armoury_restart.txt");
+  EXPECT_EQ(again.status, 0) << Last(again).dump();
+  EXPECT_EQ(States(again, "gold"), std::vector<json>{11});
+  EXPECT_EQ(States(again, "gunsOwned.0"), std::vector<json>{1});
+  EXPECT_EQ(States(again, "gunsOwned.1"), std::vector<json>{1});
+}
+
+// The summary line of a monkey run, checked whole.
+void ExpectCleanMonkey(const DriverRun& run, double minutes) {
+  ASSERT_FALSE(run.lines.empty());
+  const json& summary = Last(run);
+  EXPECT_EQ(run.status, 0) << [&] {
+    std::string all;
+    for (const json& l : run.lines) all += l.dump() + "\n";
+    return all;
+  }();
+  EXPECT_EQ(summary.value("outcome", ""), "passed");
+  EXPECT_GE(summary.value("minutes", 0.0), minutes);
+  EXPECT_GT(summary.value("steps", 0), 0);
+  EXPECT_TRUE(summary.value("errors", json::array()).empty());
+}
+
+TEST(MonkeyRun, AMinuteOfRandomTouchesPausesAndClockJumpsBreaksNothing) {
+  ExpectCleanMonkey(Driver("monkey --seed 1 --minutes 1"), 1.0);
+}
+
+// An hour of game time: run under the sanitizers with `ctest -L soak`; left out of the usual checks.
+TEST(MonkeySoak, AnHourOfRandomTouchesBreaksNothing) {
+  ExpectCleanMonkey(Driver("monkey --seed 7 --minutes 60"), 60.0);
+}
+
+}  // namespace
+}  // namespace playtest::testing
