@@ -1,0 +1,54 @@
+#include "content/stages/campaign/campaign_stages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/stages/campaign/robot_waves.h"
+#include "content/stages/stage_kit.h"
+#include "engine/scene/scene.h"
+#include "game/stage/scene_manager.h"
+
+namespace content::stages::campaign {
+namespace {
+
+constexpr std::string_view kOutOfTime = "Out of time";
+constexpr std::string_view kInnocentHit = "Never shoot a blue target";
+constexpr std::string_view kReachedYou = "They reached you";
+
+std::string_view FailText(const CampaignRow& row, const Layout& layout) {
+  if (layout.robots) return kReachedYou;
+  if (HasInnocents(row.setUp)) return kInnocentHit;
+  return row.timeToFail > 0.0f ? kOutOfTime : std::string_view("Stage failed");
+}
+
+}  // namespace
+
+const CampaignRow* FindCampaignRow(std::string_view scene) {
+  const auto rows = CampaignRows();
+  const auto it = std::lower_bound(rows.begin(), rows.end(), scene,
+                                   [](const CampaignRow& r, std::string_view s) { return r.scene < s; });
+  return it != rows.end() && it->scene == scene ? &*it : nullptr;
+}
+
+void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
+  const Layout layout = LayOut(row.setUp, row.values);
+  StageScene stage = BuildStageScene(scene, {.place = row.place,
+                                             .lengthSeconds = row.lengthSeconds,
+                                             .scoreStar1 = row.scoreStar1,
+                                             .scoreStar3 = row.scoreStar3,
+                                             .timeToFail = row.timeToFail,
+                                             .failText = FailText(row, layout),
+                                             .quotas = layout.quotas});
+  for (const Placement& p : layout.placements) PlaceTarget(p);
+  if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
+}
+
+void RegisterCampaignStages() {
+  for (const CampaignRow& row : CampaignRows()) {
+    const std::string name(row.scene);
+    if (engine::Scenes::IsRegistered(name)) continue;
+    engine::Scenes::Register(name, [&row](engine::Scene& scene) { BuildCampaignStage(scene, row); });
+  }
+}
+
+}  // namespace content::stages::campaign
