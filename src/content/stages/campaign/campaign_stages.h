@@ -13,7 +13,7 @@ namespace content::stages::campaign {
 // One campaign stage.
 struct CampaignRow {
   std::string_view scene;  // the scene name it is registered under
-  SetUp setUp;
+  SetUpKind setUp;
   std::string_view place;  // layout[_lighting], see content/models/places.h
   SetUpValues values;
   float lengthSeconds;      // par time of the speed score

@@ -148,13 +148,13 @@ void BuildEnding(engine::Scene& scene, Object& gui) {
 
 // Fills a wave manager's tables; the heavy leads the last wave of a boss stage.
 template <class Manager>
-void FillWaves(Manager& manager, SetUp setUp, const SetUpValues& v) {
+void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
   const std::vector<int> waves = RobotsPerWave(v);
   const size_t tier = size_t(std::clamp(v.tier, 0, 3));
   manager.numberOfWaves = int(waves.size());
   for (size_t i = 0; i < waves.size(); ++i) {
     const bool last = i + 1 == waves.size();
-    const bool heavy = setUp == SetUp::RobotBoss && last;
+    const bool heavy = setUp == SetUpKind::RobotBoss && last;
     manager.dummiesPerWave.push_back(waves[i]);
     manager.waveSpawnTimingWindows.push_back(std::max(1, waves[i] * kSpawnWindowPerRobot));
     manager.waveDummyTypes.push_back(heavy ? kHeavies[tier] : kTroops[tier]);
@@ -178,15 +178,15 @@ std::vector<int> RobotsPerWave(const SetUpValues& v) {
   return out;
 }
 
-void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUp setUp, const SetUpValues& values) {
+void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, const SetUpValues& values) {
   Object& gui = *stage.controller.gui.Get();
   BuildWalkway(scene, values.distance + 6.0f);
   const Banner banner = BuildBanner(gui);
   Object& managerObject =
-      scene.CreateObject(setUp == SetUp::Survival ? "WaveSceneManager" : "DummyBossManager");
+      scene.CreateObject(setUp == SetUpKind::Survival ? "WaveSceneManager" : "DummyBossManager");
   managerObject.AddComponent<engine::AudioSource>();
   game::AbstractTargetManager* manager = nullptr;
-  if (setUp == SetUp::Survival) {
+  if (setUp == SetUpKind::Survival) {
     stage.controller.useWaves = true;
     auto& waves = managerObject.AddComponent<game::WaveSceneManager>();
     waves.txt_enemy_count = banner.count;

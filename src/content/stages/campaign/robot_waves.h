@@ -12,7 +12,7 @@ class Scene;
 namespace content::stages::campaign {
 
 // Adds the robots of a set-up that sends them (bridge assault, robot boss, survival) to a built stage.
-void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUp setUp, const SetUpValues& values);
+void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, const SetUpValues& values);
 
 // The robots each wave of such a stage sends, in order; they add up to the row's count.
 std::vector<int> RobotsPerWave(const SetUpValues& values);

@@ -3,7 +3,7 @@
 // it places and the quotas that win it. A set-up is pure data until the stage is built, so a row can be
 // checked without building its scene.
 //
-//   Layout layout = LayOut(SetUp::BottleShelf, {.count = 6, .distance = 7.0f});
+//   Layout layout = LayOut(SetUpKind::BottleShelf, {.count = 6, .distance = 7.0f});
 //
 // Distances are metres ahead of the player, widths metres across; targets stay inside the play area.
 #include <cstdint>
@@ -15,7 +15,7 @@
 
 namespace content::stages::campaign {
 
-enum class SetUp {
+enum class SetUpKind {
   BottleShelf,       // bottles along stands
   CanPyramid,        // cans stacked on a stand
   PinLine,           // a row of pins
@@ -53,7 +53,7 @@ enum class SetUp {
 };
 
 // How many set-ups there are.
-inline constexpr int kSetUpCount = static_cast<int>(SetUp::Survival) + 1;
+inline constexpr int kSetUpCount = static_cast<int>(SetUpKind::Survival) + 1;
 
 // A row's own values for its set-up.
 struct SetUpValues {
@@ -72,10 +72,10 @@ struct Layout {
 };
 
 // The set-up's layout for the values.
-Layout LayOut(SetUp setUp, const SetUpValues& values);
+Layout LayOut(SetUpKind setUp, const SetUpValues& values);
 // The set-up's name as rows and tests print it.
-std::string_view SetUpName(SetUp setUp);
+std::string_view SetUpName(SetUpKind setUp);
 // Whether the set-up's targets include innocents that must not be hit.
-bool HasInnocents(SetUp setUp);
+bool HasInnocents(SetUpKind setUp);
 
 }  // namespace content::stages::campaign
