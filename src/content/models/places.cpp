@@ -553,10 +553,13 @@ MeshData Mesas(Scatter& s, int count, float z, float spread) {
     const float w = s.Range(20.0f, 60.0f), h = s.Range(18.0f, 45.0f);
     const Vec3 at{s.Range(-spread, spread), 0.0f, z + s.Range(-60.0f, 60.0f)};
     if (std::abs(at.x) < 30.0f) continue;
-    out.Append(Painted(mk::Cone(w * 0.62f, w * 0.5f, h, 7), Jitter(s, Color::Hex(0xb07a55), 0.06f)),
-               mk::Pose(at + Vec3(0, h * 0.5f, 0), {0, s.Range(0.0f, 60.0f), 0}));
+    // A cone stands on its base; the foot is sunk deep enough for the rolling ground out there.
+    constexpr float kSunk = 8.0f;
+    const float turn = s.Range(0.0f, 60.0f);
+    out.Append(Painted(mk::Cone(w * 0.62f, w * 0.5f, h + kSunk, 7), Jitter(s, Color::Hex(0xb07a55), 0.06f)),
+               mk::Pose(at - Vec3(0, kSunk, 0), {0, turn, 0}));
     out.Append(Painted(mk::Cone(w * 0.5f, w * 0.47f, h * 0.12f, 7), Color::Hex(0xc99a6c)),
-               mk::Pose(at + Vec3(0, h * 1.04f, 0), {0, s.Range(0.0f, 60.0f), 0}));
+               mk::Pose(at + Vec3(0, h - 0.5f, 0), {0, turn, 0}));
   }
   mk::ShadeFlat(out);
   return out;

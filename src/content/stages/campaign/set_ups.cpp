@@ -202,9 +202,10 @@ constexpr SetUpRow kSetUps[] = {
      b.Need(&stage_base::targetHit_apple, b.v().count);
      b.Need(&stage_base::targetHit_watermelon, melons); }},
   {SetUpKind::BallCourt, "ball court", false, [](Builder& b) {
+     // The balls sit on stands, where they are seen against the far ground, footballs on the back row.
      const int n = b.v().count, basket = (n + 1) / 2, foot = n - basket;
-     b.Row(pf::kBasketball, basket, b.v().distance, b.v().width);
-     b.Row(pf::kSoccerball, foot, b.v().distance + kRowDepth, b.v().width);
+     b.OnStands(pf::kBasketball, basket, b.v().distance);
+     if (foot > 0) b.OnStands(pf::kSoccerball, foot, b.v().distance + 2.0f * kRowDepth);
      b.Need(&stage_base::targetHit_basketball, basket);
      b.Need(&stage_base::targetHit_soccerball, foot); }},
   {SetUpKind::Barnyard, "barnyard", false, [](Builder& b) {
