@@ -225,7 +225,7 @@ struct LightingLook {
 constexpr LightingLook kLightings[] = {
   // name        sun                      sky top              horizon              below                tint  sun colour           sun  shade amb  haze glow lamps
   {"day",      {0.0f, 0.0f, 0.0f},      Color::Hex(0x5b97dc), Color::Hex(0xd3e3ec), Color::Hex(0x8d8a78), 0.0f, Color::Hex(0xffe6c4), 1.15f, 0.8f, 0.5f, 1.0f, 1.0f, 0},
-  {"dusk",     {0.75f, -0.28f, 0.6f},   Color::Hex(0x44558a), Color::Hex(0xeaa66e), Color::Hex(0x6f6252), 0.85f, Color::Hex(0xffb07a), 1.0f, 0.7f, 0.5f, 0.8f, 1.2f, 0},
+  {"dusk",     {0.75f, -0.28f, 0.6f},   Color::Hex(0x44558a), Color::Hex(0xe2b893), Color::Hex(0x6f6252), 0.85f, Color::Hex(0xffe6d2), 0.95f, 0.7f, 0.5f, 0.8f, 1.2f, 0},
   {"overcast", {0.1f, -0.9f, 0.4f},     Color::Hex(0x8e98a4), Color::Hex(0xc6cacd), Color::Hex(0x7b7d78), 0.9f, Color::Hex(0xe6eaee), 0.8f, 0.25f, 0.72f, 0.55f, 0.0f, 0},
   {"night",    {-0.3f, -0.7f, 0.6f},    Color::Hex(0x0f1a30), Color::Hex(0x34405c), Color::Hex(0x24262c), 1.0f, Color::Hex(0xa9bde6), 0.55f, 0.5f, 0.55f, 0.5f, 0.3f, 4},
 };
@@ -640,7 +640,7 @@ MeshData Dockyard(Scatter& s) {
             Painted(mk::BevelBox({2.4f, 2.5f, 6.0f}, 0.05f), Jitter(s, kContainers[(k + int(z)) % 4], 0.06f)),
             mk::Pose({side * s.Range(12.0f, 13.0f), 1.25f + 2.55f * float(k), z}));
     }
-  constexpr Color kCrane = Color::Hex(0xb08a3c);
+  constexpr Color kCrane = Color::Hex(0x9c8a5e);
   for (float x : {-26.0f, -20.0f})
     dock.Append(Painted(mk::BevelBox({0.8f, 30.0f, 0.8f}, 0.05f), kCrane),
                 mk::Pose({x, 15.0f, kPlayAreaDepth + 6.0f}));
@@ -736,7 +736,7 @@ Object& BuildWarehouse(Object& parent, const LightingLook& look) {
   Scatter s(29);
   Lighting(place, look, {0.2f, -0.9f, 0.3f}, Color::Hex(0x6b7f95), Color::Hex(0xb9c0c4), Color::Hex(0x77787a),
            300.0f);
-  AddGround(place, kit, Color::Hex(0x9a9a94), Color::Hex(0x8e8f8a), 17);
+  AddGround(place, kit, Color::Hex(0x838480), Color::Hex(0x7a7b77), 17);
   MeshData hall = Hall(s);
   hall.Append(LampMasts(look.lamps));
   AddPart(place, "Hall", std::move(hall), kit.painted);
