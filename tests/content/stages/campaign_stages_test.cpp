@@ -255,6 +255,10 @@ TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
           at.z > 0.0f && at.x >= 0.0f && at.x <= float(kWidth) && at.y >= 0.0f && at.y <= float(kHeight);
     }
     EXPECT_EQ(inView, counted) << "targets out of the first view";
+    // A moment into the stage, for the eye: /tmp/polvar_stages/campaign_<set-up>.png.
+    Begin(sm);
+    StepSeconds(1.5f);
+    Shot("campaign_" + std::to_string(int(setUp)) + ".png");
     EXPECT_TRUE(NoErrors()) << Errors();
     errors.clear();
     auto unload = engine::Scenes::UnloadAsync(scene);
