@@ -45,10 +45,10 @@ void ExpectSwept(const std::string& args, const char* outcome) {
   EXPECT_EQ(sweep.status, 0) << sweep.summary.dump();
 }
 
-// A stage of every gun and kind comes round in a sample of one in 60 by name.
+// One stage in 150 by name: a handful, of several guns and kinds.
 TEST(CampaignSweepSample, TheAimingPlayerWinsASampleAndTheIdlePlayerNoneOfIt) {
-  ExpectSwept("--every 60 --player aim --expect win --jobs 4", "won");
-  ExpectSwept("--every 60 --player idle --expect lose --jobs 4", "lost");
+  ExpectSwept("--every 150 --player aim --expect win --jobs 4", "won");
+  ExpectSwept("--every 150 --player idle --expect lose --jobs 4", "lost");
 }
 
 TEST(CampaignSweepFull, TheAimingPlayerWinsEveryStageOnTwoSeedsAndTheIdlePlayerNone) {

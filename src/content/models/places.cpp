@@ -537,10 +537,13 @@ MeshData QuarryWalls(Scatter& s, Color rock) {
     walls.Append(Ridge(s, z, 140.0f, 9.0f + 7.0f * float(step), 12, Jitter(s, rock, 0.05f), 0.25f, 0.5f));
   }
   for (float side : {-1.0f, 1.0f})
-    for (float z = 4.0f; z < kPlayAreaDepth + 4.0f; z += 8.0f)
-      walls.Append(Painted(mk::IcoSphere(1.0f, 1), Jitter(s, rock, 0.08f)),
-                   mk::Pose({side * s.Range(17.0f, 19.0f), 1.0f, z}, {0, s.Range(0.0f, 90.0f), 0},
-                            {s.Range(5.0f, 6.5f), s.Range(5.0f, 8.0f), s.Range(6.0f, 7.0f)}));
+    for (float z = 2.0f; z < kPlayAreaDepth + 4.0f; z += 5.0f)  // broken rock, overlapping, in two rows
+      for (int row = 0; row < 2; ++row)
+        walls.Append(Painted(mk::IcoSphere(1.0f, 0), Jitter(s, rock, 0.1f)),
+                     mk::Pose({side * (s.Range(16.5f, 18.5f) + 3.0f * float(row)),
+                               s.Range(0.0f, 2.0f) + 3.0f * float(row), z + s.Range(-1.5f, 1.5f)},
+                              {s.Range(-20.0f, 20.0f), s.Range(0.0f, 360.0f), s.Range(-20.0f, 20.0f)},
+                              {s.Range(4.5f, 6.5f), s.Range(3.5f, 6.5f), s.Range(4.0f, 6.0f)}));
   mk::ShadeFlat(walls);
   ShadeFacets(walls, s, 0.08f);
   return walls;
