@@ -46,7 +46,7 @@ constexpr float kWarningFrom = 4.0f;  // the warning lights from this far ahead 
 constexpr int kWalkwayLayer = 9;
 constexpr float kWalkwayWidth = 18.0f;
 constexpr float kChestZ = -5.0f;
-constexpr int kSpawnWindowPerRobot = 2;  // seconds of a wave's spawn window per robot in it
+constexpr int kSpawnWindowPerRobot = 3;  // seconds of a wave's spawn window per robot in it
 constexpr int kMaxPerWave = 6;
 
 // The robots of each tier: the rank and file, and the heavy that leads a boss stage's last wave.
