@@ -49,9 +49,16 @@ constexpr float kChestZ = -5.0f;
 constexpr int kSpawnWindowPerRobot = 3;  // seconds of a wave's spawn window per robot in it
 constexpr int kMaxPerWave = 6;
 
-// The robots of each tier: the rank and file, and the heavy that leads a boss stage's last wave.
-constexpr std::array<T, 4> kTroops = {T::SLOW_1, T::SLOW_15, T::WALK_30, T::JOG_30};
-constexpr std::array<T, 4> kHeavies = {T::SLOW_30, T::SLOW_50, T::SLOW_80, T::SLOW_200};
+// The robots of each tier, in four gaits (slow, walking, jogging, running), and the heavy that leads a boss
+// stage's last wave. A row's gait follows from its values, so neighbouring robot stages walk differently.
+constexpr int kGaits = 4;
+constexpr T kTroops[4][kGaits] = {
+    {T::SLOW_1, T::WALK_1, T::JOG_1, T::RUN_1},
+    {T::SLOW_15, T::WALK_15, T::JOG_15, T::RUN_15},
+    {T::SLOW_30, T::WALK_30, T::JOG_30, T::RUN_30},
+    {T::SLOW_50, T::WALK_50, T::JOG_50, T::ZOMBIE_WALK_120},
+};
+constexpr std::array<T, 4> kHeavies = {T::SLOW_30, T::SLOW_80, T::GIANT_350, T::ZOMBIE_GIANT_800};
 
 std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
@@ -157,7 +164,8 @@ void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
     const bool heavy = setUp == SetUpKind::RobotBoss && last;
     manager.dummiesPerWave.push_back(waves[i]);
     manager.waveSpawnTimingWindows.push_back(std::max(1, waves[i] * kSpawnWindowPerRobot));
-    manager.waveDummyTypes.push_back(heavy ? kHeavies[tier] : kTroops[tier]);
+    const size_t gait = size_t(v.count + v.extra + int(i)) % kGaits;
+    manager.waveDummyTypes.push_back(heavy ? kHeavies[tier] : kTroops[tier][gait]);
     if constexpr (requires { manager.waveTitles; })
       manager.waveTitles.emplace_back(heavy ? "THE HEAVY" : "WAVE " + std::to_string(i + 1));
     manager.waveSubtitles.emplace_back(heavy  ? "Keep shooting until it drops"
