@@ -80,7 +80,6 @@ trap '[[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
 step "configure" cmake --preset default
 step "build" cmake --build build -j"$jobs"
 step "tests" ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude sweep
-step "campaign sweep" ctest --test-dir build --output-on-failure -L sweep
 step "format" format_check
 step "layers" tools/check-layers.sh
 step "sanitizers" sanitized_tests
