@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -168,6 +169,51 @@ TEST(CampaignRows, EveryNameTheGameFormsHasARowAndABriefing) {
   EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), [](const CampaignRow& a, const CampaignRow& b) {
     return a.scene < b.scene;
   })) << "rows are found by halving: keep them in scene name order";
+}
+
+// The briefing text of a scene in the language file, or empty.
+std::string BriefingOf(const std::string& text, std::string_view scene) {
+  const std::string key = "\"key\": \"" + std::string(scene) + "\", \"value\": \"";
+  const size_t at = text.find(key);
+  if (at == std::string::npos) return {};
+  const size_t from = at + key.size();
+  return text.substr(from, text.find("\"}", from) - from);
+}
+
+std::string Spelled(int n) {
+  static const char* kWords[] = {"no",     "one",      "two",      "three",   "four",   "five",
+                                 "six",    "seven",    "eight",    "nine",    "ten",    "eleven",
+                                 "twelve", "thirteen", "fourteen", "fifteen", "sixteen"};
+  return n < int(std::size(kWords)) ? kWords[n] : std::to_string(n);
+}
+
+// Briefings written for stages built by hand, which hold these names before the rows do.
+const std::set<std::string_view> kHandBriefed = {
+    "sc_usp_j15", "sc_usp_j21",     "sc_usp_j14",   "sc_usp_j16",    "sc_usp_j10",
+    "sc_usp_j20", "sc_usp_j22",     "sc_usp_s33",   "sc_usp_s34",    "sc_usp_s50",
+    "sc_usp_s51", "sc_usp_sBOSS12", "sc_usp_WAVES", "sc_usp_jBOSS17"};
+
+TEST(CampaignRows, EachBriefingTellsItsRowsCountDistanceAndClock) {
+  const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
+  std::ifstream in(assets / "Locale" / "locale_en.json");
+  ASSERT_TRUE(in);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const CampaignRow& row : CampaignRows()) {
+    if (kHandBriefed.contains(row.scene)) continue;
+    std::string briefing = BriefingOf(text, row.scene);
+    std::transform(briefing.begin(), briefing.end(), briefing.begin(),
+                   [](unsigned char c) { return std::tolower(c); });
+    const std::string count = Spelled(row.values.count);
+    EXPECT_NE(briefing.find(count + " "), std::string::npos)
+        << row.scene << " has " << count << ": " << briefing;
+    const std::string distance = std::to_string(int(std::lround(row.values.distance))) + " m";
+    EXPECT_NE(briefing.find(distance), std::string::npos)
+        << row.scene << " is at " << distance << ": " << briefing;
+    if (row.timeToFail > 0.0f) {
+      const std::string clock = std::to_string(int(std::lround(row.timeToFail))) + " seconds";
+      EXPECT_NE(briefing.find(clock), std::string::npos) << row.scene << " fails after " << clock;
+    }
+  }
 }
 
 // A gun's rows in its campaign order.
