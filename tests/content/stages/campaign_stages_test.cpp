@@ -21,6 +21,7 @@
 #include "game/data/gun_keys.h"
 #include "game/data/stage_orders.h"
 #include "game/data/stage_table.h"
+#include "game/guns/gun_spawner.h"
 #include "game/stage/stage_base.h"
 #include "stage_fixture.h"
 
@@ -281,7 +282,10 @@ class CampaignStageTest : public stages::testing::StageTest {};
 TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
   std::map<SetUpKind, const CampaignRow*> one;
   for (const CampaignRow& r : CampaignRows())
-    if (r.scene.find("_BONUS_") == std::string_view::npos && !one.contains(r.setUp)) one[r.setUp] = &r;
+    // The colt has no gun object yet to play with; its stages are checked as rows above.
+    if (r.scene.find("_BONUS_") == std::string_view::npos && !r.scene.starts_with("sc_colt_") &&
+        !one.contains(r.setUp))
+      one[r.setUp] = &r;
   ASSERT_EQ(int(one.size()), kSetUpCount);
   for (const auto& [setUp, row] : one) {
     SCOPED_TRACE(std::string(row->scene));
@@ -289,6 +293,13 @@ TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
     if (!engine::Scenes::IsRegistered(scene)) continue;
     game::sceneManager& sm = Load(scene);
     EXPECT_EQ(sm.scoreStar3, row->scoreStar3) << "another stage holds this name: pick a row of its own";
+    // The stage is played with the gun its name gives.
+    const game::GunSpawner* spawner = engine::FindFirstOfType<game::GunSpawner>();
+    ASSERT_NE(spawner, nullptr);
+    const std::string_view gunKey = row->scene.substr(3, row->scene.find('_', 3) - 3);
+    if (game::GunNumberOf(gunKey) >= 0) {
+      EXPECT_EQ(spawner->GunNum, game::GunNumberOf(gunKey)) << gunKey;
+    }
     engine::Object* view = engine::FindWithLabel("MainCamera");
     ASSERT_NE(view, nullptr);
     const engine::Camera* camera = view->GetComponent<engine::Camera>();

@@ -6,6 +6,8 @@
 #include "content/stages/campaign/robot_waves.h"
 #include "content/stages/stage_kit.h"
 #include "engine/scene/scene.h"
+#include "game/core/global_var.h"
+#include "game/data/gun_keys.h"
 #include "game/stage/scene_manager.h"
 
 namespace content::stages::campaign {
@@ -19,6 +21,18 @@ std::string_view FailText(const CampaignRow& row, const Layout& layout) {
   if (layout.robots) return kReachedYou;
   if (HasInnocents(row.setUp)) return kInnocentHit;
   return row.timeToFail > 0.0f ? kOutOfTime : std::string_view("Stage failed");
+}
+
+// The gun a stage is played with: the one its name gives ("sc_" + gun key + "_" + stage key), else (a
+// challenge or a mode's scene) the gun the player has chosen.
+int GunOf(std::string_view scene) {
+  constexpr std::string_view kPrefix = "sc_";
+  if (scene.starts_with(kPrefix)) {
+    const std::string_view rest = scene.substr(kPrefix.size());
+    const int gun = game::GunNumberOf(rest.substr(0, rest.find('_')));
+    if (gun >= 0) return gun;
+  }
+  return std::clamp(game::globalVar.gunNum, 0, game::kGunCount - 1);
 }
 
 }  // namespace
@@ -38,7 +52,8 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .scoreStar3 = row.scoreStar3,
                                              .timeToFail = row.timeToFail,
                                              .failText = FailText(row, layout),
-                                             .quotas = layout.quotas});
+                                             .quotas = layout.quotas,
+                                             .gunNum = GunOf(row.scene)});
   for (const Placement& p : layout.placements) PlaceTarget(p);
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
