@@ -45,15 +45,15 @@ void ExpectSwept(const std::string& args, const char* outcome) {
   EXPECT_EQ(sweep.status, 0) << sweep.summary.dump();
 }
 
-// One stage in 150 by name: a handful, of several guns and kinds.
+// The middle stage of each 300 by name: two, of different guns and kinds.
 TEST(CampaignSweepSample, TheIdlePlayerWinsNoneOfASample) {
-  ExpectSwept("--every 150 --player idle --expect lose --jobs 4", "lost");
+  ExpectSwept("--every 300 --player idle --expect lose --jobs 4", "lost");
 }
 
 // Off until the aiming player wins these stages: robots overrun it as they do in the enemy stages, and it
 // does not see the white targets (plates, chickens, goats) as targets.
 TEST(CampaignSweepSample, DISABLED_TheAimingPlayerWinsASample) {
-  ExpectSwept("--every 150 --player aim --expect win --jobs 4", "won");
+  ExpectSwept("--every 300 --player aim --expect win --jobs 4", "won");
 }
 
 TEST(CampaignSweepFull, TheAimingPlayerWinsEveryStageOnTwoSeedsAndTheIdlePlayerNone) {

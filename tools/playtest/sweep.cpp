@@ -75,7 +75,9 @@ StageRun PlayOne(const std::string& self, const std::string& scene, const SweepC
 int RunSweep(const SweepCommand& command, std::ostream& out) {
   std::vector<std::string> scenes;
   const std::vector<std::string> all = StageScenes(command.gunKey);
-  for (size_t i = 0; i < all.size(); i += size_t(std::max(1, command.every))) scenes.push_back(all[i]);
+  // A sample takes the middle stage of each run of `every`, so that it is not led by one gun's first stages.
+  const size_t every = size_t(std::max(1, command.every));
+  for (size_t i = every / 2; i < all.size(); i += every) scenes.push_back(all[i]);
   if (scenes.empty()) {
     const std::string why =
         command.gunKey.empty()

@@ -14,7 +14,7 @@ struct SweepCommand {
   uint64_t seed = 1;
   int jobs = 1;
   std::filesystem::path sheetDir;  // empty: no contact sheets
-  int every = 1;                   // a sample: every such stage in name order, from the first
+  int every = 1;                   // a sample: the middle stage of every run of this many, in name order
   std::string expect;              // "win" or "lose": any other outcome fails the sweep; empty: any
 };
 
