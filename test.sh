@@ -65,7 +65,7 @@ sanitized_tests() {
     cmake --build build-sanitize -j"$jobs" &&
     env "${preload[@]}" ASAN_OPTIONS="$asan" LSAN_OPTIONS="suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0" \
       UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude "road|soak"
+      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude "road|soak|sweep"
 }
 
 if ! tools/install-packages.sh --test; then
@@ -79,7 +79,7 @@ trap '[[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
 
 step "configure" cmake --preset default
 step "build" cmake --build build -j"$jobs"
-step "tests" ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude soak
+step "tests" ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude "long|soak|sweep"
 step "format" format_check
 step "layers" tools/check-layers.sh
 step "sanitizers" sanitized_tests

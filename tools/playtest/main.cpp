@@ -132,6 +132,12 @@ int main(int argc, char** argv) {
   sweep->add_option("--seed", seed);
   sweep->add_option("--jobs", jobs)->check(CLI::PositiveNumber);
   sweep->add_option("--sheet", sheet, "Folder for labelled contact sheets");
+  int every = 1;
+  std::string expect;
+  sweep->add_option("--every", every, "Play a sample: every Nth stage in name order")
+      ->check(CLI::PositiveNumber);
+  sweep->add_option("--expect", expect, "Fail unless every stage is won (win) or none is (lose)")
+      ->check(CLI::IsMember({"win", "lose"}));
 
   std::string file;
   auto* script = cli.add_subcommand("script", "Boot the game and follow a script of taps, waits and checks");
@@ -189,8 +195,14 @@ int main(int argc, char** argv) {
   }
   if (command == "journey") return Journey(until, journeyShots, options);
   if (command == "sweep") {
-    int status = playtest::RunSweep(
-        {.gunKey = gun, .player = player, .seed = seed, .jobs = jobs, .sheetDir = sheet}, std::cout);
+    int status = playtest::RunSweep({.gunKey = gun,
+                                     .player = player,
+                                     .seed = seed,
+                                     .jobs = jobs,
+                                     .sheetDir = sheet,
+                                     .every = every,
+                                     .expect = expect},
+                                    std::cout);
     return status == 0 && playtest::CollectedErrors().empty() ? kPassed : kFailed;
   }
   if (command == "monkey")

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <mutex>
@@ -72,7 +73,11 @@ StageRun PlayOne(const std::string& self, const std::string& scene, const SweepC
 }  // namespace
 
 int RunSweep(const SweepCommand& command, std::ostream& out) {
-  const std::vector<std::string> scenes = StageScenes(command.gunKey);
+  std::vector<std::string> scenes;
+  const std::vector<std::string> all = StageScenes(command.gunKey);
+  // A sample takes the middle stage of each run of `every`, so that it is not led by one gun's first stages.
+  const size_t every = size_t(std::max(1, command.every));
+  for (size_t i = every / 2; i < all.size(); i += every) scenes.push_back(all[i]);
   if (scenes.empty()) {
     const std::string why =
         command.gunKey.empty()
@@ -116,15 +121,21 @@ int RunSweep(const SweepCommand& command, std::ostream& out) {
 
   std::map<std::string, int> outcomes;
   int failedRuns = 0;
+  json unexpected = json::array();
   for (const StageRun& run : runs) {
-    ++outcomes[run.line.value("outcome", std::string("error"))];
+    const std::string outcome = run.line.value("outcome", std::string("error"));
+    ++outcomes[outcome];
     failedRuns += run.status != 0 ? 1 : 0;
+    const bool won = outcome == "won";
+    if ((command.expect == "win" && !won) || (command.expect == "lose" && won))
+      unexpected.push_back(run.scene);
   }
   json summary = {{"sweep", command.gunKey.empty() ? "all" : command.gunKey},
                   {"player", command.player},
                   {"stages", scenes.size()},
                   {"outcomes", outcomes},
                   {"failedRuns", failedRuns}};
+  if (!command.expect.empty()) summary["unexpected"] = unexpected;
   if (!command.sheetDir.empty()) {
     std::vector<SheetEntry> entries;
     for (const StageRun& run : runs)
@@ -137,7 +148,7 @@ int RunSweep(const SweepCommand& command, std::ostream& out) {
     fs::remove_all(framesDir, ec);
   }
   out << summary.dump() << '\n';
-  return failedRuns > 0 || !CollectedErrors().empty() ? 1 : 0;
+  return failedRuns > 0 || !unexpected.empty() || !CollectedErrors().empty() ? 1 : 0;
 }
 
 }  // namespace playtest

@@ -1,7 +1,9 @@
 #include "content/models/places.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -208,19 +210,86 @@ void AddSkyline(Object& place, const Kit& kit, Scatter& s, Color nearHills, Colo
   AddPart(place, "Skyline", std::move(far), kit.painted);
 }
 
-// A sun, the sky and the haze of a place.
-void Lighting(Object& place, Vec3 sunDirection, Color sky, Color horizon, Color below, float hazeEnd) {
+// How a place is lit: the time of day and the weather shift the place's own sky, sun and haze.
+struct LightingLook {
+  std::string_view name;
+  Vec3 sunDirection;  // zero keeps the place's own
+  Color skyTop, skyHorizon, skyGround;
+  float tint;  // 0 keeps the place's sky, 1 takes the look's
+  Color sunColor;
+  float sunIntensity, shadowStrength, ambient, hazeScale, sunGlow;
+  int lamps;  // floodlights along the lanes, for the dark
+};
+
+// clang-format off
+constexpr LightingLook kLightings[] = {
+  // name        sun                      sky top              horizon              below                tint  sun colour           sun  shade amb  haze glow lamps
+  {"day",      {0.0f, 0.0f, 0.0f},      Color::Hex(0x5b97dc), Color::Hex(0xd3e3ec), Color::Hex(0x8d8a78), 0.0f, Color::Hex(0xffe6c4), 1.15f, 0.8f, 0.5f, 1.0f, 1.0f, 0},
+  {"dusk",     {0.75f, -0.28f, 0.6f},   Color::Hex(0x44558a), Color::Hex(0xe2b893), Color::Hex(0x6f6252), 0.85f, Color::Hex(0xffe6d2), 0.95f, 0.7f, 0.5f, 0.8f, 1.2f, 0},
+  {"overcast", {0.1f, -0.9f, 0.4f},     Color::Hex(0x8e98a4), Color::Hex(0xc6cacd), Color::Hex(0x7b7d78), 0.9f, Color::Hex(0xe6eaee), 0.8f, 0.25f, 0.72f, 0.55f, 0.0f, 0},
+  {"night",    {-0.3f, -0.7f, 0.6f},    Color::Hex(0x0f1a30), Color::Hex(0x34405c), Color::Hex(0x24262c), 1.0f, Color::Hex(0xa9bde6), 0.55f, 0.5f, 0.55f, 0.5f, 0.3f, 4},
+};
+// clang-format on
+constexpr float kLampHeight = 5.5f;
+constexpr float kLampRange = 22.0f;
+constexpr float kLampIntensity = 1.6f;
+
+Color Mix(Color a, Color b, float t) {
+  return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a};
+}
+
+const LightingLook& FindLighting(std::string_view name) {
+  for (const LightingLook& look : kLightings)
+    if (look.name == name) return look;
+  engine::LogError("no lighting called '{}'; the lightings are day, dusk, overcast and night", name);
+  return kLightings[0];
+}
+
+// A sun, the sky and the haze of a place, as its lighting turns them.
+void Lighting(Object& place, const LightingLook& look, Vec3 sunDirection, Color sky, Color horizon,
+              Color below, float hazeEnd) {
   engine::RenderSettings& r = engine::RenderSettings::Current();
   r = engine::RenderSettings{};
-  r.skyTop = sky;
-  r.skyHorizon = horizon;
-  r.hazeColor = horizon;
-  r.skyGround = below;
-  r.hazeStart = 45.0f;
-  r.hazeEnd = hazeEnd;
+  r.skyTop = Mix(sky, look.skyTop, look.tint);
+  r.skyHorizon = Mix(horizon, look.skyHorizon, look.tint);
+  r.hazeColor = r.skyHorizon;
+  r.skyGround = Mix(below, look.skyGround, look.tint);
+  r.ambientIntensity = look.ambient;
+  r.hazeStart = 45.0f * look.hazeScale;
+  r.hazeEnd = hazeEnd * look.hazeScale;
+  r.sunGlow = look.sunGlow;
   Object& sun = AddPoint(place, "Sun", Vec3(0.0f));
-  sun.GetTransform().SetForward(glm::normalize(sunDirection));
-  sun.AddComponent<engine::Light>();
+  const bool own = glm::length(look.sunDirection) < 0.01f;
+  sun.GetTransform().SetForward(glm::normalize(own ? sunDirection : look.sunDirection));
+  auto& light = sun.AddComponent<engine::Light>();
+  light.color = look.sunColor;
+  light.intensity = look.sunIntensity;
+  light.shadowStrength = look.shadowStrength;
+  // Floodlights on masts either side of the lanes, over the near and middle targets.
+  for (int i = 0; i < look.lamps; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    Object& lamp = AddPoint(place, "Floodlight" + std::to_string(i),
+                            {side * 6.0f, kLampHeight, i < 2 ? kTargetsNear : kTargetsMid});
+    auto& bulb = lamp.AddComponent<engine::Light>();
+    bulb.type = engine::LightType::Point;
+    bulb.color = Color::Hex(0xffe2b0);
+    bulb.range = kLampRange;
+    bulb.intensity = kLampIntensity;
+  }
+}
+
+// The masts the floodlights hang from.
+MeshData LampMasts(int lamps) {
+  MeshData masts;
+  for (int i = 0; i < lamps; ++i) {
+    const float side = i % 2 ? 1.0f : -1.0f;
+    const Vec3 foot{side * 6.6f, 0.0f, i < 2 ? kTargetsNear : kTargetsMid};
+    masts.Append(Painted(mk::Cylinder(0.07f, kLampHeight, 6), Color::Hex(0x5d6166)),
+                 mk::Pose(foot + Vec3(0, kLampHeight * 0.5f, 0)));
+    masts.Append(Painted(mk::BevelBox({0.5f, 0.25f, 0.3f}, 0.03f), Color::Hex(0xf3e6c4)),
+                 mk::Pose(foot + Vec3(-side * 0.4f, kLampHeight, 0)));
+  }
+  return masts;
 }
 
 // The ground the player stands on and bodies fall onto.
@@ -443,19 +512,272 @@ MeshData Fields(Scatter& s) {
   return fields;
 }
 
+// ---- the quarry, the desert, the snowfield, the forest, the warehouse and the dockyard ----
+
+// Boulders and rock heaps strewn over an area, faceted grey stone.
+MeshData Boulders(Scatter& s, int count, Vec2 xRange, Vec2 zRange, Color stone, float size) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{s.Range(xRange.x, xRange.y), 0.0f, s.Range(zRange.x, zRange.y)};
+    if (std::abs(at.x) < kPlayAreaHalfWidth && at.z > 3.0f && at.z < kPlayAreaDepth - 6.0f) continue;
+    const float r = size * s.Range(0.5f, 1.3f);
+    out.Append(Painted(mk::IcoSphere(r, 0), Jitter(s, stone, 0.1f)),
+               mk::Pose(at + Vec3(0, r * 0.3f, 0), {s.Range(0.0f, 90.0f), s.Range(0.0f, 360.0f), 0},
+                        {s.Range(0.8f, 1.5f), s.Range(0.5f, 0.9f), s.Range(0.8f, 1.4f)}));
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// A terraced rock wall across the end of the play area and down both sides.
+MeshData QuarryWalls(Scatter& s, Color rock) {
+  MeshData walls;
+  for (int step = 0; step < 3; ++step) {
+    const float z = kPlayAreaDepth + 4.0f + 9.0f * float(step);
+    walls.Append(Ridge(s, z, 140.0f, 9.0f + 7.0f * float(step), 12, Jitter(s, rock, 0.05f), 0.25f, 0.5f));
+  }
+  for (float side : {-1.0f, 1.0f})
+    for (float z = 2.0f; z < kPlayAreaDepth + 4.0f; z += 5.0f)  // broken rock, overlapping, in two rows
+      for (int row = 0; row < 2; ++row)
+        walls.Append(Painted(mk::IcoSphere(1.0f, 0), Jitter(s, rock, 0.1f)),
+                     mk::Pose({side * (s.Range(16.5f, 18.5f) + 3.0f * float(row)),
+                               s.Range(0.0f, 2.0f) + 3.0f * float(row), z + s.Range(-1.5f, 1.5f)},
+                              {s.Range(-20.0f, 20.0f), s.Range(0.0f, 360.0f), s.Range(-20.0f, 20.0f)},
+                              {s.Range(4.5f, 6.5f), s.Range(3.5f, 6.5f), s.Range(4.0f, 6.0f)}));
+  mk::ShadeFlat(walls);
+  ShadeFacets(walls, s, 0.08f);
+  return walls;
+}
+
+// Flat-topped mesas standing out of the sand, with bands of red rock.
+MeshData Mesas(Scatter& s, int count, float z, float spread) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const float w = s.Range(20.0f, 60.0f), h = s.Range(18.0f, 45.0f);
+    const Vec3 at{s.Range(-spread, spread), 0.0f, z + s.Range(-60.0f, 60.0f)};
+    if (std::abs(at.x) < 30.0f) continue;
+    // A cone stands on its base; the foot is sunk deep enough for the rolling ground out there.
+    constexpr float kSunk = 8.0f;
+    const float turn = s.Range(0.0f, 60.0f);
+    out.Append(Painted(mk::Cone(w * 0.62f, w * 0.5f, h + kSunk, 7), Jitter(s, Color::Hex(0xb07a55), 0.06f)),
+               mk::Pose(at - Vec3(0, kSunk, 0), {0, turn, 0}));
+    out.Append(Painted(mk::Cone(w * 0.5f, w * 0.47f, h * 0.12f, 7), Color::Hex(0xc99a6c)),
+               mk::Pose(at + Vec3(0, h - 0.5f, 0), {0, turn, 0}));
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// Low cacti and dry scrub.
+MeshData Cacti(Scatter& s, int count, Vec2 xRange, Vec2 zRange) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{s.Range(xRange.x, xRange.y), 0.0f, s.Range(zRange.x, zRange.y)};
+    if (std::abs(at.x) < kPlayAreaHalfWidth + 1.0f && at.z < kPlayAreaDepth) continue;
+    const float h = s.Range(1.2f, 3.2f);
+    const Color green = Jitter(s, Color::Hex(0x6f8550), 0.08f);
+    out.Append(Painted(mk::Capsule(h * 0.1f, h, 7, 2), green), mk::Pose(at + Vec3(0, h * 0.5f, 0)));
+    out.Append(Painted(mk::Capsule(h * 0.07f, h * 0.4f, 6, 2), green),
+               mk::Pose(at + Vec3(h * 0.16f, h * 0.6f, 0), {0, 0, -20.0f}));
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// Snow-laden pines: the place's trees under a white cap.
+MeshData SnowPines(Scatter& s, int count, Vec2 xRange, Vec2 zRange) {
+  MeshData out;
+  for (int i = 0; i < count; ++i) {
+    const Vec3 at{s.Range(xRange.x, xRange.y), 0.0f, s.Range(zRange.x, zRange.y)};
+    if (std::abs(at.x) < kPlayAreaHalfWidth + 4.0f && at.z < kPlayAreaDepth + 4.0f) continue;
+    const float h = s.Range(6.0f, 12.0f);
+    AddPine(out, s, at, h);
+    out.Append(Painted(mk::Cone(h * 0.17f, 0.0f, h * 0.2f, 7), Color::Hex(0xeef2f5)),
+               mk::Pose(at + Vec3(0, h * 0.78f, 0)));
+  }
+  mk::ShadeFlat(out);
+  return out;
+}
+
+// A warehouse hall: concrete floor markings, steel columns, block walls down both sides and across the
+// end, roof trusses overhead and pallets of stock along the walls.
+MeshData Hall(Scatter& s) {
+  constexpr Color kWall = Color::Hex(0x8b8f8a);
+  constexpr Color kSteel = Color::Hex(0x5f6f7d);
+  constexpr Color kLine = Color::Hex(0xd8c35a);
+  constexpr float kHalfWidth = 12.0f, kHeight = 9.0f, kEnd = kPlayAreaDepth - 4.0f;
+  MeshData hall;
+  for (float side : {-1.0f, 1.0f}) {
+    hall.Append(Painted(mk::BevelBox({0.4f, kHeight, kEnd + 6.0f}, 0.05f), kWall),
+                mk::Pose({side * kHalfWidth, kHeight * 0.5f, kEnd * 0.5f - 3.0f}));
+    hall.Append(Strip({0.15f, kEnd}, {side * 8.0f, 0, kEnd * 0.5f}, kLine, 0.015f));
+    for (float z = 0.0f; z <= kEnd; z += 8.0f) {
+      hall.Append(Painted(mk::BevelBox({0.35f, kHeight, 0.35f}, 0.03f), kSteel),
+                  mk::Pose({side * (kHalfWidth - 0.5f), kHeight * 0.5f, z}));
+      if (s.Next() < 0.7f)
+        hall.Append(Painted(mk::BevelBox({1.2f, 1.1f, 1.2f}, 0.04f), Jitter(s, Color::Hex(0x9b7b55), 0.1f)),
+                    mk::Pose({side * (kHalfWidth - 1.6f), 0.55f, z + 3.5f}, {0, s.Range(-8.0f, 8.0f), 0}));
+    }
+  }
+  hall.Append(Painted(mk::BevelBox({kHalfWidth * 2.0f, kHeight, 0.4f}, 0.05f), kWall),
+              mk::Pose({0, kHeight * 0.5f, kEnd}));
+  for (float z = 2.0f; z <= kEnd; z += 8.0f)  // trusses
+    hall.Append(Painted(mk::BevelBox({kHalfWidth * 2.0f, 0.35f, 0.25f}, 0.02f), kSteel),
+                mk::Pose({0, kHeight - 0.2f, z}));
+  hall.Append(Strip({kHalfWidth * 2.0f, 0.2f}, {0, 0, 2.6f}, kLine, 0.015f));  // the firing line
+  return hall;
+}
+
+// Quays, stacked shipping containers and a crane by the water.
+MeshData Dockyard(Scatter& s) {
+  constexpr Color kContainers[] = {Color::Hex(0x8a5a48), Color::Hex(0x557080), Color::Hex(0x6f7a55),
+                                   Color::Hex(0x9a8450)};
+  MeshData dock = Strip({200.0f, 400.0f}, {0, 0, kPlayAreaDepth + 200.0f}, Color::Hex(0x4d6a7a), 0.03f);
+  dock.Append(Painted(mk::BevelBox({60.0f, 0.6f, 1.2f}, 0.05f), Color::Hex(0x777a78)),
+              mk::Pose({0, 0.3f, kPlayAreaDepth}));  // the quay's edge
+  for (float side : {-1.0f, 1.0f})
+    for (float z = 6.0f; z < kPlayAreaDepth; z += 6.5f) {
+      const int stack = 1 + int(s.Next() * 3.0f);
+      for (int k = 0; k < stack; ++k)
+        dock.Append(
+            Painted(mk::BevelBox({2.4f, 2.5f, 6.0f}, 0.05f), Jitter(s, kContainers[(k + int(z)) % 4], 0.06f)),
+            mk::Pose({side * s.Range(12.0f, 13.0f), 1.25f + 2.55f * float(k), z}));
+    }
+  constexpr Color kCrane = Color::Hex(0x9c8a5e);
+  for (float x : {-26.0f, -20.0f})
+    dock.Append(Painted(mk::BevelBox({0.8f, 30.0f, 0.8f}, 0.05f), kCrane),
+                mk::Pose({x, 15.0f, kPlayAreaDepth + 6.0f}));
+  dock.Append(Painted(mk::BevelBox({40.0f, 1.2f, 1.2f}, 0.05f), kCrane),
+              mk::Pose({-14.0f, 30.0f, kPlayAreaDepth + 6.0f}));
+  for (float x = -9.0f; x <= 9.0f; x += 3.0f)  // bollards
+    dock.Append(Painted(mk::Cylinder(0.22f, 0.5f, 8), Color::Hex(0x3f4447)),
+                mk::Pose({x, 0.25f, kPlayAreaDepth - 1.2f}));
+  return dock;
+}
+
+// The layouts of the places beyond the range and the farm, each with its day look.
+Object& BuildQuarry(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("quarry");
+  const Kit kit;
+  Scatter s(13);
+  Lighting(place, look, {0.2f, -0.7f, 0.7f}, Color::Hex(0x6b9bd0), Color::Hex(0xd9dfe2), Color::Hex(0x8a857c),
+           480.0f);
+  AddGround(place, kit, Color::Hex(0xa39d8f), Color::Hex(0x8f8a7e), 7);
+  MeshData floor = Boulders(s, 70, {-16.0f, 16.0f}, {-2.0f, kPlayAreaDepth}, Color::Hex(0x9a958b), 0.7f);
+  floor.Append(Sandbags(s, -5.0f, -0.6f, 1.3f, 2));
+  floor.Append(
+      Tufts(s, 300, {-16.0f, 16.0f}, {-4.0f, kPlayAreaDepth}, Color::Hex(0x7f8450), Color::Hex(0x9d988e)));
+  floor.Append(LampMasts(look.lamps));
+  AddPart(place, "QuarryFloor", std::move(floor), kit.painted);
+  AddPart(place, "QuarryWalls", QuarryWalls(s, Color::Hex(0xa09a8e)), kit.painted);
+  AddSkyline(place, kit, s, Color::Hex(0x8b9278), Color::Hex(0x7f8a98));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildDesert(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("desert");
+  const Kit kit;
+  Scatter s(17);
+  Lighting(place, look, {0.3f, -0.8f, 0.5f}, Color::Hex(0x6aa0d8), Color::Hex(0xeadfc8), Color::Hex(0xa58c6a),
+           620.0f);
+  AddGround(place, kit, Color::Hex(0xc9ab7e), Color::Hex(0xbf9f72), 9);
+  MeshData scrub = Cacti(s, 60, {-60.0f, 60.0f}, {-6.0f, 120.0f});
+  scrub.Append(Tufts(s, 250, {-30.0f, 30.0f}, {-4.0f, 60.0f}, Color::Hex(0x9a9460), Color::Hex(0xb39a7a)));
+  scrub.Append(Boulders(s, 30, {-40.0f, 40.0f}, {-4.0f, 90.0f}, Color::Hex(0xa8805e), 0.9f));
+  scrub.Append(Strip({2.4f, 60.0f}, {0, 0, 30.0f}, Color::Hex(0xb89a70), 0.012f));
+  scrub.Append(LampMasts(look.lamps));
+  AddPart(place, "Scrub", std::move(scrub), kit.painted);
+  AddPart(place, "Mesas", Mesas(s, 16, 200.0f, 300.0f), kit.painted);
+  AddSkyline(place, kit, s, Color::Hex(0xb8966c), Color::Hex(0xa58e86));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildSnowfield(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("snowfield");
+  const Kit kit;
+  Scatter s(19);
+  Lighting(place, look, {-0.3f, -0.55f, 0.75f}, Color::Hex(0x7aa6d6), Color::Hex(0xe3ebf0),
+           Color::Hex(0xb9bfc4), 420.0f);
+  AddGround(place, kit, Color::Hex(0xdfe4e8), Color::Hex(0xcfd6dc), 11);
+  MeshData camp = Boulders(s, 40, {-30.0f, 30.0f}, {-2.0f, 80.0f}, Color::Hex(0x8d9399), 0.8f);
+  camp.Append(Fence({-10.0f, 0, 3.0f}, {-10.0f, 0, 40.0f}, 3.0f));
+  camp.Append(Fence({10.0f, 0, 3.0f}, {10.0f, 0, 40.0f}, 3.0f));
+  camp.Append(LampMasts(look.lamps));
+  AddPart(place, "Camp", std::move(camp), kit.painted);
+  MeshData pines = SnowPines(s, 120, {-120.0f, 120.0f}, {10.0f, 180.0f});
+  AddPart(place, "Trees", std::move(pines), kit.foliage);
+  AddSkyline(place, kit, s, Color::Hex(0xc9d2da), Color::Hex(0xaab7c6));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildForest(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("forest");
+  const Kit kit;
+  Scatter s(23);
+  Lighting(place, look, {0.45f, -0.7f, 0.55f}, Color::Hex(0x6597cf), Color::Hex(0xcfdccf),
+           Color::Hex(0x74785e), 300.0f);
+  AddGround(place, kit, Color::Hex(0x7d8c5a), Color::Hex(0x8a8656), 13);
+  MeshData clearing =
+      Tufts(s, 1000, {-25.0f, 25.0f}, {-4.0f, 60.0f}, Color::Hex(0x657a40), Color::Hex(0x8f8a7c));
+  clearing.Append(Boulders(s, 25, {-25.0f, 25.0f}, {-2.0f, 60.0f}, Color::Hex(0x8a8a80), 0.6f));
+  clearing.Append(Strip({3.0f, 70.0f}, {2.0f, 0, 35.0f}, Color::Hex(0x8f7c5e), 0.012f));
+  clearing.Append(LampMasts(look.lamps));
+  AddPart(place, "Clearing", std::move(clearing), kit.painted);
+  MeshData trees = Trees(s, 220, {-90.0f, 90.0f}, {-10.0f, 150.0f}, 0.5f);
+  AddPart(place, "Trees", std::move(trees), kit.foliage);
+  AddSkyline(place, kit, s, Color::Hex(0x6f8060), Color::Hex(0x74849a));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildWarehouse(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("warehouse");
+  const Kit kit;
+  Scatter s(29);
+  Lighting(place, look, {0.2f, -0.9f, 0.3f}, Color::Hex(0x6b7f95), Color::Hex(0xb9c0c4), Color::Hex(0x77787a),
+           300.0f);
+  AddGround(place, kit, Color::Hex(0x838480), Color::Hex(0x7a7b77), 17);
+  MeshData hall = Hall(s);
+  hall.Append(LampMasts(look.lamps));
+  AddPart(place, "Hall", std::move(hall), kit.painted);
+  AddSkyline(place, kit, s, Color::Hex(0x7f8f68), Color::Hex(0x74849a));
+  AddMarks(place);
+  return place;
+}
+
+Object& BuildDocks(Object& parent, const LightingLook& look) {
+  Object& place = parent.CreateChild("dockyard");
+  const Kit kit;
+  Scatter s(31);
+  Lighting(place, look, {-0.5f, -0.6f, 0.6f}, Color::Hex(0x5f92cc), Color::Hex(0xd5e0e6),
+           Color::Hex(0x6f7c82), 640.0f);
+  AddGround(place, kit, Color::Hex(0x8c8d88), Color::Hex(0x7f807b), 19);
+  MeshData dock = Dockyard(s);
+  dock.Append(LampMasts(look.lamps));
+  AddPart(place, "Dock", std::move(dock), kit.painted);
+  AddSkyline(place, kit, s, Color::Hex(0x7b8a80), Color::Hex(0x7b8797));
+  AddMarks(place);
+  return place;
+}
+
 }  // namespace
 
-Object& BuildRange(Object& parent) {
+Object& BuildRange(Object& parent, std::string_view lighting) {
   Object& place = parent.CreateChild("range");
   const Kit kit;
   Scatter s(7);
-  Lighting(place, {0.35f, -0.62f, 0.7f}, Color::Hex(0x5b97dc), Color::Hex(0xd3e3ec), Color::Hex(0x8d8a78),
-           560.0f);
+  const LightingLook& look = FindLighting(lighting);
+  Lighting(place, look, {0.35f, -0.62f, 0.7f}, Color::Hex(0x5b97dc), Color::Hex(0xd3e3ec),
+           Color::Hex(0x8d8a78), 560.0f);
   AddGround(place, kit, Color::Hex(0x8e9a6a), Color::Hex(0x9c9b6f), 3);
   MeshData detail = FiringLine(s);
   detail.Append(Lanes());
   detail.Append(Tufts(s, 900, {-30.0f, 30.0f}, {-4.0f, kPlayAreaDepth - 8.0f}, Color::Hex(0x6f8048),
                       Color::Hex(0x9a948a)));
+  detail.Append(LampMasts(look.lamps));
   AddPart(place, "FiringLine", std::move(detail), kit.painted);
   AddPart(place, "Berms", Berms(s), kit.painted);
   MeshData trees = Trees(s, 90, {-120.0f, 120.0f}, {kPlayAreaDepth + 6.0f, 170.0f}, 0.65f);
@@ -466,12 +788,13 @@ Object& BuildRange(Object& parent) {
   return place;
 }
 
-Object& BuildFarm(Object& parent) {
+Object& BuildFarm(Object& parent, std::string_view lighting) {
   Object& place = parent.CreateChild("farm");
   const Kit kit;
   Scatter s(11);
-  Lighting(place, {-0.4f, -0.58f, 0.7f}, Color::Hex(0x6aa3de), Color::Hex(0xe6e2d2), Color::Hex(0x948c74),
-           520.0f);
+  const LightingLook& look = FindLighting(lighting);
+  Lighting(place, look, {-0.4f, -0.58f, 0.7f}, Color::Hex(0x6aa3de), Color::Hex(0xe6e2d2),
+           Color::Hex(0x948c74), 520.0f);
   AddGround(place, kit, Color::Hex(0x94a25e), Color::Hex(0xa4a866), 5);
   MeshData yard = Strip({5.0f, 160.0f}, {-10.0f, 0, 60.0f}, Color::Hex(0xa8916c));  // the track to the barn
   yard.Append(Fence({-13.0f, 0, 2.0f}, {-13.0f, 0, 62.0f}, 2.5f));
@@ -483,6 +806,7 @@ Object& BuildFarm(Object& parent) {
   yard.Append(HayBale({-7.5f, 0, 31.0f}, 35.0f));
   yard.Append(CrateTable({-3.5f, 0, kTargetsNear + 1.5f}));
   yard.Append(Tufts(s, 1000, {-30.0f, 30.0f}, {-4.0f, 70.0f}, Color::Hex(0x7b8d47), Color::Hex(0xa0978a)));
+  yard.Append(LampMasts(look.lamps));
   AddPart(place, "Yard", std::move(yard), kit.painted);
   MeshData buildings = Barn({-26.0f, 0, 72.0f});
   buildings.Append(Silo({-12.0f, 0, 86.0f}));
@@ -498,9 +822,50 @@ Object& BuildFarm(Object& parent) {
   return place;
 }
 
+namespace {
+
+// Every layout by its name; the range and the farm keep their own entry points.
+struct Layout {
+  std::string_view name;
+  Object& (*build)(Object& parent, const LightingLook& look);
+};
+constexpr Layout kLayouts[] = {
+    {"range", [](Object& p, const LightingLook& l) -> Object& { return BuildRange(p, l.name); }},
+    {"farm", [](Object& p, const LightingLook& l) -> Object& { return BuildFarm(p, l.name); }},
+    {"quarry", BuildQuarry},
+    {"desert", BuildDesert},
+    {"snowfield", BuildSnowfield},
+    {"forest", BuildForest},
+    {"warehouse", BuildWarehouse},
+    {"dockyard", BuildDocks},
+};
+
+constexpr auto kLayoutNames = [] {
+  std::array<std::string_view, std::size(kLayouts)> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kLayouts[i].name;
+  return names;
+}();
+constexpr auto kLightingNames = [] {
+  std::array<std::string_view, std::size(kLightings)> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = kLightings[i].name;
+  return names;
+}();
+
+}  // namespace
+
+std::span<const std::string_view> PlaceLayouts() { return kLayoutNames; }
+std::span<const std::string_view> PlaceLightings() { return kLightingNames; }
+
 Object& BuildPlace(Object& parent, std::string_view name) {
-  if (name == "farm") return BuildFarm(parent);
-  if (name != "range") engine::LogError("no place called '{}'; the places are \"range\" and \"farm\"", name);
+  const size_t cut = name.find('_');
+  const std::string_view layout = name.substr(0, cut);
+  const std::string_view lighting = cut == std::string_view::npos ? "day" : name.substr(cut + 1);
+  for (const Layout& l : kLayouts)
+    if (l.name == layout) return l.build(parent, FindLighting(lighting));
+  engine::LogError(
+      "no place called '{}'; a place is a layout (range, farm, quarry, desert, snowfield, forest, "
+      "warehouse, dockyard) with an optional lighting after an underscore (\"quarry_dusk\")",
+      name);
   return BuildRange(parent);
 }
 

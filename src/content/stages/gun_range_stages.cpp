@@ -1,4 +1,5 @@
-// One range stage per gun and variant: three pins near, a gong behind them, and no clock to beat.
+// One range stage per gun and variant: three pins near, a gong behind them, and no clock to beat. They are
+// named "range" + the variant, keys no campaign holds, so they are only reached by name.
 #include "content/stages/gun_range_stages.h"
 
 #include "content/prefabs/target_prefabs.h"
@@ -25,15 +26,15 @@ constexpr float kLengthSeconds = 15.0f;
 // clang-format off
 // The usp's plain variant plays its own stages; the colt has no play table to fire with.
 constexpr GunRangeStage kStages[] = {
-    {"usp",    "j1", 0, 1}, {"usp",    "j2", 0, 2},
-    {"m590",   "j1", 1, 0}, {"m590",   "j2", 1, 1}, {"m590",   "j3", 1, 2},
-    {"micro",  "j1", 2, 0}, {"micro",  "j2", 2, 1}, {"micro",  "j3", 2, 2},
-    {"hunter", "j1", 3, 0}, {"hunter", "j2", 3, 1}, {"hunter", "j3", 3, 2},
-    {"glock",  "j1", 4, 0}, {"glock",  "j2", 4, 1}, {"glock",  "j3", 4, 2},
-    {"m4",     "j1", 5, 0}, {"m4",     "j2", 5, 1}, {"m4",     "j3", 5, 2},
-    {"cx9",    "j1", 6, 0}, {"cx9",    "j2", 6, 1}, {"cx9",    "j3", 6, 2},
-    {"m14",    "j1", 7, 0}, {"m14",    "j2", 7, 1}, {"m14",    "j3", 7, 2},
-    {"mp5",    "j1", 8, 0}, {"mp5",    "j2", 8, 1}, {"mp5",    "j3", 8, 2},
+    {"usp",    "range1", 0, 1}, {"usp",    "range2", 0, 2},
+    {"m590",   "range0", 1, 0}, {"m590",   "range1", 1, 1}, {"m590",   "range2", 1, 2},
+    {"micro",  "range0", 2, 0}, {"micro",  "range1", 2, 1}, {"micro",  "range2", 2, 2},
+    {"hunter", "range0", 3, 0}, {"hunter", "range1", 3, 1}, {"hunter", "range2", 3, 2},
+    {"glock",  "range0", 4, 0}, {"glock",  "range1", 4, 1}, {"glock",  "range2", 4, 2},
+    {"m4",     "range0", 5, 0}, {"m4",     "range1", 5, 1}, {"m4",     "range2", 5, 2},
+    {"cx9",    "range0", 6, 0}, {"cx9",    "range1", 6, 1}, {"cx9",    "range2", 6, 2},
+    {"m14",    "range0", 7, 0}, {"m14",    "range1", 7, 1}, {"m14",    "range2", 7, 2},
+    {"mp5",    "range0", 8, 0}, {"mp5",    "range1", 8, 1}, {"mp5",    "range2", 8, 2},
 };
 // clang-format on
 

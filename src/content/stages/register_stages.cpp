@@ -3,6 +3,7 @@
 #include "content/prefabs/register_prefabs.h"
 #include "content/stages/arena_stages.h"
 #include "content/stages/bonus_stages.h"
+#include "content/stages/campaign/campaign_stages.h"
 #include "content/stages/challenge_stages.h"
 #include "content/stages/endurance_stages.h"
 #include "content/stages/enemy_stages.h"
@@ -29,6 +30,7 @@ void RegisterStages() {
   RegisterBonusStages();
   RegisterChallengeStages();
   RegisterPipStages();
+  campaign::RegisterCampaignStages();  // last: its rows fill every stage name the others leave
 }
 
 }  // namespace content::stages

@@ -16,23 +16,28 @@ namespace {
 
 class PlacesTest : public engine::testing::EngineTest {};
 
+constexpr float kOverhead = 6.0f;  // metres: beams this high leave the view to the targets open
+
 TEST_F(PlacesTest, EachPlaceHasItsMarksLayersAndLight) {
-  for (const char* name : {"range", "farm"}) {
+  for (std::string_view name : PlaceLayouts()) {
     engine::RenderSettings::Current() = engine::RenderSettings{};
     Object& stage = Object::Create("stage");
     Object& place = BuildPlace(stage, name);
     EXPECT_EQ(place.Name(), name);
     for (const char* part :
-         {"Ground", "Trees", "Skyline", "Sun", "PlayerSpot", "Targets_Near", "Targets_Mid", "Targets_Far"})
+         {"Ground", "Skyline", "Sun", "PlayerSpot", "Targets_Near", "Targets_Mid", "Targets_Far"})
       EXPECT_NE(place.FindChild(part), nullptr) << name << " " << part;
+    if (name == "range" || name == "farm") {
+      EXPECT_NE(place.FindChild("Trees"), nullptr) << name;
+    }
     EXPECT_NE(place.FindChild("Ground")->GetComponent<engine::BoxCollider>(), nullptr) << name;
     EXPECT_NEAR(place.FindChild("Targets_Far")->GetTransform().Position().z, kTargetsFar, 1e-4f);
     // The skyline reaches hundreds of metres out; the haze is the place's own.
     EXPECT_GT(WorldBounds(*place.FindChild("Skyline")).max.z, 400.0f) << name;
-    EXPECT_GT(engine::RenderSettings::Current().hazeEnd, 400.0f) << name;
+    EXPECT_GT(engine::RenderSettings::Current().hazeEnd, 250.0f) << name;
 
     // Nothing stands in the corridor from the firing spot to the farthest target area: no vertex of the
-    // place rises above the grass there.
+    // place rises above the grass there, short of a hall's roof beams overhead.
     std::vector<engine::MeshRenderer*> renderers;
     place.GetComponentsInChildren(renderers);
     int blocking = 0;
@@ -40,7 +45,7 @@ TEST_F(PlacesTest, EachPlaceHasItsMarksLayersAndLight) {
       const engine::Mat4 toWorld = r->GetTransform().LocalToWorld();
       for (const Vec3& v : r->mesh->Data().positions) {
         const Vec3 w = Vec3(toWorld * engine::Vec4(v, 1.0f));
-        blocking += std::abs(w.x) < 1.2f && w.z > 2.5f && w.z < kTargetsFar && w.y > 0.35f;
+        blocking += std::abs(w.x) < 1.2f && w.z > 2.5f && w.z < kTargetsFar && w.y > 0.35f && w.y < kOverhead;
       }
     }
     EXPECT_EQ(blocking, 0) << name;
@@ -53,7 +58,9 @@ TEST_F(PlacesTest, EachPlaceHasItsMarksLayersAndLight) {
 TEST_F(PlacesTest, AnUnknownNameSaysWhichPlacesThereAreAndBuildsTheRange) {
   Object& stage = Object::Create("stage");
   EXPECT_EQ(BuildPlace(stage, "moon").Name(), "range");
-  EXPECT_TRUE(LoggedErrorContaining("\"range\" and \"farm\""));
+  EXPECT_TRUE(LoggedErrorContaining("range, farm, quarry"));
+  EXPECT_EQ(BuildPlace(stage, "farm_noon").Name(), "farm");
+  EXPECT_TRUE(LoggedErrorContaining("day, dusk, overcast and night"));
 }
 
 class PlacesSheet : public ModelSheetTest {
@@ -94,6 +101,12 @@ class PlacesSheet : public ModelSheetTest {
 
 TEST_F(PlacesSheet, Range) { Views("range"); }
 TEST_F(PlacesSheet, Farm) { Views("farm"); }
+TEST_F(PlacesSheet, QuarryAtDusk) { Views("quarry_dusk"); }
+TEST_F(PlacesSheet, DesertOvercast) { Views("desert_overcast"); }
+TEST_F(PlacesSheet, Snowfield) { Views("snowfield"); }
+TEST_F(PlacesSheet, ForestAtNight) { Views("forest_night"); }
+TEST_F(PlacesSheet, WarehouseAtNight) { Views("warehouse_night"); }
+TEST_F(PlacesSheet, Dockyard) { Views("dockyard"); }
 
 }  // namespace
 }  // namespace content::models::testing

@@ -1,0 +1,69 @@
+#include "content/stages/campaign/campaign_stages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "content/stages/campaign/robot_waves.h"
+#include "content/stages/stage_kit.h"
+#include "engine/scene/scene.h"
+#include "game/core/global_var.h"
+#include "game/data/gun_keys.h"
+#include "game/stage/scene_manager.h"
+
+namespace content::stages::campaign {
+namespace {
+
+constexpr std::string_view kOutOfTime = "Out of time";
+constexpr std::string_view kInnocentHit = "Never shoot a blue target";
+constexpr std::string_view kReachedYou = "They reached you";
+
+std::string_view FailText(const CampaignRow& row, const Layout& layout) {
+  if (layout.robots) return kReachedYou;
+  if (HasInnocents(row.setUp)) return kInnocentHit;
+  return row.timeToFail > 0.0f ? kOutOfTime : std::string_view("Stage failed");
+}
+
+// The gun a stage is played with: the one its name gives ("sc_" + gun key + "_" + stage key), else (a
+// challenge or a mode's scene) the gun the player has chosen.
+int GunOf(std::string_view scene) {
+  constexpr std::string_view kPrefix = "sc_";
+  if (scene.starts_with(kPrefix)) {
+    const std::string_view rest = scene.substr(kPrefix.size());
+    const int gun = game::GunNumberOf(rest.substr(0, rest.find('_')));
+    if (gun >= 0) return gun;
+  }
+  return std::clamp(game::globalVar.gunNum, 0, game::kGunCount - 1);
+}
+
+}  // namespace
+
+const CampaignRow* FindCampaignRow(std::string_view scene) {
+  const auto rows = CampaignRows();
+  const auto it = std::lower_bound(rows.begin(), rows.end(), scene,
+                                   [](const CampaignRow& r, std::string_view s) { return r.scene < s; });
+  return it != rows.end() && it->scene == scene ? &*it : nullptr;
+}
+
+void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
+  const Layout layout = LayOut(row.setUp, row.values);
+  StageScene stage = BuildStageScene(scene, {.place = row.place,
+                                             .lengthSeconds = row.lengthSeconds,
+                                             .scoreStar1 = row.scoreStar1,
+                                             .scoreStar3 = row.scoreStar3,
+                                             .timeToFail = row.timeToFail,
+                                             .failText = FailText(row, layout),
+                                             .quotas = layout.quotas,
+                                             .gunNum = GunOf(row.scene)});
+  for (const Placement& p : layout.placements) PlaceTarget(p);
+  if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
+}
+
+void RegisterCampaignStages() {
+  for (const CampaignRow& row : CampaignRows()) {
+    const std::string name(row.scene);
+    if (engine::Scenes::IsRegistered(name)) continue;
+    engine::Scenes::Register(name, [&row](engine::Scene& scene) { BuildCampaignStage(scene, row); });
+  }
+}
+
+}  // namespace content::stages::campaign

@@ -1,0 +1,232 @@
+#include "content/stages/campaign/robot_waves.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
+#include "content/screens/loot_screen.h"
+#include "content/screens/theme.h"
+#include "content/screens/widgets.h"
+#include "content/sounds/register_sounds.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/object.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_rect.h"
+#include "game/economy/loot_chests.h"
+#include "game/enemies/timed_waves.h"
+#include "game/enemies/waves.h"
+#include "game/stage/fail_cinematic.h"
+#include "game/stage/kill_cam.h"
+#include "game/stage/scene_manager.h"
+#include "game/stage/trigger_zones.h"
+
+namespace content::stages::campaign {
+namespace {
+
+using engine::Object;
+using engine::Vec3;
+using T = game::DummyType;
+namespace w = widgets;
+namespace c = theme::colour;
+
+constexpr std::string_view kChestPrefab = "Props/loot_chest";
+constexpr float kGround = -kEyeHeight;
+constexpr Vec3 kGoal{0.0f, kGround, 1.0f};
+constexpr Vec3 kGoalZone{0.0f, kGround + 1.0f, 3.0f};
+constexpr Vec3 kGoalZoneSize{18.0f, 2.0f, 1.5f};
+constexpr float kWarningFrom = 4.0f;  // the warning lights from this far ahead of the goal zone
+constexpr int kWalkwayLayer = 9;
+constexpr float kWalkwayWidth = 18.0f;
+constexpr float kChestZ = -5.0f;
+constexpr int kSpawnWindowPerRobot = 3;  // seconds of a wave's spawn window per robot in it
+constexpr int kMaxPerWave = 6;
+
+// The robots of each tier, in four gaits (slow, walking, jogging, running), and the heavy that leads a boss
+// stage's last wave. A row's gait follows from its values, so neighbouring robot stages walk differently.
+constexpr int kGaits = 4;
+constexpr T kTroops[4][kGaits] = {
+    {T::SLOW_1, T::WALK_1, T::JOG_1, T::RUN_1},
+    {T::SLOW_15, T::WALK_15, T::JOG_15, T::RUN_15},
+    {T::SLOW_30, T::WALK_30, T::JOG_30, T::RUN_30},
+    {T::SLOW_50, T::WALK_50, T::JOG_50, T::ZOMBIE_WALK_120},
+};
+constexpr std::array<T, 4> kHeavies = {T::SLOW_30, T::SLOW_80, T::GIANT_350, T::ZOMBIE_GIANT_800};
+
+std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
+  return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
+}
+
+struct Banner {
+  engine::Handle<Object> panel, warning;
+  engine::Handle<engine::Text> title, subtitle, count;
+};
+
+Banner BuildBanner(Object& gui) {
+  Object& frame = gui.CreateChild("WaveBanner");
+  theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
+  w::PanelWidget panel = w::MakePanel(frame, "waveText", {560.0f, 200.0f}, {{0.5f, 0.72f}, {0.0f, 0.0f}});
+  Banner b;
+  b.panel = &panel.root;
+  b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {520.0f, 80.0f},
+                          {{0.5f, 1.0f}, {0.0f, 14.0f}}, engine::TextAnchor::MiddleCenter, true);
+  b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText, {520.0f, 50.0f},
+                             {{0.5f, 0.5f}, {0.0f, 10.0f}});
+  b.count = &w::MakeLabel(panel.root, "txt_enemy_count", "", theme::font::kHeading, c::kDanger,
+                          {520.0f, 60.0f}, {{0.5f, 0.0f}, {0.0f, 16.0f}});
+  engine::Image& warning = w::MakeIcon(frame, "image_warning_indicator", Icon::Crosshair, 120.0f, c::kDanger,
+                                       {{0.5f, 0.5f}, {0.0f, -220.0f}});
+  b.warning = &warning.GetObject();
+  return b;
+}
+
+void BuildWalkway(engine::Scene& scene, float depth) {
+  Object& floor = scene.CreateObject("Walkway");
+  floor.SetLayer(kWalkwayLayer);
+  floor.GetTransform().SetPosition({0.0f, kGround - 0.1f, depth * 0.5f});
+  floor.AddComponent<engine::BoxCollider>().size = {kWalkwayWidth, 0.2f, depth + 4.0f};
+  auto& surface = scene.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
+  surface.settings.layerMask = engine::LayerBit(kWalkwayLayer);
+}
+
+template <class Zone>
+Zone& AddZone(Object& parent, const char* name, Vec3 centre, Vec3 size) {
+  Object& o = parent.CreateChild(name);
+  o.GetTransform().SetPosition(centre);
+  auto& box = o.AddComponent<engine::BoxCollider>();
+  box.size = size;
+  box.isTrigger = true;
+  return o.AddComponent<Zone>();
+}
+
+std::vector<engine::Handle<game::DummySpawner>> BuildSpawners(engine::Scene& scene,
+                                                              game::AbstractTargetManager& manager,
+                                                              const SetUpValues& v) {
+  Object& goal = scene.CreateObject("agentTarget");
+  goal.GetTransform().SetPosition(kGoal);
+  std::vector<engine::Handle<game::DummySpawner>> out;
+  const float half = std::min(v.width, kWalkwayWidth - 4.0f) * 0.5f;
+  const Vec3 points[] = {
+      {-half, kGround, v.distance}, {0.0f, kGround, v.distance + 2.0f}, {half, kGround, v.distance}};
+  for (size_t i = 0; i < std::size(points); ++i) {
+    Object& o = scene.CreateObject("DummySpawner" + std::to_string(i));
+    o.GetTransform().SetPosition(points[i]);
+    o.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
+    auto& spawner = o.AddComponent<game::DummySpawner>();
+    spawner.targetManager = &manager;
+    spawner.agentTarget = &goal;
+    out.push_back(&spawner);
+  }
+  return out;
+}
+
+void BuildEnding(engine::Scene& scene, Object& gui) {
+  Object& cam = scene.CreateObject("deathCam");
+  cam.SetLabel("deathCam");
+  auto& camSource = cam.AddComponent<engine::AudioSource>();
+  auto& deathCam = cam.AddComponent<game::DeathCam>();
+  deathCam.audioSrc = &camSource;
+  deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
+  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+
+  Object& boom = scene.CreateObject("BossLoseExplosion");
+  boom.SetLabel("BossLoseExplosion");
+  boom.GetTransform().SetPosition(kGoalZone);
+  boom.AddComponent<engine::AudioSource>();
+  auto& cinematic = boom.AddComponent<game::BossLoseExplosion>();
+  cinematic.explosionEffect = std::string(prefabs::kExplosion);
+  cinematic.explosionSounds = {prefabs::StageSound("sfx_explosion1")};
+
+  game::MenuLoot& screen = BuildLootScreen(gui);
+  Object* chest =
+      engine::Spawn(kChestPrefab, {0.0f, kGround, kChestZ}, engine::QuatFromEuler({0.0f, 180.0f, 0.0f}));
+  if (!chest) return;
+  auto* box = chest->GetComponent<game::LootBox>();
+  box->openOrdering = 0;
+  box->Object_MenuLoot = &screen.GetObject();
+}
+
+// Fills a wave manager's tables; the heavy leads the last wave of a boss stage.
+template <class Manager>
+void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
+  const std::vector<int> waves = RobotsPerWave(v);
+  const size_t tier = size_t(std::clamp(v.tier, 0, 3));
+  manager.numberOfWaves = int(waves.size());
+  for (size_t i = 0; i < waves.size(); ++i) {
+    const bool last = i + 1 == waves.size();
+    const bool heavy = setUp == SetUpKind::RobotBoss && last;
+    manager.dummiesPerWave.push_back(waves[i]);
+    manager.waveSpawnTimingWindows.push_back(std::max(1, waves[i] * kSpawnWindowPerRobot));
+    const size_t gait = size_t(v.count + v.extra + int(i)) % kGaits;
+    manager.waveDummyTypes.push_back(heavy ? kHeavies[tier] : kTroops[tier][gait]);
+    if constexpr (requires { manager.waveTitles; })
+      manager.waveTitles.emplace_back(heavy ? "THE HEAVY" : "WAVE " + std::to_string(i + 1));
+    manager.waveSubtitles.emplace_back(heavy  ? "Keep shooting until it drops"
+                                       : last ? "The last of them"
+                                              : "Hold the line");
+  }
+  manager.waveStartSound = Clip("sfx_ui_rumble_war");
+  manager.waveEndSound = Clip("sfx_ui_star1");
+}
+
+}  // namespace
+
+std::vector<int> RobotsPerWave(const SetUpValues& v) {
+  const int total = std::max(1, v.count);
+  const int waves = std::clamp(std::max(v.extra, (total + kMaxPerWave - 1) / kMaxPerWave), 1, total);
+  std::vector<int> out(size_t(waves), total / waves);
+  for (int i = 0; i < total % waves; ++i) ++out[size_t(waves - 1 - i)];
+  return out;
+}
+
+void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, const SetUpValues& values) {
+  Object& gui = *stage.controller.gui.Get();
+  BuildWalkway(scene, values.distance + 6.0f);
+  const Banner banner = BuildBanner(gui);
+  Object& managerObject =
+      scene.CreateObject(setUp == SetUpKind::Survival ? "WaveSceneManager" : "DummyBossManager");
+  managerObject.AddComponent<engine::AudioSource>();
+  game::AbstractTargetManager* manager = nullptr;
+  if (setUp == SetUpKind::Survival) {
+    stage.controller.useWaves = true;
+    auto& waves = managerObject.AddComponent<game::WaveSceneManager>();
+    waves.txt_enemy_count = banner.count;
+    waves.currentWave = -1;
+    FillWaves(waves, setUp, values);
+    waves.waveWinSound = Clip("sfx_ui_star3");
+    waves.waveText = banner.panel;
+    waves.txt_title = banner.title;
+    waves.txt_subtitle = banner.subtitle;
+    waves.image_warning_indicator = banner.warning;
+    manager = &waves;
+  } else {
+    stage.controller.isBoss = true;
+    auto& boss = managerObject.AddComponent<game::DummyBossManager>();
+    banner.count->GetObject().SetActive(false);
+    FillWaves(boss, setUp, values);
+    boss.waveText = banner.panel;
+    boss.txt_title = banner.title;
+    boss.txt_subtitle = banner.subtitle;
+    boss.image_warning_indicator = banner.warning;
+    manager = &boss;
+  }
+  if (auto* m = dynamic_cast<game::DummyBossManager*>(manager))
+    m->dummySpawners = BuildSpawners(scene, *m, values);
+  if (auto* m = dynamic_cast<game::WaveSceneManager*>(manager))
+    m->dummySpawners = BuildSpawners(scene, *m, values);
+  AddZone<game::enterTrigger>(scene.CreateObject("Zones"), "goal", kGoalZone, kGoalZoneSize);
+  const float warnDepth = std::max(2.0f, values.distance * 0.5f - kWarningFrom);
+  AddZone<game::enterWarningIndicatorTrigger>(managerObject, "warning",
+                                              {0.0f, kGround + 1.0f, kGoalZone.z + 1.0f + warnDepth * 0.5f},
+                                              {kWalkwayWidth, 2.0f, warnDepth});
+  BuildEnding(scene, gui);
+}
+
+}  // namespace content::stages::campaign
