@@ -27,7 +27,7 @@ using engine::Tween;
 constexpr float kShakeSeconds = 0.25f, kShakeStrength = 0.5f, kShakeRandomness = 0.25f;
 constexpr int kShakeVibrato = 10;
 constexpr float kFovPunch = 2.0f, kFovBackSeconds = 1.75f;
-constexpr int kSecondStage = 1;  // a gun is owned once its second stage is open
+constexpr int kSecondStage = 1;     // a gun is owned once its second stage is open
 constexpr size_t kGauntletGun = 3;  // the hunter's stage order holds the gauntlet
 constexpr std::string_view kGauntletStage = "gauntlet_alpha";
 

@@ -188,19 +188,23 @@ std::string Spelled(int n) {
   return n < int(std::size(kWords)) ? kWords[n] : std::to_string(n);
 }
 
+class CampaignStageTest : public stages::testing::StageTest {};
+
 // Briefings written for stages built by hand, which hold these names before the rows do.
 const std::set<std::string_view> kHandBriefed = {
     "sc_usp_j15", "sc_usp_j21",     "sc_usp_j14",   "sc_usp_j16",    "sc_usp_j10",
     "sc_usp_j20", "sc_usp_j22",     "sc_usp_s33",   "sc_usp_s34",    "sc_usp_s50",
     "sc_usp_s51", "sc_usp_sBOSS12", "sc_usp_WAVES", "sc_usp_jBOSS17"};
 
-TEST(CampaignRows, EachBriefingTellsItsRowsCountDistanceAndClock) {
+TEST_F(CampaignStageTest, EachBriefingTellsItsRowsCountDistanceAndClock) {
   const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
   std::ifstream in(assets / "Locale" / "locale_en.json");
   ASSERT_TRUE(in);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  int briefed = 0;  // rows whose own stage holds the name; the others are briefed by their stage
   for (const CampaignRow& row : CampaignRows()) {
-    if (kHandBriefed.contains(row.scene)) continue;
+    if (kHandBriefed.contains(row.scene) || !IsCampaignStage(row.scene)) continue;
+    ++briefed;
     std::string briefing = BriefingOf(text, row.scene);
     std::transform(briefing.begin(), briefing.end(), briefing.begin(),
                    [](unsigned char c) { return std::tolower(c); });
@@ -215,6 +219,7 @@ TEST(CampaignRows, EachBriefingTellsItsRowsCountDistanceAndClock) {
       EXPECT_NE(briefing.find(clock), std::string::npos) << row.scene << " fails after " << clock;
     }
   }
+  EXPECT_GT(briefed, 400);
 }
 
 // A gun's rows in its campaign order.
@@ -275,8 +280,6 @@ TEST(CampaignRows, RobotStagesSendTheEnemiesTheirRecordCounts) {
     }
 }
 
-class CampaignStageTest : public stages::testing::StageTest {};
-
 // One row of each set-up, built as the game loads it: no error, the quotas on the checker, and every target
 // the quotas count in front of the player's view when the stage starts.
 TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
@@ -284,7 +287,7 @@ TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
   for (const CampaignRow& r : CampaignRows())
     // The colt has no gun object yet to play with; its stages are checked as rows above.
     if (r.scene.find("_BONUS_") == std::string_view::npos && !r.scene.starts_with("sc_colt_") &&
-        !one.contains(r.setUp))
+        IsCampaignStage(r.scene) && !one.contains(r.setUp))
       one[r.setUp] = &r;
   ASSERT_EQ(int(one.size()), kSetUpCount);
   for (const auto& [setUp, row] : one) {

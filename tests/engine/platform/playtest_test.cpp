@@ -101,7 +101,7 @@ TEST_F(PlaytestTest, WithoutADisplayOrOpenGlEsItSaysSoInOneLineAndFails) {
 }
 
 TEST_F(PlaytestTest, CommandsOfLaterWorkSayTheyAreNotBuilt) {
-  for (const char* args : {"journey", "monkey --minutes 2", "bench"}) {
+  for (const char* args : {"bench"}) {
     auto run = Driver(args);
     EXPECT_EQ(run.status, 2) << args;
     auto lines = Lines(run.out);

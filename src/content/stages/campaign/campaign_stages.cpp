@@ -1,6 +1,7 @@
 #include "content/stages/campaign/campaign_stages.h"
 
 #include <algorithm>
+#include <set>
 #include <string>
 
 #include "content/stages/campaign/robot_waves.h"
@@ -58,12 +59,22 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
 
+namespace {
+std::set<std::string_view>& RegisteredRows() {
+  static std::set<std::string_view> names;
+  return names;
+}
+}  // namespace
+
 void RegisterCampaignStages() {
   for (const CampaignRow& row : CampaignRows()) {
     const std::string name(row.scene);
     if (engine::Scenes::IsRegistered(name)) continue;
     engine::Scenes::Register(name, [&row](engine::Scene& scene) { BuildCampaignStage(scene, row); });
+    RegisteredRows().insert(row.scene);
   }
 }
+
+bool IsCampaignStage(std::string_view scene) { return RegisteredRows().contains(scene); }
 
 }  // namespace content::stages::campaign

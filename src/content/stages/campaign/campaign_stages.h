@@ -32,5 +32,7 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row);
 
 // Registers every row whose scene name is not registered yet; call it after every other stage family.
 void RegisterCampaignStages();
+// Whether the row of this scene name built its stage (no other stage family holds the name).
+bool IsCampaignStage(std::string_view scene);
 
 }  // namespace content::stages::campaign
