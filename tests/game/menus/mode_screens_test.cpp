@@ -1,5 +1,7 @@
 // The mode screens: the arena's boss pages and play button, the mode chooser's pages, and the gauntlet
 // stand with its gun pictures, its camera and its board of gun levels.
+#include <functional>
+
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text.h"
@@ -83,12 +85,12 @@ TEST_F(ModeScreensTest, EachPageOfTheModeChooserShakesTheCameraAndShowsThatPageA
   Run(1);
   EXPECT_FALSE(Shown(chooser.Button_Back_Endurance));
 
-  void (MenuEnter::*buttons[])() = {&MenuEnter::Button_Enter_Primary, &MenuEnter::Button_Enter_Survival,
-                                    &MenuEnter::Button_Enter_Arena, &MenuEnter::Button_Enter_Challenge,
-                                    &MenuEnter::Button_Enter_Endurance};
+  const std::function<void(MenuEnter&)> buttons[] = {
+      &MenuEnter::Button_Enter_Primary, &MenuEnter::Button_Enter_Survival, &MenuEnter::Button_Enter_Arena,
+      &MenuEnter::Button_Enter_Challenge, &MenuEnter::Button_Enter_Endurance};
   for (size_t i = 0; i < std::size(buttons); ++i) {
     SCOPED_TRACE(i);
-    (chooser.*buttons[i])();
+    buttons[i](chooser);
     EXPECT_FLOAT_EQ(camera->fieldOfView, 62.0f);
     for (size_t j = 0; j < std::size(pages); ++j) EXPECT_EQ(Shown(*pages[j]), i == j);
     Run(120);  // the punch eases back
