@@ -76,6 +76,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Boot(const HeadlessOptions& options,
 
 HeadlessGame::~HeadlessGame() {
   engine_.reset();  // while the drawing context still exists
+  things_.reset();
   gl_.reset();
   if (!tempDir_.empty()) {
     std::error_code ec;
@@ -100,6 +101,13 @@ Picture HeadlessGame::LastFrame() {
   if (!gl_) return {};
   gl_->MakeCurrent();
   return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
+}
+
+engine::IdPicture HeadlessGame::ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale) {
+  if (!gl_) return {};
+  gl_->MakeCurrent();
+  if (!things_) things_ = std::make_unique<engine::ObjectIdPass>();
+  return things_->Draw(thingOf, scale);
 }
 
 }  // namespace playtest

@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/platform/services.h"
+#include "engine/render/object_id_pass.h"
 #include "engine/scene/engine.h"
 #include "picture.h"
 
@@ -40,6 +41,9 @@ class HeadlessGame {
   bool Capture(const std::filesystem::path& file);
   // What the last frame drew.
   Picture LastFrame();
+  // Which thing each pixel of the last frame shows, each renderer's id from `thingOf`, drawn at `scale`
+  // of the screen's size; empty when nothing is drawn.
+  engine::IdPicture ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale);
 
   engine::Engine& Engine() { return *engine_; }
   engine::ManualClock& Clock() { return *clock_; }
@@ -50,6 +54,7 @@ class HeadlessGame {
   HeadlessGame() = default;
 
   std::unique_ptr<engine::GlContext> gl_;
+  std::unique_ptr<engine::ObjectIdPass> things_;
   std::shared_ptr<engine::ManualClock> clock_;
   std::shared_ptr<engine::RecordingServices> services_;
   std::unique_ptr<engine::Engine> engine_;
