@@ -22,7 +22,9 @@ constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target mov
 constexpr float kJoltMinimum = 3.0f;     // ...and this many pixels...
 constexpr float kResize = 1.35f;         // ...or grows or shrinks by this factor (it falls, breaks, turns)
 constexpr double kRetrySeconds = 3.0;    // a target that showed a hit is left alone this long
-constexpr double kIgnoreSeconds = 12.0;  // one that showed no hit for long is left alone this long
+constexpr double kIgnoreSeconds = 12.0;
+constexpr double kMemorySeconds = 1.5;  // a thing out of sight this long is forgotten  // one that showed no
+                                        // hit for long is left alone this long
 // A shot kicks the view for this long: what a drag did is not judged meanwhile.
 constexpr double kKickSeconds = 0.45;
 // For this long after a shot the view may still swing from the kick: while what is in sight moves more
@@ -110,7 +112,7 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   }
   scanSince_ = -1.0;
 
-  const engine::Vec2 error = target->blob.center - crosshair;
+  const engine::Vec2 error = target->blob.AimPoint() - crosshair;
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
   const uint32_t underCrosshair = ThingAt(seen, crosshair);
   const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair, underCrosshair);
@@ -142,15 +144,20 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
 void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
   std::vector<Track> next;
   for (const Blob& b : blobs) {
-    if (!b.looksLikeTarget) continue;
     auto was =
         std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.blob.thing == b.thing; });
+    // Something once taken for a target stays one while it is in view, though its colours flicker.
+    if (!b.looksLikeTarget && was == tracks_.end()) continue;
     Track t;
     if (was != tracks_.end()) {
       t = *was;
     } else {
       t.id = nextTrackId_++;
       t.firstSeen = now;
+      // A thing that was out of sight (behind the gun, past the edge) only a moment ago is no new sight.
+      for (const Track& gone : lost_)
+        if (gone.blob.thing == b.thing)
+          t.firstSeen = gone.firstSeen, t.hitsSeen = gone.hitsSeen, t.restUntil = gone.restUntil;
     }
     // Once seen to be an innocent it stays one, also while the crosshair hides its heart.
     t.innocent = t.innocent || b.innocent || Spared(b.colour);
@@ -159,6 +166,10 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
     t.lastSeen = now;
     next.push_back(t);
   }
+  for (const Track& t : tracks_)
+    if (std::none_of(next.begin(), next.end(), [&](const Track& n) { return n.id == t.id; }))
+      lost_.push_back(t);
+  std::erase_if(lost_, [&](const Track& t) { return now - t.lastSeen > kMemorySeconds; });
   tracks_ = std::move(next);
 }
 
@@ -189,10 +200,13 @@ void AimPlayer::NoticeHits(double now) {
   // jolt is its move less the middle move of everything else in sight; alone in sight, only a change of
   // size (it falls, breaks or turns) tells.
   if (now - lastShot_ > kHitShowsWithin || glm::length(lastDrag_) > 0.0f) return;
-  std::vector<float> dx, dy;
+  // A sight zooming in or out resizes everything alike: a target's own change is against the others'.
+  std::vector<float> dx, dy, grew;
   for (const Track& t : tracks_)
-    if (t.id != targetId_ && t.before.pixels > 0)
+    if (t.id != targetId_ && t.before.pixels > 0) {
       dx.push_back(t.blob.center.x - t.before.center.x), dy.push_back(t.blob.center.y - t.before.center.y);
+      grew.push_back(float(t.blob.pixels) / float(t.before.pixels));
+    }
   auto middle = [](std::vector<float>& v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
@@ -202,7 +216,8 @@ void AimPlayer::NoticeHits(double now) {
   for (Track& t : tracks_) {
     if (t.id != targetId_ || t.before.pixels == 0) continue;
     const float jolt = glm::length(t.blob.center - t.before.center - viewMove);
-    const float area = float(t.blob.pixels), was = float(std::max(t.before.pixels, 1));
+    const float area = float(t.blob.pixels),
+                was = float(std::max(t.before.pixels, 1)) * (viewKnown ? middle(grew) : 1.0f);
     const bool resized = area > kResize * was || area * kResize < was;
     const bool jolted = viewKnown && jolt > std::max(kJoltMinimum, kJoltShare * t.before.Radius());
     if (jolted || resized) {

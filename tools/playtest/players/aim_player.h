@@ -67,6 +67,7 @@ class AimPlayer : public Player {
   Tapper cardFinger_;
   Tapper triggerFinger_;
   std::vector<Track> tracks_;
+  std::vector<Track> lost_;  // out of sight a moment ago, as they were last seen
   std::set<Colour> spared_;  // colours the briefing says to leave alone
   int nextTrackId_ = 1;
   int targetId_ = 0;

@@ -15,7 +15,7 @@ constexpr float kColouredChroma = 0.4f;
 constexpr float kWhiteSaturation = 0.25f;  // white is nearly colourless...
 constexpr float kWhiteValue = 0.62f;       // ...and bright, also in the dusk
 // A thing looks like a target when this share of its pixels is of strong colour, or this share white.
-constexpr float kColouredShare = 0.3f;
+constexpr float kColouredShare = 0.15f;
 constexpr float kWhiteShare = 0.35f;
 constexpr int kMinPixels = 5;             // fewer pixels are a speck
 constexpr float kMaxShare = 0.25f;        // of the screen: larger is the surroundings, not a target...

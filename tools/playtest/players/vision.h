@@ -37,6 +37,14 @@ struct Blob {
   bool looksLikeTarget = false;  // strong colour or white, and neither the surroundings nor a speck
   bool innocent = false;
 
+  // Where a person aims: the middle, or the chest of a tall thing (a man, a robot).
+  engine::Vec2 AimPoint() const {
+    const engine::Vec2 size = max - min;
+    if (size.y < kTall * size.x) return center;
+    return {center.x, min.y + kChestHeight * size.y};
+  }
+  static constexpr float kTall = 1.8f;         // height over width
+  static constexpr float kChestHeight = 0.7f;  // of the height, from the feet
   float Radius() const { return 0.5f * std::min(max.x - min.x, max.y - min.y); }
   bool Contains(engine::Vec2 p, float margin) const {
     return p.x >= min.x - margin && p.x <= max.x + margin && p.y >= min.y - margin && p.y <= max.y + margin;
