@@ -165,16 +165,7 @@ void BuildUspGun(Object& root) {
   gun.weight = kUspSwayWeight;
 
   auto& model = rig.FindChild("Rig/Holder/usp")->AddComponent<game::gun_usp>();
-  model.materials = {{"skin_USP", uspLook.skin_USP},
-                     {"skin_USP_Color", uspLook.skin_USP_Color},
-                     {"skin_USP_Color_Var2", uspLook.skin_USP_Color_Var2},
-                     {"skin_Trigger2", uspLook.skin_Trigger2},
-                     {"skin_Magazine2", uspLook.skin_Magazine2},
-                     {"skin_USP_Obsidian", uspLook.skin_USP_Obsidian},
-                     {"skin_Trigger_Gold", uspLook.skin_Trigger_Gold},
-                     {"skin_Magazine2_Gold", uspLook.skin_Magazine2_Gold},
-                     {"skin_Bullet", uspLook.skin_Bullet},
-                     {"skin_Bullet_Gold", uspLook.skin_Bullet_Gold}};
+  model.materials = models::UspModelLooks(uspLook);
   models::SetLevelColors(model);
   AddGloveSkins(*rig.FindChild("Rig/Hands"));
   root.SetLayerRecursive(kViewModelLayer);
