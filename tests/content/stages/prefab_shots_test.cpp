@@ -195,6 +195,18 @@ constexpr float kNear = 3.0f;         // small things are shot from nearer, insi
 // clang-format off
 const PrefabShot kRows[] = {
 
+  // The range's plain targets: each counts its own counter; the innocent ones count their penalty and no
+  // universal hit.
+  {.prefab = pf::kPin, .counter = &SM::targetHit_pin, .points = 100, .universal = 1},
+  {.prefab = pf::kInnocentPin, .counter = &SM::targetHit_innocentPin, .universal = 0},
+  {.prefab = pf::kMan, .counter = &SM::targetHit_man, .points = 100, .universal = 1, .thrown = true},
+  {.prefab = pf::kInnocentMan, .counter = &SM::targetHit_innocentMan, .universal = 0, .thrown = true},
+  {.prefab = pf::kGong, .counter = &SM::targetHit_gong, .points = 100, .universal = 1},
+  {.prefab = pf::kInnocentGong, .counter = &SM::targetHit_innocentGong, .universal = 0},
+  {.prefab = pf::kBottle, .counter = &SM::targetHit_bottle, .points = 100, .universal = 1, .onStand = true},
+  {.prefab = pf::kCan, .counter = &SM::targetHit_can, .points = 100, .universal = 1, .onStand = true,
+   .thrown = true},
+  {.prefab = pf::kDynamite, .counter = &SM::targetHit_dynamite, .universal = 1, .onStand = true},
   // A popper is knocked back over its hinge by the shot that fells it, and its drop counts.
   {.prefab = pf::kPopper, .counter = &SM::targetHit_popper, .universal = 1, .thrown = true,
    .knockdown = &SM::targetHit_man_knockdown, .knockdowns = 1},
@@ -331,15 +343,7 @@ class MovingPrefabShots : public PrefabShotTest {
       const engine::Vec2 move{std::clamp(error.x * kGain, -kMaxMove, kMaxMove),
                               std::clamp(error.y * kGain, -kMaxMove, kMaxMove)};
       finger += move;
-      if (finger.x < kWidth * 0.1f || finger.x > kWidth * 0.65f || finger.y < kHeight * 0.1f ||
-          finger.y > kHeight * 0.9f) {
-        engine::Input::FeedTouchUp(kAimFinger, finger);
-        Step();
-        finger = {kWidth * 0.4f, kHeight * 0.5f};
-        engine::Input::FeedTouchDown(kAimFinger, finger);
-      } else {
-        engine::Input::FeedTouchMove(kAimFinger, finger);
-      }
+      if (!RecentreAimFinger(finger)) engine::Input::FeedTouchMove(kAimFinger, finger);
       Step();
     }
     engine::Input::FeedTouchUp(kAimFinger, finger);
