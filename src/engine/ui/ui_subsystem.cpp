@@ -37,10 +37,10 @@ namespace {
 // Glyphs come into the shared atlas as text is laid out. When it fills up mid-frame it starts afresh, and
 // the lists built before that point would sample glyphs that are gone: they are built once more.
 template <class Keep>
-std::vector<UiDrawList> BuildLists(Keep keep) {
-  const auto buildAll = [&keep] {
+std::vector<UiDrawList> BuildLists(const std::vector<Canvas*>& canvases, Keep keep) {
+  const auto buildAll = [&canvases, &keep] {
     std::vector<UiDrawList> lists;
-    for (Canvas* canvas : Canvas::All())
+    for (Canvas* canvas : canvases)
       if (keep(*canvas)) lists.push_back(BuildDrawList(*canvas));
     return lists;
   };
@@ -55,7 +55,7 @@ std::vector<UiDrawList> BuildLists(Keep keep) {
 void UiSubsystem::DrawCanvases() {
   if (!laidOut_) UiLayout::LayoutAll();
   const std::vector<UiDrawList> lists =
-      BuildLists([this](const Canvas& canvas) { return !drawnInWorld_.contains(&canvas); });
+      BuildLists(Canvas::All(), [this](const Canvas& canvas) { return !drawnInWorld_.contains(&canvas); });
   for (const UiDrawList& list : lists) renderer_->Draw(list, Screen::Width(), Screen::Height());
 }
 
@@ -68,12 +68,16 @@ void UiSubsystem::HookWorldCanvases() {
 }
 
 void UiSubsystem::DrawWorldCanvases(const ViewOverlayPass& pass) {
-  if (!laidOut_) {
+  if (!laidOut_) {  // the first camera of the frame: lay out, and find the world canvases once
     UiLayout::LayoutAll();
     laidOut_ = true;
+    worldCanvases_.clear();
+    for (Canvas* canvas : Canvas::All())
+      if (canvas->mode == CanvasMode::World) worldCanvases_.push_back(canvas);
   }
-  std::vector<UiDrawList> lists = BuildLists([&](const Canvas& canvas) {
-    if (canvas.mode != CanvasMode::World || canvas.DrawingCamera() != pass.camera) return false;
+  if (worldCanvases_.empty()) return;
+  std::vector<UiDrawList> lists = BuildLists(worldCanvases_, [&](const Canvas& canvas) {
+    if (canvas.DrawingCamera() != pass.camera) return false;
     drawnInWorld_.insert(&canvas);
     return true;
   });

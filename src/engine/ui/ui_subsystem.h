@@ -3,6 +3,7 @@
 // components' frame step, lays out again after it, and draws every canvas after the world is drawn.
 #include <memory>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/scene/engine.h"
 #include "engine/ui/pointer_router.h"
@@ -36,6 +37,7 @@ class UiSubsystem : public Subsystem {
   bool hooked_ = false;
   bool laidOut_ = false;                            // this frame's drawing has laid the canvases out
   std::unordered_set<const Canvas*> drawnInWorld_;  // this frame, inside the world's picture
+  std::vector<Canvas*> worldCanvases_;              // this frame's, found at its first camera
 };
 
 }  // namespace engine
