@@ -162,9 +162,32 @@ engine::Component& WireSBoss10(const Built& b) {
   return s;
 }
 
-// jBOSS10's clock: the script starts the first wave and the animation each later one.
-constexpr float kJBoss10Waves[] = {22.0f, 44.0f, 66.0f};  // seconds of each later wave's start
+// A clock: an animation that only calls the script's events at its times.
+using EventAdder = void (*)(engine::AnimationClip& clip, float normalizedTime, const char* name);
+template <auto Method>
+void On(engine::AnimationClip& clip, float normalizedTime, const char* name) {
+  clip.AddEvent<Method>(normalizedTime, name);
+}
+struct Tick {
+  float seconds;  // from the clock's start
+  EventAdder event;
+  const char* name;
+};
+std::shared_ptr<const engine::AnimatorController> Clock(const char* name, float length,
+                                                        std::span<const Tick> ticks) {
+  auto clip = std::make_shared<engine::AnimationClip>(name, length, false);
+  for (const Tick& t : ticks) t.event(*clip, t.seconds / length, t.name);
+  auto c = std::make_shared<engine::AnimatorController>();
+  c->AddState(name, clip);
+  return c;
+}
+
+// jBOSS10's clock: the script starts the first wave and the clock each later one.
+using JB10 = game::stage_usp_jboss10;
 constexpr float kJBoss10Length = 70.0f;
+constexpr Tick kJBoss10Ticks[] = {{22.0f, On<&JB10::anim_SetPhase2>, "anim_SetPhase2"},
+                                  {44.0f, On<&JB10::anim_SetPhase3>, "anim_SetPhase3"},
+                                  {66.0f, On<&JB10::anim_SetPhase4>, "anim_SetPhase4"}};
 
 engine::Component& WireJBoss10(const Built& b) {
   auto& s = b.stage.AddComponent<game::stage_usp_jboss10>();
@@ -177,43 +200,24 @@ engine::Component& WireJBoss10(const Built& b) {
     b.waves->isStartWaveAutomatically = false;
     b.waves->CancelInvoke("WaveStart");
   }
-  static const auto controller = [] {
-    auto clip = std::make_shared<engine::AnimationClip>("waves", kJBoss10Length, false);
-    clip->AddEvent<&game::stage_usp_jboss10::anim_SetPhase2>(kJBoss10Waves[0] / kJBoss10Length,
-                                                             "anim_SetPhase2");
-    clip->AddEvent<&game::stage_usp_jboss10::anim_SetPhase3>(kJBoss10Waves[1] / kJBoss10Length,
-                                                             "anim_SetPhase3");
-    clip->AddEvent<&game::stage_usp_jboss10::anim_SetPhase4>(kJBoss10Waves[2] / kJBoss10Length,
-                                                             "anim_SetPhase4");
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->AddState("waves", clip);
-    return std::shared_ptr<const engine::AnimatorController>(c);
-  }();
+  static const auto controller = Clock("waves", kJBoss10Length, kJBoss10Ticks);
   b.stage.AddComponent<engine::Animator>().controller = controller;
   return s;
 }
 
 // m590 jBOSS3's clock: a gunman with each event.
-constexpr float kJBoss3Events[] = {6.0f, 16.0f, 26.0f};
+using JB3 = game::stage_m590_jBOSS3;
 constexpr float kJBoss3Length = 28.0f;
+constexpr Tick kJBoss3Ticks[] = {{6.0f, On<&JB3::anim_Spawn_Phase1>, "anim_Spawn_Phase1"},
+                                 {16.0f, On<&JB3::anim_Spawn_Phase2>, "anim_Spawn_Phase2"},
+                                 {26.0f, On<&JB3::anim_Spawn_Phase3>, "anim_Spawn_Phase3"}};
 
 engine::Component& WireJBoss3(const Built& b) {
   auto& s = b.stage.AddComponent<game::stage_m590_jBOSS3>();
   s.Phase1 = At(b, 0);
   s.Phase2 = At(b, 1);
   s.Phase3 = At(b, 2);
-  static const auto controller = [] {
-    auto clip = std::make_shared<engine::AnimationClip>("gunmen", kJBoss3Length, false);
-    clip->AddEvent<&game::stage_m590_jBOSS3::anim_Spawn_Phase1>(kJBoss3Events[0] / kJBoss3Length,
-                                                                "anim_Spawn_Phase1");
-    clip->AddEvent<&game::stage_m590_jBOSS3::anim_Spawn_Phase2>(kJBoss3Events[1] / kJBoss3Length,
-                                                                "anim_Spawn_Phase2");
-    clip->AddEvent<&game::stage_m590_jBOSS3::anim_Spawn_Phase3>(kJBoss3Events[2] / kJBoss3Length,
-                                                                "anim_Spawn_Phase3");
-    auto c = std::make_shared<engine::AnimatorController>();
-    c->AddState("gunmen", clip);
-    return std::shared_ptr<const engine::AnimatorController>(c);
-  }();
+  static const auto controller = Clock("gunmen", kJBoss3Length, kJBoss3Ticks);
   b.stage.AddComponent<engine::Animator>().controller = controller;
   return s;
 }
@@ -355,12 +359,23 @@ void BuildPhaseStage(engine::Scene& scene, const PhaseStage& stage) {
   for (size_t i = 0; i < stage.groups.size(); ++i)
     built.groups.push_back(&BuildGroup(holder, stage.groups[i], static_cast<int>(i) < stage.shownGroups));
   engine::Component& script = stage.wire(built);
-  // Nothing more comes on once the stage has ended: the clock stops and the delayed calls are dropped.
+  // Nothing more comes on once the stage has ended (the fail cinematic's blast still fells robots): the
+  // script stops judging, its clock stops and its delayed calls are dropped.
   const engine::Handle<engine::Animator> clock = holder.GetComponent<engine::Animator>();
   const engine::Handle<engine::Component> self = &script;
-  kit.controller.OnStageEndEvent.Subscribe(&script, [clock, self] {
+  const engine::Handle<game::DummyBossManager> robots = waves;
+  kit.controller.OnStageEndEvent.Subscribe(&script, [clock, self, robots] {
     if (engine::Animator* animator = clock.Get()) animator->SetEnabled(false);
-    if (engine::Component* c = self.Get()) c->CancelInvoke();
+    if (engine::Component* c = self.Get()) {
+      c->CancelInvoke();
+      c->SetEnabled(false);
+    }
+    // Nor do robots: the blast that ends a lost stage clears a wave, which would otherwise send the next.
+    if (game::DummyBossManager* m = robots.Get()) {
+      m->isStartWaveAutomatically = false;
+      m->CancelInvoke();
+      m->StopAllRoutines();
+    }
   });
 }
 

@@ -368,7 +368,7 @@ const RideStage kRideStages[] = {
      {kUspJ12Pins, kUspJ12Cans, kUspJ12Gongs}, kThreeCourses<J12>, 10},
     {"sc_usp_j9", Add<J9>, {.place = "farm_overcast", .lengthSeconds = 26.0f},
      {kUspJ9Pins, kUspJ9Cans, kUspJ9Gongs}, kThreeCourses<J9>, 17},
-    {"sc_micro_j5", Add<MJ5>, {.place = "range_night", .lengthSeconds = 26.0f, .failText = kInnocentHit},
+    {"sc_micro_j5", Add<MJ5>, {.place = "snowfield_overcast", .lengthSeconds = 26.0f, .failText = kInnocentHit},
      {kMicroJ5One, kMicroJ5Three, kMicroJ5Four, kMicroJ5Eight, kMicroJ5Last}, kMicroJ5Stops},
     {"sc_mp5_j19", Add<P19>, {.place = "forest", .lengthSeconds = 28.0f, .failText = kInnocentHit},
      {kMp5J19A, kMp5J19B, kMp5J19C, kMp5J19D, kMp5J19E, kMp5J19F}, kMp5J19Stops},

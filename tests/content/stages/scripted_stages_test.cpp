@@ -99,6 +99,8 @@ int HitEverythingInView() {
 
 class ScriptedEndingTest : public StageTest {
  protected:
+  static constexpr float kAfterTheEnd = 20.0f;
+
   Outcome PlayUntilEnd(game::sceneManager& sm, float seconds, bool hitting) {
     for (float t = 0.0f; t < seconds && sm.live; t += 0.25f) {
       if (hitting) HitEverythingInView();
@@ -124,6 +126,7 @@ TEST_F(ScriptedEndingTest, EachScriptEndsItsStageAsItsRulesSay) {
     Begin(idle);
     const Outcome waited = PlayUntilEnd(idle, e.idleFailsWithin > 0.0f ? e.idleFailsWithin : 30.0f, false);
     EXPECT_EQ(waited, e.idleFailsWithin > 0.0f ? Outcome::Failed : Outcome::NotEnded) << "never firing";
+    if (waited == Outcome::Failed) StepSeconds(kAfterTheEnd);  // nothing the script still had to show
     EXPECT_TRUE(NoErrors()) << Errors();
     errors.clear();
     auto unload = engine::Scenes::UnloadAsync(e.scene);
