@@ -167,8 +167,8 @@ constexpr auto kGlockS17Men = Line<6>(pf::kMan, 15.0f, 1.6f);
 constexpr auto kUspS3Men = Join(Line<3>(pf::kMan, 11.0f, 2.2f), Line<3>(pf::kMan, 14.0f, 2.2f));
 
 // glock s4: two rows of white plates, then the pins that win it.
-constexpr auto kGlockS4Plates1 = Line<3>(pf::kPlateWhite, 15.0f, 1.8f);
-constexpr auto kGlockS4Plates2 = Line<3>(pf::kPlateWhite, 18.0f, 2.6f);
+constexpr auto kGlockS4Plates1 = Line<3>(pf::kPlateWhite, 11.0f, 1.6f);
+constexpr auto kGlockS4Plates2 = Line<3>(pf::kPlateWhite, 13.0f, 2.4f);
 constexpr auto kGlockS4Pins = Line<5>(pf::kPin, 16.0f, 1.3f);
 constexpr Stop kGlockS4Stops[] = {
     {kRideSeconds, Show(0), On<&G4::anim_event1>, "anim_event1", engine::Ease::OutCubic},
@@ -358,7 +358,7 @@ const RideStage kRideStages[] = {
      {kGlockS17Men}, kWalkPast, 6},
     {"sc_usp_s3", Add<S3>, {.place = "desert", .lengthSeconds = 20.0f, .failText = kTooFew},
      {kUspS3Men}, kWalkPastUsp, 6},
-    {"sc_glock_s4", Add<G4>, {.place = "warehouse_dusk", .lengthSeconds = 20.0f},
+    {"sc_glock_s4", Add<G4>, {.place = "dockyard", .lengthSeconds = 20.0f},
      {kGlockS4Plates1, kGlockS4Plates2, kGlockS4Pins}, kGlockS4Stops, 5},
     {"sc_m590_s3", Add<M3>, {.place = "warehouse", .lengthSeconds = 10.0f, .failText = kInnocentHit},
      {kM590S3Men}, kM590S3Stops, 4},

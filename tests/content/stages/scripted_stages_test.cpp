@@ -10,6 +10,8 @@
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
 #include "game/data/stage_table.h"
+#include "game/enemies/posed_ragdolls.h"
+#include "game/enemies/waves.h"
 #include "game/stage/scripts/animated_scripts.h"
 #include "game/stage/scripts/popup_wave_scripts.h"
 #include "game/targets/animals.h"
@@ -43,6 +45,14 @@ TEST_F(ScriptedStageTest, EveryScriptedSceneIsAStageOfItsGunAndLoadsWithItsScrip
     if (auto* animated = engine::FindFirstOfType<game::AnimatedStageScript>()) {
       EXPECT_EQ(animated->sceneManager.Get(), &sm);
       EXPECT_TRUE(animated->anim);
+    }
+    // The robots the waves send and the gunmen the script brings on are the enemies of the stage's record.
+    if (auto* waves = engine::FindFirstOfType<game::DummyBossManager>()) {
+      int enemies = 0;
+      for (int n : waves->dummiesPerWave) enemies += n;
+      for (const game::RagdollDummy* d : engine::FindAllOfType<game::RagdollDummy>(true))
+        enemies += !d->Innocent;
+      EXPECT_EQ(enemies, game::DefaultStageRecord(gun, scene.substr(keyAt))->dummiesInStage);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();
     errors.clear();
