@@ -16,6 +16,7 @@
 #include "content/prefabs/target_prefabs_a.h"
 #include "content/prefabs/target_prefabs_b.h"
 #include "content/stages/campaign/robot_waves.h"
+#include "content/stages/scripted_stages.h"
 #include "content/stages/stage_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -24,7 +25,6 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "game/data/gun_keys.h"
 #include "game/enemies/posed_ragdolls.h"
 #include "game/enemies/waves.h"
 #include "game/stage/scene_manager.h"
@@ -343,8 +343,7 @@ void BuildPhaseStage(engine::Scene& scene, const PhaseStage& stage) {
     quotas.push_back({&stage_base::targetHit_ragdollDummy, gunmen});
   StageSettings settings = stage.settings;
   settings.quotas = quotas;
-  const size_t start = stage.scene.find('_') + 1;
-  settings.gunNum = game::GunNumberOf(stage.scene.substr(start, stage.scene.find('_', start) - start));
+  settings.gunNum = GunOfScene(stage.scene);
   StageScene kit = BuildStageScene(scene, settings);
   game::DummyBossManager* waves = nullptr;
   if (stage.robots > 0) {

@@ -11,6 +11,7 @@
 
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
+#include "content/stages/scripted_stages.h"
 #include "content/stages/stage_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -19,7 +20,6 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
-#include "game/data/gun_keys.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/scripts/animated_scripts.h"
 #include "game/stage/stage_base.h"
@@ -391,8 +391,7 @@ const RideStage kRideStages[] = {
 
 void BuildRideStage(engine::Scene& scene, const RideStage& stage) {
   StageSettings settings = stage.settings;
-  const size_t start = stage.scene.find('_') + 1;
-  settings.gunNum = game::GunNumberOf(stage.scene.substr(start, stage.scene.find('_', start) - start));
+  settings.gunNum = GunOfScene(stage.scene);
   StageScene kit = BuildStageScene(scene, settings);
   Object& holder = scene.CreateObject("stage");
   Object& carriage = holder.CreateChild(std::string(kCarriage));

@@ -40,12 +40,6 @@ using engine::Object;
 constexpr float kOnStand = pf::kStandHeight;
 constexpr std::string_view kInnocentHit = "Never shoot the wrong target";
 
-// The gun of a scene name "sc_" + gun key + "_" + stage key.
-int GunOf(std::string_view scene) {
-  const size_t start = scene.find('_') + 1;
-  return game::GunNumberOf(scene.substr(start, scene.find('_', start) - start));
-}
-
 // ---- pop-up wave stages: a row of pop-ups across the range, raised by the script's waves ----
 
 struct PopupStage {
@@ -380,12 +374,12 @@ std::vector<std::string_view> AllScenes() {
 void RegisterScriptedStages() {
   for (const PopupStage& stage : kPopupStages)
     engine::Scenes::Register(std::string(stage.scene), [&stage](engine::Scene& scene) {
-      BuildPopupStage(scene, stage, GunOf(stage.scene));
+      BuildPopupStage(scene, stage, GunOfScene(stage.scene));
     });
   for (const QuotaStage& stage : kQuotaStages)
     engine::Scenes::Register(std::string(stage.scene), [&stage](engine::Scene& scene) {
       StageSettings settings = stage.settings;
-      settings.gunNum = GunOf(stage.scene);
+      settings.gunNum = GunOfScene(stage.scene);
       StageScene kit = BuildStageScene(scene, settings);
       std::vector<Object*> objects;
       for (const Placement& p : stage.targets) objects.push_back(PlaceTarget(p));
@@ -393,6 +387,11 @@ void RegisterScriptedStages() {
     });
   RegisterRideStages();
   RegisterPhaseStages();
+}
+
+int GunOfScene(std::string_view scene) {
+  const size_t start = scene.find('_') + 1;
+  return game::GunNumberOf(scene.substr(start, scene.find('_', start) - start));
 }
 
 std::span<const std::string_view> ScriptedStageScenes() {
