@@ -13,14 +13,18 @@
 #include <thread>
 #include <vector>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_subsystem.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "error_log.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/core/scene_names.h"
+#include "game/services/music_manager.h"
+#include "game/stage/scene_manager.h"
 #include "game_stage.h"
 #include "headless_game.h"
 #include "perception.h"
@@ -46,6 +50,7 @@ constexpr double kGrowthToleranceMb = 4.0;
 
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLowQuality = 0, kHighQuality = 2;
+constexpr std::string_view kPlayer = "aim";
 constexpr int kLookFrames = 3;           // frames are drawn as often as a player looks at them
 constexpr int kWarmSwitches = 20;        // switches before resident memory is taken as the base
 constexpr double kSwitchSeconds = 15.0;  // game seconds a scene switch may take
@@ -149,9 +154,13 @@ double TimedSwitchInto(HeadlessGame& game, const std::string& scene) {
 bool Restart(HeadlessGame& game, const std::string& scene) {
   auto manager = game::GlobalGameManager::Instance();
   if (!manager) return false;
+  // The stage's controller of the run before goes with its scene; a new one comes with the new scene.
+  const engine::Handle<game::sceneManager> before(engine::FindFirstOfType<game::sceneManager>());
   manager->StartRoutine(manager->ResetCurrent(scene));
-  game.RunFor(kSettleSeconds);  // the fade, before the scene goes
-  return RunUntil(game, [&] { return engine::Scenes::Active() == engine::Scenes::Find(scene); });
+  return RunUntil(game, [&] {
+    return !before.Get() && engine::FindFirstOfType<game::sceneManager>() &&
+           engine::Scenes::Active() == engine::Scenes::Find(scene);
+  });
 }
 
 // From one stage to another.
@@ -168,12 +177,11 @@ struct StageSample {
   std::string outcome = "running";
 };
 
-// The stage played by the idle player, who never shoots, so every robot the stage sends stays up.
-// Every frame is stepped and timed; a frame in three is drawn, as a player looks, unless `blind` (the
-// idle player reads buttons only).
-StageSample PlayIdle(HeadlessGame& game, const StageOfScene& stage, double seconds, uint64_t seed,
-                     bool blind = false) {
-  auto player = MakePlayer("idle", seed);
+// The stage played by a player of `kind`. Every frame is stepped and timed; a frame in three is drawn, as
+// a player looks, unless `blind` (for the idle player, who reads buttons only).
+StageSample Play(HeadlessGame& game, const StageOfScene& stage, std::string_view kind, double seconds,
+                 uint64_t seed, bool blind = false) {
+  auto player = MakePlayer(kind, seed);
   auto referee = MakeStageReferee(stage);
   const engine::RenderSubsystem* render = game.Engine().GetSubsystem<engine::RenderSubsystem>();
   StageSample sample;
@@ -249,7 +257,13 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   const double engineMs = WallMs() - bootStart;
   if (auto failed = BootForStage(*game, *heavy, kLowQuality)) return fail(*failed);
   game->Draw();
-  const double launchMs = startupMs + engineMs + game->Cost().stepMs + game->Cost().lastDrawMs;
+  // Without a sound device no song is ever made; with one, the title's music is made as it starts.
+  const double soundStart = WallMs();
+  if (game::MusicManager* music = game::MusicManager::Instance().Get())
+    if (music->music_loop1) music->music_loop1->Samples();
+  const double soundMs = WallMs() - soundStart;
+  // The steps in processor time: they run on this thread alone, and the machine may be shared.
+  const double launchMs = startupMs + engineMs + game->Cost().stepCpuMs + game->Cost().lastDrawMs + soundMs;
   print({{"bench", "machine"},
          {"cpu", CpuModel()},
          {"cores", std::thread::hardware_concurrency()},
@@ -260,8 +274,10 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                {{"ms", Round(launchMs)},
                 {"startupMs", Round(startupMs)},
                 {"engineMs", Round(engineMs)},
-                {"bootStepsMs", Round(game->Cost().stepMs)},
+                {"bootStepsMs", Round(game->Cost().stepCpuMs)},
+                {"bootStepsWallMs", Round(game->Cost().stepMs)},
                 {"firstDrawMs", Round(game->Cost().lastDrawMs)},
+                {"titleSoundMs", Round(soundMs)},
                 {"fixedWaitSeconds", Round(game->Seconds())},
                 {"target", kLaunchTargetMs}},
                launchMs <= kLaunchTargetMs));
@@ -269,12 +285,13 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   // The heaviest stage at low quality, then at high.
   const double heavyBuildMs = TimedSwitchInto(*game, scene);
   if (heavyBuildMs < 0.0) return fail("the switch into " + scene + " did not finish");
-  const StageSample low = PlayIdle(*game, *heavy, command.simSeconds, command.seed);
+  // The aiming player, so that robots fall, break and tumble as in play.
+  const StageSample low = Play(*game, *heavy, kPlayer, command.simSeconds, command.seed);
   // Again from its start, at high quality.
   game::globalVar.qualitySetting = kHighQuality;
   engine::Quality::SetLevel(kHighQuality, true);
   if (!Restart(*game, scene)) return fail("the restart of " + scene + " did not finish");
-  const StageSample high = PlayIdle(*game, *heavy, command.highSeconds, command.seed);
+  const StageSample high = Play(*game, *heavy, kPlayer, command.highSeconds, command.seed);
   game::globalVar.qualitySetting = kLowQuality;
   engine::Quality::SetLevel(kLowQuality, true);
 
@@ -315,7 +332,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
     if (TimedSwitch(*game, current, name) < 0.0) return fail("the switch into " + name + " did not finish");
     current = name;
     // Past the briefing card, which holds time still, so that the next switch's fade can run.
-    if (auto stage = FindStage(name, &why)) PlayIdle(*game, *stage, kSettleSeconds, command.seed, true);
+    if (auto stage = FindStage(name, &why)) Play(*game, *stage, "idle", kSettleSeconds, command.seed, true);
     if (++switches == kWarmSwitches) baseMb = StatusMb("VmRSS");
   }
   const double residentMb = StatusMb("VmRSS");

@@ -103,6 +103,7 @@ void HeadlessGame::Frame() {
   costs_.lastStepMs = WallMs() - wall;
   costs_.lastStepCpuMs = ThreadCpuMs() - cpu;
   costs_.stepMs += costs_.lastStepMs;
+  costs_.stepCpuMs += costs_.lastStepCpuMs;
   clock_->Advance(kFrameSeconds);
   ++frames_;
   drawn_ = false;

@@ -52,6 +52,7 @@ class HeadlessGame {
     double lastStepCpuMs = 0.0;  // and in this thread's processor time
     double lastDrawMs = 0.0;     // the last drawing, until the picture was finished
     double stepMs = 0.0;         // every step so far
+    double stepCpuMs = 0.0;      // and in processor time
     double drawMs = 0.0;         // every drawing so far
     long framesDrawn = 0;
   };
