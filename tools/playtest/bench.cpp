@@ -326,6 +326,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   double baseMb = StatusMb("VmRSS");
   std::string current = scene;
   int switches = 0;
+  Play(*game, *heavy, "idle", kSettleSeconds, command.seed, true);  // past a briefing card still shown
   for (size_t i = 0; switches < command.switches && round.size() > 1; ++i) {
     const std::string& name = round[i % round.size()];
     if (name == current) continue;
