@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 
 #include "engine/scene/object.h"
@@ -160,6 +161,12 @@ constexpr const char* kGauntletStage = "gauntlet_alpha";
 constexpr std::string_view kArenaScene = "sc_Arena_s1";
 constexpr const char* kArenaGun = "usp";
 constexpr const char* kArenaStage = "jBOSS3";
+// A gun's range stages are named "range" and the variant they hand it; no stage order holds them.
+constexpr std::string_view kRangeStagePrefix = "range";
+// A stage that has not ended after this long times out, and longer for each robot its record sends,
+// since the waves bring them on a few seconds apart.
+constexpr double kStageTimeoutSeconds = 90.0;
+constexpr double kTimeoutPerEnemySeconds = 4.0;
 
 std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why) {
   const size_t last = scene.rfind('_');
@@ -184,6 +191,12 @@ std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why
   }
   stage.gunNum = game::GunNumberOf(stage.gunKey);
   auto record = game::DefaultStageRecord(stage.gunKey, stage.stageKey);
+  if (!record && stage.stageKey.rfind(kRangeStagePrefix, 0) == 0 &&
+      stage.stageKey.size() == kRangeStagePrefix.size() + 1 && std::isdigit(stage.stageKey.back())) {
+    record = game::StageData{};
+    record->stageAccess = game::StageAccess::UNLOCKED;
+    record->stageVariantRequired = stage.stageKey.back() - '0';
+  }
   if (stage.gunNum < 0 || !record) {
     *why = fmt::format("\"{}\" names no stage of a gun (gun \"{}\", stage \"{}\")", scene, stage.gunKey,
                        stage.stageKey);
@@ -195,6 +208,10 @@ std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why
   }
   stage.record = *record;
   return stage;
+}
+
+double StageTimeout(const StageOfScene& stage) {
+  return kStageTimeoutSeconds + kTimeoutPerEnemySeconds * std::max(0, stage.record.dummiesInStage);
 }
 
 std::vector<std::string> StageScenes(const std::string& gunKey) {
@@ -284,6 +301,7 @@ json RunStageCommand(const StageCommand& command) {
 
   GameReferee referee(*stage);
   StageRunOptions run;
+  run.timeoutSeconds = StageTimeout(*stage);
   run.shot = command.shot;
   run.shotAt = command.shotAt;
   run.keepFrames = !command.framesPrefix.empty();

@@ -27,6 +27,8 @@ struct StageOfScene {
 
 // The stage a scene name names, or nothing (with the reason in `why`) when it names none.
 std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why);
+// Game seconds a stage may run before it times out: more for stages that send more robots.
+double StageTimeout(const StageOfScene& stage);
 // The registered stage scenes, in name order; of one gun when `gunKey` is not empty.
 std::vector<std::string> StageScenes(const std::string& gunKey);
 
