@@ -57,7 +57,10 @@ void Write(const SaveValue& v, std::string& out) {
       double d = 0.0;
       v.Get(d);
       if (std::isfinite(d)) {
+        const size_t start = out.size();
         fmt::format_to(sink, "{}", d);  // the shortest spelling that reads back to the same number
+        // A whole number keeps a decimal point, so that it reads back as a fraction (and -0 keeps its sign).
+        if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
       } else {
         out += "null";  // JSON has no spelling for these
       }
@@ -165,7 +168,8 @@ std::string SaveFile::Encode() const {
 bool SaveFile::Store() const {
   std::string error;
   if (!WriteFileAtomically(path_, Encode(), &error)) {
-    LogError("The save file was not stored, so the last stored save stands: {}", error);
+    LogError("The save file was not stored, so the last stored save stands: {}. {}", error,
+             StorageRemedy(path_));
     return false;
   }
   return true;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -94,6 +95,18 @@ TEST_F(SaveFileTest, StoredImageOpensAsItWasWritten) {
   ASSERT_TRUE(SaveFile::Open(dir / "a.sgf", opened, error)) << error;
   EXPECT_EQ(opened.Encode(), file.Encode());
   EXPECT_EQ(opened.Root().KeyAt(0), "list");
+
+  // Whole fractions stay fractions, and a negative zero keeps its sign, however often they are stored.
+  SaveFile whole(dir / "whole.sgf");
+  whole.Set("two", SaveValue::Float(2.0));
+  whole.Set("zero", SaveValue::Float(-0.0));
+  ASSERT_TRUE(whole.Store());
+  ASSERT_TRUE(SaveFile::Open(dir / "whole.sgf", opened, error)) << error;
+  EXPECT_EQ(opened.Find("two")->GetKind(), SaveValue::Kind::Float);
+  double zero = 0.0;
+  ASSERT_TRUE(opened.Find("zero")->Get(zero));
+  EXPECT_TRUE(std::signbit(zero));
+  EXPECT_EQ(opened.Encode(), whole.Encode());
 }
 
 TEST_F(SaveFileTest, AbsentFileOpensEmptyAndDamagedFilesAreErrors) {
