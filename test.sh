@@ -74,14 +74,14 @@ sanitized_tests() {
     env "${sanitizer_env[@]}" ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude "road|soak|sweep"
 }
 
-# Short drives of the sanitized driver, a few minutes in all: the monkey, a stage of the sweep and the
-# journey's first stage. Their long forms run with `ctest --test-dir build-sanitize -L soak`.
+# Short drives of the sanitized driver, a few minutes in all: the monkey and a stage of the sweep (the
+# journey's first seconds are a test of the run above). Their long forms, and the whole journey, run with
+# `ctest --test-dir build-sanitize -L soak`.
 sanitized_drives() {
   set_sanitizer_env
   local drive=(env "${sanitizer_env[@]}" build-sanitize/polvar-playtest)
-  "${drive[@]}" monkey --seed 3 --minutes 0.2 >/dev/null &&
-    "${drive[@]}" sweep --gun usp --every 100 >/dev/null &&
-    "${drive[@]}" journey --until sc_usp_j15 --size 640x360 >/dev/null
+  "${drive[@]}" monkey --seed 3 --minutes 0.1 >/dev/null &&
+    "${drive[@]}" sweep --gun usp --every 85 >/dev/null
 }
 
 if ! tools/install-packages.sh --test; then

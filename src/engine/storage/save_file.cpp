@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -17,6 +18,8 @@ using Json = nlohmann::ordered_json;
 
 // Deeper nesting than any save holds is damage; refusing it keeps the readers' recursion bounded.
 constexpr size_t kMaxDepth = 32;
+// Maps up to this many members look a key up by reading them all, which beats a set at that size.
+constexpr size_t kLinearKeys = 32;
 
 void WriteText(const std::string& text, std::string& out) {
   // Plain ASCII, the common case, goes out as it is; anything else is escaped by the JSON library, which
@@ -132,25 +135,44 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
     } else if (stack_.back().IsList()) {
       stack_.back().Add(std::move(v));
     } else {
-      stack_.back().Set(keys_.back(), std::move(v));
+      PutMember(stack_.back(), seen_.back(), keys_.back(), std::move(v));
     }
     return true;
+  }
+  // A member of a map; a key given twice keeps its first place and its last value. Beyond a few members
+  // the keys are looked up in a set, so that a map of many keys reads in linear time, not quadratic.
+  static void PutMember(SaveValue& map, std::unordered_set<std::string>& seen, const std::string& key,
+                        SaveValue v) {
+    if (map.Size() < kLinearKeys) {
+      map.Set(key, std::move(v));
+      return;
+    }
+    if (seen.empty())
+      for (size_t i = 0; i < map.Size(); ++i) seen.insert(map.KeyAt(i));
+    if (seen.insert(key).second) {
+      map.AddNew(key, std::move(v));
+    } else {
+      map.Set(key, std::move(v));
+    }
   }
   bool Open(SaveValue v) {
     if (stack_.size() >= kMaxDepth) return Fail("values nested too deeply");
     stack_.push_back(std::move(v));
     keys_.emplace_back();
+    seen_.emplace_back();
     return true;
   }
   bool Close() {
     SaveValue done = std::move(stack_.back());
     stack_.pop_back();
     keys_.pop_back();
+    seen_.pop_back();
     return Put(std::move(done));
   }
 
   std::vector<SaveValue> stack_;
   std::vector<std::string> keys_;
+  std::vector<std::unordered_set<std::string>> seen_;  // keys of each open map, once it has many
 };
 
 }  // namespace
