@@ -43,8 +43,9 @@ TEST(ArenaAndGauntlet, TheIdlePlayerIsOverrunInTheArenaAndOnBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "idle", "failed");
 }
 
-// Off, as for the boss and waves stages, until the aiming player wins against the SoldierBots: it takes
-// the gun's own level-coloured parts in view for targets and turns away after them.
+// Off until the runs end within the stage driver's 90 seconds: the aiming player now fights the arena
+// through to its kill cam and chest, but the run is cut off before the result screen, and a gauntlet
+// run takes longer than that.
 TEST(ArenaAndGauntlet, DISABLED_TheAimingPlayerWinsTheArenaAndBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "aim", "won");
 }

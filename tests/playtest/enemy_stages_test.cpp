@@ -30,6 +30,7 @@ struct Case {
   const char* scene;
   const char* player;
   const char* outcome;
+  bool chests = false;  // the stage ends with the kill cam and its chests
 };
 
 void Expect(const Case& c) {
@@ -41,6 +42,8 @@ void Expect(const Case& c) {
   EXPECT_TRUE(line.value("errors", json::array()).empty()) << line.dump();
   if (std::string(c.outcome) == "won") {
     EXPECT_GE(line.value("stars", 0), 1) << line.dump();
+  }
+  if (c.chests) {
     EXPECT_TRUE(line.value("killCam", false)) << line.dump();
     EXPECT_GE(line.value("chestsOpened", 0), 1) << line.dump();
     // The chests' cash (and, in the waves stage, gold) is in the save: more than the first 200.
@@ -53,10 +56,11 @@ TEST(EnemyStages, TheIdlePlayerIsOverrunThroughTheFailCinematic) {
     Expect(c);
 }
 
-// Off until the aiming player wins these stages every time: robots break up into many small blobs in
-// its sight and it loses track of them as they come.
-TEST(EnemyStages, DISABLED_TheAimingPlayerWinsWatchesTheKillCamAndCollectsTheChests) {
-  for (const Case& c : {Case{"sc_usp_s51", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won"}}) Expect(c);
+// The first stage on the player's own ends on its result screen; the waves stage with the kill cam and
+// its chests. More than a minute of play: in the long road.
+TEST(EnemyStagesAim, TheAimingPlayerWinsWatchesTheKillCamAndCollectsTheChests) {
+  for (const Case& c : {Case{"sc_usp_s51", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won", true}})
+    Expect(c);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "players/player.h"
 #include "players/vision.h"
@@ -20,11 +21,29 @@ constexpr uint8_t kWhite[3] = {250, 250, 250};
 constexpr uint8_t kSky[3] = {60, 140, 240};
 const Vec2 kCentre{kW / 2.0f, kH / 2.0f};
 
+constexpr uint8_t kBrown[3] = {120, 90, 60};
+
 struct Square {
   Vec2 centre;
   int half;
   const uint8_t* colour;
+  bool onLast = false;  // part of the thing before it (an innocent's heart)
+  bool held = false;    // in the player's own hands
 };
+
+// The picture of things that goes with Draw: the ground, and each square a thing of its own.
+engine::IdPicture Things(const std::vector<Square>& squares) {
+  engine::IdPicture ids{kW, kH, std::vector<uint32_t>(size_t(kW) * kH, kGround)};
+  uint32_t id = kGround;
+  for (const Square& s : squares) {
+    if (!s.onLast) ++id;
+    const uint32_t mark = s.held ? (id | engine::IdPicture::kHeldBit) : id;
+    for (int y = std::max(0, int(s.centre.y) - s.half); y < std::min(kH, int(s.centre.y) + s.half); ++y)
+      for (int x = std::max(0, int(s.centre.x) - s.half); x < std::min(kW, int(s.centre.x) + s.half); ++x)
+        ids.ids[size_t(y) * kW + size_t(x)] = mark;
+  }
+  return ids;
+}
 
 // A picture of squares (origin at the bottom left) on a muted ground.
 Picture Draw(const std::vector<Square>& squares) {
@@ -47,13 +66,21 @@ Perception Hud(double seconds, std::vector<Square> squares) {
   Perception seen;
   seen.seconds = seconds;
   seen.picture = Draw(squares);
+  seen.things = Things(squares);
   seen.buttons = {{"Button_Fire", {420, 60}, {80, 80}, true}, {"Button_Reload", {420, 160}, {60, 60}, true}};
   for (const SeenButton& b : seen.buttons)
     seen.overlay.push_back({b.center.x - b.size.x / 2, b.center.y - b.size.y / 2, b.size.x, b.size.y});
   return seen;
 }
 
-std::vector<Square> Innocent(Vec2 at) { return {{at, 14, kBlue}, {at, 5, kWhite}}; }
+std::vector<Square> Innocent(Vec2 at) { return {{at, 14, kBlue}, {at, 5, kWhite, true}}; }
+
+// What looks like a target, largest first.
+std::vector<Blob> Targets(const Perception& seen) {
+  std::vector<Blob> blobs = FindBlobs(seen);
+  std::erase_if(blobs, [](const Blob& b) { return !b.looksLikeTarget; });
+  return blobs;
+}
 
 bool Has(const std::vector<TouchAction>& actions, TouchAction::Kind kind, int finger) {
   return std::any_of(actions.begin(), actions.end(),
@@ -73,7 +100,7 @@ bool Fires(const std::vector<TouchAction>& actions) {
   return false;
 }
 
-TEST(Vision, FindsSaturatedBlobsAndTellsInnocentsByTheirHeart) {
+TEST(Vision, TakesStrongColouredAndWhiteThingsForTargetsAndTellsInnocentsByTheirHeart) {
   struct Case {
     const char* what;
     std::vector<Square> squares;
@@ -84,6 +111,12 @@ TEST(Vision, FindsSaturatedBlobsAndTellsInnocentsByTheirHeart) {
   const Case cases[] = {
       {"muted ground alone", {}, {}},
       {"a red target", {{{200, 100}, 10, kRed}}, {false}},
+      {"a white target", {{{200, 100}, 10, kWhite}}, {false}},
+      {"a brown crate is no target", {{{200, 100}, 10, kBrown}}, {}},
+      {"what the player holds is no target", {{{200, 100}, 10, kRed, false, true}}, {}},
+      {"a red thing with a white one in front: two",
+       {{{200, 100}, 12, kRed}, {{200, 100}, 5, kWhite}},
+       {false, false}},
       {"a blue target without a heart", {{{200, 100}, 12, kBlue}}, {false}},
       {"an innocent", Innocent({200, 100}), {true}},
       {"an innocent and a target", both, {true, false}},
@@ -92,11 +125,11 @@ TEST(Vision, FindsSaturatedBlobsAndTellsInnocentsByTheirHeart) {
       {"a target beneath a button is hidden", {{{420, 60}, 20, kRed}}, {}},
   };
   for (const Case& c : cases) {
-    std::vector<Blob> blobs = FindBlobs(Hud(0.0, c.squares));
+    std::vector<Blob> blobs = Targets(Hud(0.0, c.squares));
     ASSERT_EQ(blobs.size(), c.innocents.size()) << c.what;
     for (size_t i = 0; i < blobs.size(); ++i) EXPECT_EQ(blobs[i].innocent, c.innocents[i]) << c.what;
   }
-  std::vector<Blob> one = FindBlobs(Hud(0.0, {{{200, 100}, 10, kRed}}));
+  std::vector<Blob> one = Targets(Hud(0.0, {{{200, 100}, 10, kRed}}));
   ASSERT_EQ(one.size(), 1u);
   EXPECT_NEAR(one[0].center.x, 200.0f, 2.0f);
   EXPECT_NEAR(one[0].center.y, 100.0f, 2.0f);
@@ -159,13 +192,35 @@ TEST(Players, AimDragsTheViewTowardATargetAtAThumbsSpeedAndFiresWhenOnIt) {
   EXPECT_TRUE(fired);
 }
 
-TEST(Players, AimSparesAnInnocentUnderTheCrosshairAndRecklessDoesNot) {
-  for (const char* kind : {"aim", "reckless"}) {
-    auto player = MakePlayer(kind, 5);
-    bool fired = false;
-    for (double t = 0.0; t < 2.0; t += 0.05) fired = Fires(player->Act(Hud(t, Innocent(kCentre)))) || fired;
-    EXPECT_EQ(fired, std::string(kind) == "reckless") << kind;
-  }
+TEST(Players, AimSparesAnInnocentAndWhatTheBriefingSparesAndRecklessDoesNot) {
+  struct Case {
+    const char* what;
+    std::vector<Square> squares;
+    std::vector<std::string> texts;
+    bool aimFires;
+  };
+  const Case cases[] = {
+      {"an innocent", Innocent(kCentre), {}, false},
+      {"a red plate the briefing spares",
+       {{kCentre, 10, kRed}},
+       {"Four white plates. Leave the red plate alone."},
+       false},
+      {"a red pin the briefing asks for",
+       {{kCentre, 10, kRed}},
+       {"Drop the red pins. Never shoot the blue pin."},
+       true},
+  };
+  for (const Case& c : cases)
+    for (const char* kind : {"aim", "reckless"}) {
+      auto player = MakePlayer(kind, 5);
+      bool fired = false;
+      for (double t = 0.0; t < 2.0; t += 0.05) {
+        Perception seen = Hud(t, c.squares);
+        seen.texts = c.texts;
+        fired = Fires(player->Act(seen)) || fired;
+      }
+      EXPECT_EQ(fired, std::string(kind) == "reckless" || c.aimFires) << c.what << " " << kind;
+    }
 }
 
 TEST(Players, AimReloadsAnEmptyMagazineAndIdleNeverTouchesTheGame) {

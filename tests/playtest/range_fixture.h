@@ -1,8 +1,8 @@
 #pragma once
-// A small shooting range for the players: saturated boxes to hit on muted ground, an innocent (blue, with
-// a white heart) to spare, a camera that a drag on the left of the screen turns (easing after the finger,
-// as the stage's aiming does), a Ready card and a fire button. Its own referee reads the range's state,
-// which the players never see.
+// A small shooting range for the players: saturated boxes (loose bodies) to hit on muted ground, an innocent
+// (blue, with a white heart) to spare, a camera that a drag on the left of the screen turns (easing after the
+// finger, as the stage's aiming does), a Ready card and a fire button. Its own referee reads the range's
+// state, which the players never see.
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
@@ -140,6 +141,7 @@ inline engine::Object& Box(const char* name, Vec2 at, Color c) {
   o.GetTransform().SetEulerAngles({0.0f, at.x, 0.0f});
   Solid(o, engine::Mesh::Create(engine::meshkit::BevelBox(Vec3(0.9f, 0.9f, 0.3f), 0.03f)), c);
   o.AddComponent<engine::BoxCollider>().size = Vec3(0.9f, 0.9f, 0.3f);
+  o.AddComponent<engine::Rigidbody>().isKinematic = true;  // a loose thing, not the fixed scenery
   return o;
 }
 

@@ -36,9 +36,7 @@ using enum game::PartUpgradeTypes;
 // Stages are played on a smaller screen than the game's default: the frames are drawn in software, and
 // a player sees as well at this size.
 constexpr int kStageWidth = 960, kStageHeight = 540;
-// The player's display setting in the prepared save: the lowest (no anti-aliasing, a smaller world
-// picture), for the same reason.
-constexpr int kStageQuality = 0;
+constexpr std::string_view kIdlePlayer = "idle";
 constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
 constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
 constexpr int kMasteredStars = 3;           // the most a stage record holds
@@ -240,6 +238,31 @@ std::unique_ptr<Referee> MakeStageReferee(const StageOfScene& stage) {
   return std::make_unique<GameReferee>(stage);
 }
 
+std::optional<std::string> BootForStage(HeadlessGame& game, const StageOfScene& stage, int quality) {
+  // The save is in place before the boot reads it.
+  game::globalVar.SetDefaults();
+  SetRecommendedLevels(stage);
+  game::globalVar.qualitySetting = quality;
+  if (!game::globalVar.SaveGameAll()) return "cannot write the prepared save";
+  engine::Scenes::LoadAsync(game::kRootScene);
+  if (!RunUntil(game, kBootSeconds, [] { return engine::Scenes::Find(game::kMenuScene) != nullptr; }))
+    return "the boot did not reach the menu";
+  if (!game::GlobalGameManager::Instance()) return "no GlobalGameManager after the boot";
+  return std::nullopt;
+}
+
+std::optional<std::string> SwitchIntoStage(HeadlessGame& game, const std::string& scene) {
+  auto manager = game::GlobalGameManager::Instance();
+  if (!manager) return "no GlobalGameManager to switch into " + scene;
+  manager->StartRoutine(manager->LoadLevel(scene));
+  if (!RunUntil(game, kSwitchSeconds, [&] {
+        engine::Scene* s = engine::Scenes::Find(scene);
+        return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
+      }))
+    return "the switch into the stage did not finish";
+  return std::nullopt;
+}
+
 json RunStageCommand(const StageCommand& command) {
   std::string why;
   auto stage = FindStage(command.scene, &why);
@@ -252,27 +275,12 @@ json RunStageCommand(const StageCommand& command) {
   options.dataDir = command.dataDir;
   options.width = kStageWidth;
   options.height = kStageHeight;
+  // The idle player reads buttons, never pixels: unless a picture is asked for, nothing need be drawn.
+  options.draw = command.player != kIdlePlayer || !command.shot.empty() || !command.framesPrefix.empty();
   auto game = HeadlessGame::Boot(options, &why);
   if (!game) return ErrorLine(command.scene, why);
-
-  // The save is in place before the boot reads it.
-  game::globalVar.SetDefaults();
-  SetRecommendedLevels(*stage);
-  game::globalVar.qualitySetting = kStageQuality;
-  if (!game::globalVar.SaveGameAll()) return ErrorLine(command.scene, "cannot write the prepared save");
-
-  engine::Scenes::LoadAsync(game::kRootScene);
-  if (!RunUntil(*game, kBootSeconds, [] { return engine::Scenes::Find(game::kMenuScene) != nullptr; }))
-    return ErrorLine(command.scene, "the boot did not reach the menu");
-  auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return ErrorLine(command.scene, "no GlobalGameManager after the boot");
-  manager->StartRoutine(manager->LoadLevel(command.scene));
-  const std::string scene = command.scene;
-  if (!RunUntil(*game, kSwitchSeconds, [&] {
-        engine::Scene* s = engine::Scenes::Find(scene);
-        return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
-      }))
-    return ErrorLine(command.scene, "the switch into the stage did not finish");
+  if (auto failed = BootForStage(*game, *stage, kStageQuality)) return ErrorLine(command.scene, *failed);
+  if (auto failed = SwitchIntoStage(*game, command.scene)) return ErrorLine(command.scene, *failed);
 
   GameReferee referee(*stage);
   StageRunOptions run;

@@ -44,6 +44,17 @@ struct StageCommand {
   std::filesystem::path dataDir;
 };
 
+// The display quality of played stages: the lowest (no anti-aliasing, a smaller world picture), since
+// frames are drawn in software and a player sees as well at it.
+inline constexpr int kStageQuality = 0;
+class HeadlessGame;
+// Writes a save for the stage (the levels it recommends, the display `quality`) and boots `game` to the
+// menu; the reason when it does not get there.
+std::optional<std::string> BootForStage(HeadlessGame& game, const StageOfScene& stage, int quality);
+// Switches from the menu into a stage scene and waits until it is the active scene; the reason when the
+// switch does not finish.
+std::optional<std::string> SwitchIntoStage(HeadlessGame& game, const std::string& scene);
+
 // A referee for the stage, reading its end from the screens it shows and its stars from the saved state.
 std::unique_ptr<Referee> MakeStageReferee(const StageOfScene& stage);
 

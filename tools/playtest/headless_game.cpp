@@ -1,8 +1,11 @@
 #include "headless_game.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <system_error>
 
 #include "engine/platform/app_runner.h"
@@ -27,6 +30,17 @@ std::filesystem::path MakeTempDir(uint64_t seed) {
     if (std::filesystem::create_directory(dir, ec)) return dir;
   }
   return {};
+}
+
+double WallMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 }  // namespace
@@ -76,6 +90,7 @@ std::unique_ptr<HeadlessGame> HeadlessGame::Boot(const HeadlessOptions& options,
 
 HeadlessGame::~HeadlessGame() {
   engine_.reset();  // while the drawing context still exists
+  things_.reset();
   gl_.reset();
   if (!tempDir_.empty()) {
     std::error_code ec;
@@ -84,9 +99,27 @@ HeadlessGame::~HeadlessGame() {
 }
 
 void HeadlessGame::Frame() {
-  engine_->Frame(kFrameSeconds);
+  const double wall = WallMs(), cpu = ThreadCpuMs();
+  engine_->Step(kFrameSeconds);
+  costs_.lastStepMs = WallMs() - wall;
+  costs_.lastStepCpuMs = ThreadCpuMs() - cpu;
+  costs_.stepMs += costs_.lastStepMs;
+  costs_.stepCpuMs += costs_.lastStepCpuMs;
   clock_->Advance(kFrameSeconds);
   ++frames_;
+  drawn_ = false;
+}
+
+void HeadlessGame::Draw() {
+  if (!gl_ || drawn_) return;
+  gl_->MakeCurrent();
+  const double wall = WallMs();
+  engine_->Draw();
+  glFinish();  // the software rasteriser works behind the calls
+  costs_.lastDrawMs = WallMs() - wall;
+  costs_.drawMs += costs_.lastDrawMs;
+  ++costs_.framesDrawn;
+  drawn_ = true;
 }
 
 void HeadlessGame::RunFor(double seconds) {
@@ -98,8 +131,15 @@ bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePict
 
 Picture HeadlessGame::LastFrame() {
   if (!gl_) return {};
-  gl_->MakeCurrent();
+  Draw();
   return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
+}
+
+engine::IdPicture HeadlessGame::ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale) {
+  if (!gl_) return {};
+  gl_->MakeCurrent();
+  if (!things_) things_ = std::make_unique<engine::ObjectIdPass>();
+  return things_->Draw(thingOf, scale);
 }
 
 }  // namespace playtest

@@ -14,6 +14,7 @@
 #include "perception.h"
 #include "players/aim_player.h"
 #include "players/tapper.h"
+#include "stage_run.h"
 
 namespace playtest {
 namespace {
@@ -72,20 +73,6 @@ class JourneyPlayer {
   Tapper finger_;
 };
 
-void Feed(const TouchAction& a) {
-  switch (a.kind) {
-    case TouchAction::Kind::Down:
-      engine::Input::FeedTouchDown(a.finger, a.at);
-      break;
-    case TouchAction::Kind::Move:
-      engine::Input::FeedTouchMove(a.finger, a.at);
-      break;
-    case TouchAction::Kind::Up:
-      engine::Input::FeedTouchUp(a.finger, a.at);
-      break;
-  }
-}
-
 // The stars the game holds for a stage scene's stage: what the referee, never the player, reads.
 int StarsOf(const std::string& scene) {
   std::string why;
@@ -108,6 +95,8 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
 
   JourneyPlayer player(command.seed);
   std::string stage;  // the stage scene being played, or empty in the menu
+  std::string seenScene;
+  bool isStage = false;  // whether seenScene is a stage
   double stageSince = 0.0;
   bool shot = false;
   bool reached = false;
@@ -116,8 +105,11 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     game.Frame();
     const engine::Scene* active = engine::Scenes::Active();
     const std::string now = active ? active->Name() : std::string();
-    std::string why;
-    const bool isStage = FindStage(now, &why).has_value();
+    if (now != seenScene) {  // what a scene name says is looked up once, not every frame
+      std::string why;
+      seenScene = now;
+      isStage = FindStage(now, &why).has_value();
+    }
     if (now != stage && (isStage || (!stage.empty() && now == "sc_menuMain"))) {
       if (!stage.empty()) {
         const int stars = StarsOf(stage);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench.h"
 #include "engine/base/log.h"
 #include "engine/platform/app_runner.h"
 #include "engine/scene/object.h"
@@ -154,7 +155,15 @@ int main(int argc, char** argv) {
   auto* monkey = cli.add_subcommand("monkey", "Random touches, pauses and clock jumps");
   monkey->add_option("--seed", seed);
   monkey->add_option("--minutes", minutes)->check(CLI::PositiveNumber);
-  cli.add_subcommand("bench", "Print the performance figures");
+  auto* bench = cli.add_subcommand("bench", "Print the performance figures");
+  playtest::BenchCommand benchCommand;
+  bench->add_option("--scene", benchCommand.scene, "Stage for simulation and drawing (default: most robots)");
+  bench->add_option("--sim-seconds", benchCommand.simSeconds, "Game seconds of it at low quality");
+  bench->add_option("--high-seconds", benchCommand.highSeconds, "Game seconds of it at high quality");
+  bench->add_option("--every", benchCommand.every, "Time the build of every Nth stage")
+      ->check(CLI::PositiveNumber);
+  bench->add_option("--switches", benchCommand.switches, "Scene switches to watch memory over");
+  bench->add_option("--seed", benchCommand.seed);
   bool later = false;
   auto* mode = cli.add_subcommand("mode", "Play the endurance run, a daily challenge or a prize-box stage");
   mode->add_option("SCENE", scene)->required();
@@ -207,5 +216,6 @@ int main(int argc, char** argv) {
   }
   if (command == "monkey")
     return playtest::RunMonkey({.seed = seed, .minutes = minutes, .dataDir = options.dataDir}, std::cout);
+  if (command == "bench") return playtest::RunBench(benchCommand, std::cout);
   return NotBuilt(command);
 }

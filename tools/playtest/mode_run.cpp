@@ -20,6 +20,7 @@
 #include "game/presentation/stage_menus.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/stage_navigation.h"
+#include "game_stage.h"
 #include "headless_game.h"
 #include "players/player.h"
 #include "stage_run.h"
@@ -32,7 +33,6 @@ using nlohmann::json;
 constexpr int kWidth = 640, kHeight = 360;  // drawn in software: small, and a player sees as well
 constexpr int kQuality = 0;
 constexpr double kBootSeconds = 30.0;
-constexpr double kSwitchSeconds = 15.0;
 constexpr std::string_view kChallengePrefix = "sc_Challenge_";
 constexpr std::string_view kBonusMark = "_BONUS_";
 
@@ -147,15 +147,7 @@ json RunModeCommand(const ModeCommand& command) {
   game::globalVar.isEnduranceMode = endurance;
   game::globalVar.isChallengeMode = challenge;
   game::globalVar.gunNumResetForMenu = menuGun;
-  auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return ErrorLine(command.scene, "no GlobalGameManager after the boot");
-  manager->StartRoutine(manager->LoadLevel(command.scene));
-  const std::string scene = command.scene;
-  if (!RunUntil(*game, kSwitchSeconds, [&] {
-        engine::Scene* s = engine::Scenes::Find(scene);
-        return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
-      }))
-    return ErrorLine(command.scene, "the switch into the mode did not finish");
+  if (auto failed = SwitchIntoStage(*game, command.scene)) return ErrorLine(command.scene, *failed);
 
   ModeReferee referee;
   StageRunOptions run;

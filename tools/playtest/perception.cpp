@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -24,6 +28,9 @@ constexpr float kSeenAlpha = 0.05f;
 // its strokes. Every other element hides its whole rectangle.
 constexpr float kCrosshairCentring = 2.0f;  // pixels
 constexpr float kCrosshairShare = 0.1f;     // of the screen's height, at most
+// The picture of things is drawn at this share of the screen's size on each side: enough to part a can
+// at twenty metres from its stand, at a quarter of the cost.
+constexpr float kThingsScale = 0.5f;
 
 bool IsCrosshair(const engine::Rect& r) {
   const float h = float(engine::Screen::Height());
@@ -50,6 +57,44 @@ std::vector<OverlayPart> OverlayParts() {
   return parts;
 }
 
+// How the eye parts the world into things: all that rides on one loose body, and the bodies that joints
+// hold together (a robot's limbs), is one thing; what rides on no body is the fixed scenery. This reads
+// only the world's physical make-up, so that the pixels of one thing share an id; what each thing is, the
+// player has to tell from its look.
+class Things {
+ public:
+  Things() {
+    for (engine::Joint* j : engine::FindAllOfType<engine::Joint>()) {
+      const engine::Rigidbody* a = j->GetComponent<engine::Rigidbody>();
+      const engine::Rigidbody* b = j->connectedBody.Get();
+      if (a && b && !j->IsBroken()) Join(&a->GetObject(), &b->GetObject());
+    }
+  }
+
+  uint32_t Of(const engine::MeshRenderer& r) {
+    const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>();
+    if (!body) return kGround;
+    // Past the ground's id and the none, and inside the picture's ids.
+    return kGround + 1 + uint32_t(Root(&body->GetObject())->InstanceId()) % (engine::IdPicture::kIdMask - 2);
+  }
+
+ private:
+  const engine::Object* Root(const engine::Object* o) {
+    for (auto it = leader_.find(o); it != leader_.end() && it->second != o; it = leader_.find(o))
+      o = it->second;
+    return o;
+  }
+  // The leader of a joined group is its earliest made body, so ids hold from look to look.
+  void Join(const engine::Object* a, const engine::Object* b) {
+    a = Root(a), b = Root(b);
+    if (a == b) return;
+    if (b->InstanceId() < a->InstanceId()) std::swap(a, b);
+    leader_[a] = a;
+    leader_[b] = a;
+  }
+  std::map<const engine::Object*, const engine::Object*> leader_;
+};
+
 }  // namespace
 
 const SeenButton* Perception::Pressable(std::string_view name) const {
@@ -73,6 +118,9 @@ Perception Perceive(HeadlessGame& game, double seconds) {
   seen.buttons = VisibleButtons();
   seen.texts = VisibleTexts();
   seen.overlay = OverlayParts();
+  Things things;
+  seen.things =
+      game.ThingsInView([&things](const engine::MeshRenderer& r) { return things.Of(r); }, kThingsScale);
   return seen;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "engine/render/object_id_pass.h"
 #include "engine/ui/ui_geometry.h"
 #include "picture.h"
 #include "screen_reader.h"
@@ -28,12 +29,19 @@ struct Perception {
   std::vector<SeenButton> buttons;   // what a touch would reach
   std::vector<std::string> texts;    // what can be read
   std::vector<OverlayPart> overlay;  // where the interface covers the world
+  // Which thing each pixel shows, as the eye parts a scene into figures and ground: the same id for all of
+  // one thing, look after look; kGround for the fixed scenery, the held bit on the viewer's own gun and
+  // hands. It says nothing of what a thing is.
+  engine::IdPicture things;
 
   // The named button when it can be pressed, else null.
   const SeenButton* Pressable(std::string_view name) const;
   // Whether a point lies on the interface rather than on the world.
   bool OnOverlay(engine::Vec2 point) const;
 };
+
+// The id the picture of things gives the fixed scenery (ground, buildings, stands bolted down).
+inline constexpr uint32_t kGround = 1;
 
 // What the screen shows now; `seconds` is the player's watch.
 Perception Perceive(HeadlessGame& game, double seconds);

@@ -23,6 +23,8 @@ bool TimeIsNormal() {
          game::globalVar.defaultPitchModifier == 1.0f;
 }
 
+}  // namespace
+
 void Feed(const TouchAction& a) {
   switch (a.kind) {
     case TouchAction::Kind::Down:
@@ -36,8 +38,6 @@ void Feed(const TouchAction& a) {
       break;
   }
 }
-
-}  // namespace
 
 std::string_view OutcomeName(Outcome outcome) {
   switch (outcome) {

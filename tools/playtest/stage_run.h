@@ -52,6 +52,10 @@ struct StageResult {
   Picture startFrame, endFrame;
 };
 
+struct TouchAction;
+// Hands a player's touch to the engine's input.
+void Feed(const TouchAction& action);
+
 // Plays from the current state of `game` until the referee judges or the time runs out.
 StageResult PlayStage(HeadlessGame& game, Player& player, Referee& referee, const StageRunOptions& options);
 

@@ -21,4 +21,28 @@ std::shared_ptr<AudioClip> AudioClip::Make(std::string name, std::vector<float> 
   return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::MakeDeferred(std::string name, int frames, int channels, int sampleRate,
+                                                   std::function<std::vector<float>()> render) {
+  auto clip = Make(std::move(name), {}, channels, sampleRate);
+  if (clip->channels_ != channels || frames <= 0 || !render) return clip;
+  clip->frames_ = frames;
+  clip->render_ = std::move(render);
+  return clip;
+}
+
+std::span<const float> AudioClip::Samples() const {
+  std::call_once(rendered_, [this] {
+    if (!render_) return;
+    samples_ = render_();
+    render_ = nullptr;
+    const size_t expected = size_t(frames_) * size_t(channels_);
+    if (samples_.size() != expected) {
+      LogError("AudioClip \"{}\": made {} samples where its length promised {}; it is cut or padded to fit",
+               name_, samples_.size(), expected);
+      samples_.resize(expected, 0.0f);
+    }
+  });
+  return samples_;
+}
+
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A sound made by code: PCM samples, mono or stereo, at a sample rate. Clips are shared and never change
 // once made, so any number of sources may play one at the same time.
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,18 +16,24 @@ class AudioClip {
   // than 1 or 2, or a rate that is not positive, is a logged error and gives an empty clip.
   static std::shared_ptr<AudioClip> Make(std::string name, std::vector<float> samples, int channels,
                                          int sampleRate);
+  // A clip of a known length whose samples `render` makes the first time they are asked for. Long sounds
+  // made by code (songs) then cost nothing at launch, nor ever in a run without a sound device.
+  static std::shared_ptr<AudioClip> MakeDeferred(std::string name, int frames, int channels, int sampleRate,
+                                                 std::function<std::vector<float>()> render);
 
   const std::string& Name() const { return name_; }
   int Channels() const { return channels_; }
   int SampleRate() const { return sampleRate_; }
   int Frames() const { return frames_; }  // samples per channel
   float Length() const { return sampleRate_ > 0 ? float(frames_) / float(sampleRate_) : 0.0f; }  // seconds
-  std::span<const float> Samples() const { return samples_; }  // interleaved
+  std::span<const float> Samples() const;  // interleaved; made now if they were deferred
 
  private:
   AudioClip() = default;
   std::string name_;
-  std::vector<float> samples_;
+  mutable std::vector<float> samples_;
+  mutable std::function<std::vector<float>()> render_;  // set while the samples are still to be made
+  mutable std::once_flag rendered_;
   int channels_ = 1;
   int sampleRate_ = 44100;
   int frames_ = 0;

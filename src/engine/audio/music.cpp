@@ -142,7 +142,12 @@ Samples RenderSongSamples(const Song& song, uint64_t seed) {
 }
 
 std::shared_ptr<AudioClip> RenderSong(std::string name, const Song& song, uint64_t seed) {
-  return ToClip(std::move(name), RenderSongSamples(song, seed));
+  // A song is long to make and its length is known beforehand: it is made when first played.
+  const int steps = song.bars * song.beatsPerBar * song.stepsPerBeat;
+  const long length = std::lround(SongSeconds(song) * kRate);
+  if (steps <= 0 || length <= 0) return ToClip(std::move(name), RenderSongSamples(song, seed));
+  return AudioClip::MakeDeferred(std::move(name), int(length), 1, kRate,
+                                 [song, seed] { return RenderSongSamples(song, seed); });
 }
 
 }  // namespace engine::synth

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/render/frame_shaders.h"
@@ -100,6 +101,19 @@ struct FrameRenderer::Impl {
   Mat4 shadowMatrix{1.0f};
   std::vector<gpu::Instance> instances;
   std::vector<const DrawItem*> visible;
+  // Meshes and materials ranked by their first appearance among the visible items, which keep the scene's
+  // own order. Sorting by rank groups them as sorting by address would, but draws in the same order in
+  // every run wherever the allocator put them: which of two surfaces at one depth shows, and so the
+  // picture, does not change from run to run.
+  std::unordered_map<const void*, uint32_t> ranks;
+  void RankVisible() {
+    ranks.clear();
+    for (const DrawItem* item : visible) {
+      ranks.emplace(item->mesh, uint32_t(ranks.size()));
+      ranks.emplace(item->material, uint32_t(ranks.size()));
+    }
+  }
+  uint32_t Rank(const void* p) const { return ranks.at(p); }
   std::vector<gpu::RibbonVertex> ribbonVertices;
 
   ~Impl() {
@@ -329,8 +343,9 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
     if (item.castShadows && (item.layerBit & view.cullingMask) &&
         !(item.material && item.material->transparent) && Intersects(frustum, item.worldBounds))
       m.visible.push_back(&item);
-  std::sort(m.visible.begin(), m.visible.end(),
-            [](const DrawItem* a, const DrawItem* b) { return a->mesh < b->mesh; });
+  m.RankVisible();
+  std::stable_sort(m.visible.begin(), m.visible.end(),
+                   [&](const DrawItem* a, const DrawItem* b) { return m.Rank(a->mesh) < m.Rank(b->mesh); });
   m.instances.clear();
   for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
   m.UploadInstances();
@@ -401,9 +416,10 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   const auto receives = [&](const DrawItem* i) {
     return i->receiveShadows && (i->layerBit & m.shadowMask) != 0;
   };
-  std::sort(m.visible.begin(), firstTransparent, [&](const DrawItem* a, const DrawItem* b) {
-    if (a->mesh != b->mesh) return a->mesh < b->mesh;
-    if (a->material != b->material) return a->material < b->material;
+  m.RankVisible();
+  std::stable_sort(m.visible.begin(), firstTransparent, [&](const DrawItem* a, const DrawItem* b) {
+    if (a->mesh != b->mesh) return m.Rank(a->mesh) < m.Rank(b->mesh);
+    if (a->material != b->material) return m.Rank(a->material) < m.Rank(b->material);
     return receives(a) < receives(b);
   });
   const Vec3 eye = view.position;

@@ -61,6 +61,11 @@ void Engine::ApplicationPause(bool paused) {
 }
 
 void Engine::Frame(float realDelta) {
+  Step(realDelta);
+  Draw();
+}
+
+void Engine::Step(float realDelta) {
   Impl& im = *impl_;
   Input::BeginFrame();
 
@@ -103,7 +108,9 @@ void Engine::Frame(float realDelta) {
   Core::ProcessSceneOps();
   Core::ProcessDestruction();
   for (auto& s : subsystems_) s.system->OnEndOfFrame();
+}
 
+void Engine::Draw() {
   for (auto& s : subsystems_) s.system->OnRender();
   for (auto& s : subsystems_) s.system->OnPresent();
 }

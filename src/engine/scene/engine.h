@@ -72,8 +72,13 @@ class Engine {
     return nullptr;
   }
 
-  // Runs one frame that took `realDelta` seconds of real time.
+  // Runs one frame that took `realDelta` seconds of real time: Step, then Draw.
   void Frame(float realDelta);
+  // Everything of a frame but its drawing. Drawing only shows the state, so a run that looks at some
+  // frames only (a test driver) may step the others and play exactly the same.
+  void Step(float realDelta);
+  // Draws and presents the state the last step left.
+  void Draw();
   // Tells every component and subsystem that the application was paused or resumed.
   void ApplicationPause(bool paused);
   void RequestQuit() { quitRequested_ = true; }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/sample_sounds.h"
 #include "engine/base/log.h"
 
@@ -32,6 +34,28 @@ TEST(Music, SongLoopsWithoutASeam) {
   for (size_t i = 1; i < s.size(); ++i) largestStep = std::max(largestStep, std::abs(s[i] - s[i - 1]));
   EXPECT_LE(std::abs(s.front() - s.back()), largestStep);
   EXPECT_EQ(RenderSongSamples(polvar_test::kLoop, 5), s);
+}
+
+// A song clip is made when its samples are first asked for, and holds what rendering it at once gives.
+TEST(Music, ASongClipKnowsItsLengthBeforeItIsMadeAndIsMadeOnce) {
+  const auto clip = RenderSong("loop", polvar_test::kLoop, 5);
+  const Samples expected = RenderSongSamples(polvar_test::kLoop, 5);
+  EXPECT_EQ(clip->Frames(), int(expected.size()));
+  EXPECT_FLOAT_EQ(clip->Length(), SongSeconds(polvar_test::kLoop));
+  const auto samples = clip->Samples();
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), expected.begin(), expected.end()));
+  EXPECT_EQ(clip->Samples().data(), samples.data());
+}
+
+// A deferred clip whose maker breaks the promised length is cut or padded to it, with a logged error.
+TEST(Music, ADeferredClipOfTheWrongLengthIsFittedAndSaid) {
+  const long errors = engine::LogErrorCount();
+  const auto clip = engine::AudioClip::MakeDeferred("short", 8, 1, kRate, [] { return Samples(3, 0.5f); });
+  EXPECT_EQ(clip->Frames(), 8);
+  EXPECT_EQ(clip->Samples().size(), 8u);
+  EXPECT_EQ(clip->Samples()[2], 0.5f);
+  EXPECT_EQ(clip->Samples()[7], 0.0f);
+  EXPECT_EQ(engine::LogErrorCount(), errors + 1);
 }
 
 TEST(Music, TailsOfTheLastStepSoundAtTheStart) {

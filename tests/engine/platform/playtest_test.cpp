@@ -100,14 +100,25 @@ TEST_F(PlaytestTest, WithoutADisplayOrOpenGlEsItSaysSoInOneLineAndFails) {
   }
 }
 
-TEST_F(PlaytestTest, CommandsOfLaterWorkSayTheyAreNotBuilt) {
-  for (const char* args : {"bench"}) {
-    auto run = Driver(args);
-    EXPECT_EQ(run.status, 2) << args;
-    auto lines = Lines(run.out);
-    ASSERT_EQ(lines.size(), 1u) << args;
-    EXPECT_EQ(lines[0]["error"], "not built yet") << args;
+// A short bench: every figure comes as a line holding its target and whether it is met, and the last line
+// names those that fall short. What the figures are is the machine's affair, not the test's.
+TEST_F(PlaytestTest, BenchPrintsEveryFigureWithItsTargetAndNamesTheShortfalls) {
+  auto run = Driver("bench --sim-seconds 0.5 --high-seconds 0.2 --every 1000 --switches 2");
+  EXPECT_EQ(run.status, 0) << run.out;
+  std::vector<std::string> names, missed;
+  for (const json& line : Lines(run.out)) {
+    const std::string name = line.value("bench", "");
+    names.push_back(name);
+    if (name == "machine" || name == "summary") continue;
+    EXPECT_TRUE(line.contains("target") || line.contains("targetMb")) << line;
+    ASSERT_TRUE(line["met"].is_boolean()) << line;
+    if (!line["met"].get<bool>()) missed.push_back(name);
   }
+  const std::vector<std::string> expected = {"machine", "launch",     "simulation", "drawCalls", "fps",
+                                             "fps",     "stageBuild", "memory",     "summary"};
+  EXPECT_EQ(names, expected) << run.out;
+  const json summary = Lines(run.out).back();
+  EXPECT_EQ(summary["shortOf"].get<std::vector<std::string>>(), missed);
   EXPECT_NE(Driver("stage").status, 0);  // a stage needs a scene
   EXPECT_NE(Driver("").status, 0);       // and the driver needs a command
 }

@@ -1,6 +1,7 @@
 #include "players/aim_player.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -21,11 +22,20 @@ constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target mov
 constexpr float kJoltMinimum = 3.0f;     // ...and this many pixels...
 constexpr float kResize = 1.35f;         // ...or grows or shrinks by this factor (it falls, breaks, turns)
 constexpr double kRetrySeconds = 3.0;    // a target that showed a hit is left alone this long
-constexpr float kTrackReach = 2.5f;      // a blob within this many of its radii is the same thing
-constexpr float kTrackReachMinimum = 24.0f;
-constexpr float kLearnMinimumDrag = 4.0f;  // pixels of drag on an axis before its effect is judged
-constexpr float kLearnRate = 0.5f;
-constexpr float kGainLow = 0.02f, kGainHigh = 40.0f;
+constexpr double kIgnoreSeconds = 12.0;
+constexpr double kMemorySeconds = 1.5;  // a thing out of sight this long is forgotten  // one that showed no
+                                        // hit for long is left alone this long
+// A shot kicks the view for this long: what a drag did is not judged meanwhile.
+constexpr double kKickSeconds = 0.45;
+// For this long after a shot the view may still swing from the kick: while what is in sight moves more
+// than this many pixels a look, it is left to settle.
+constexpr double kKickWatchSeconds = 1.2;
+constexpr float kSettledPixels = 6.0f;
+constexpr float kLearnMinimumDrag = 2.0f;  // pixels of drag on an axis before its effect is judged
+constexpr float kSlowDrag = 8.0f;  // pixels a look: shorter drags are slow ones, with a gain of their own
+constexpr float kLearnRate = 0.3f;
+constexpr int kFlipAfter = 4;
+constexpr float kGainLow = 0.05f, kGainHigh = 6.0f;
 constexpr float kInnocentMargin = 4.0f;  // pixels around an innocent that are kept clear of the crosshair
 constexpr double kReloadWait = 1.5;      // seconds between taps of the reload button
 // The thumb stays in this part of the screen (shares of width and height): the aiming side, clear of
@@ -34,6 +44,13 @@ constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGrip
 constexpr float kScanSpeed = 0.6f;       // screen heights a second the thumb drags while looking around
 constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking round is than the last
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
+// Words of a sentence that asks for something to be left alone.
+constexpr std::string_view kSparingWords[] = {"never",  "leave", "must stay", "don't",
+                                              "do not", "spare", "avoid"};
+// With this share of the screen sky and nothing in sight, the view has been kicked up: the thumb brings it
+// down at this many screen heights a second.
+constexpr float kSkyHigh = 0.55f;
+constexpr float kLookDownSpeed = 0.5f;
 
 }  // namespace
 
@@ -50,6 +67,7 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   cardFinger_.Look(seen, out);
   triggerFinger_.Look(seen, out);
 
+  if (style_.sparesInnocents) ReadBriefing(seen);
   for (std::string_view name : kProceedButtons) {
     if (!seen.Pressable(name)) continue;
     LiftThumb(out);
@@ -75,10 +93,15 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const engine::Vec2 crosshair{seen.picture.width * 0.5f, seen.picture.height * 0.5f};
   NoticeHits(now);
   const Track* target = ChooseTarget(now, crosshair);
-  LearnGain(target);
+  LearnGain(target, now);
   lastDrag_ = {0.0f, 0.0f};
   if (!target && Resting(now)) {
     LiftThumb(out);  // targets in sight were just hit: wait for them rather than look away
+    lastLook_ = now;
+    return out;
+  }
+  if (!target && SkyShare(seen) > kSkyHigh) {
+    LookDown(seen, out);
     lastLook_ = now;
     return out;
   }
@@ -89,20 +112,27 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   }
   scanSince_ = -1.0;
 
-  const engine::Vec2 error = target->blob.center - crosshair;
+  const engine::Vec2 error = target->blob.AimPoint() - crosshair;
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
-  const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair);
-  const bool on = std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget;
+  const uint32_t underCrosshair = ThingAt(seen, crosshair);
+  const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair, underCrosshair);
+  const bool onItsPixels = underCrosshair == target->blob.thing;
+  const bool otherInFront = underCrosshair != target->blob.thing &&
+                            underCrosshair != engine::IdPicture::kNothing && underCrosshair != kGround;
+  const bool on =
+      onItsPixels || (!otherInFront && std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget);
   if (on) {
     for (Track& t : tracks_)
       if (t.id == target->id && (t.onTargetSeconds += now - std::max(lastLook_, 0.0)) > kGiveUpSeconds) {
-        t.onTargetSeconds = 0.0, t.restUntil = now + kRetrySeconds, ++t.hitsSeen;  // try another first
+        t.onTargetSeconds = 0.0, t.restUntil = now + kIgnoreSeconds, ++t.hitsSeen;  // try another first
       }
   }
   if (on && clear && now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;
   }
-  if (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget) {
+  // After a shot the kick throws the view and it swings back: a person lets it settle before aiming on.
+  const bool settling = now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels;
+  if (!settling && (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget)) {
     aimedId_ = target->id;
     aimedBefore_ = target->blob.center;
     Aim(seen, error, out);
@@ -113,43 +143,70 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
 
 void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
   std::vector<Track> next;
-  std::vector<bool> taken(tracks_.size(), false);
   for (const Blob& b : blobs) {
-    int best = -1;
-    float bestDistance = 0.0f;
-    for (size_t i = 0; i < tracks_.size(); ++i) {
-      if (taken[i]) continue;
-      const float reach = std::max(kTrackReachMinimum, kTrackReach * tracks_[i].blob.Radius());
-      const float d = glm::length(tracks_[i].blob.center - b.center);
-      if (d <= reach && (best < 0 || d < bestDistance)) best = int(i), bestDistance = d;
-    }
+    auto was =
+        std::find_if(tracks_.begin(), tracks_.end(), [&](const Track& t) { return t.blob.thing == b.thing; });
+    // Something once taken for a target stays one while it is in view, though its colours flicker.
+    if (!b.looksLikeTarget && was == tracks_.end()) continue;
     Track t;
-    if (best >= 0) {
-      taken[size_t(best)] = true;
-      t = tracks_[size_t(best)];
+    if (was != tracks_.end()) {
+      t = *was;
     } else {
       t.id = nextTrackId_++;
       t.firstSeen = now;
+      // A thing that was out of sight (behind the gun, past the edge) only a moment ago is no new sight.
+      for (const Track& gone : lost_)
+        if (gone.blob.thing == b.thing)
+          t.firstSeen = gone.firstSeen, t.hitsSeen = gone.hitsSeen, t.restUntil = gone.restUntil;
     }
     // Once seen to be an innocent it stays one, also while the crosshair hides its heart.
-    t.innocent = t.innocent || b.innocent;
-    t.before = best >= 0 ? t.blob : Blob{};
+    t.innocent = t.innocent || b.innocent || Spared(b.colour);
+    t.before = was != tracks_.end() ? t.blob : Blob{};
     t.blob = b;
     t.lastSeen = now;
     next.push_back(t);
   }
+  for (const Track& t : tracks_)
+    if (std::none_of(next.begin(), next.end(), [&](const Track& n) { return n.id == t.id; }))
+      lost_.push_back(t);
+  std::erase_if(lost_, [&](const Track& t) { return now - t.lastSeen > kMemorySeconds; });
   tracks_ = std::move(next);
 }
+
+void AimPlayer::ReadBriefing(const Perception& seen) {
+  // A sentence that says to leave something alone names the colours to spare ("Leave the red plate
+  // alone.", "Hit the pucks, never the blue one.").
+  for (const std::string& text : seen.texts) {
+    std::string lower(text);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    size_t start = 0;
+    while (start < lower.size()) {
+      const size_t end = std::min(lower.find_first_of(".!?", start), lower.size());
+      const std::string_view sentence(lower.data() + start, end - start);
+      start = end + 1;
+      const bool spares = std::any_of(std::begin(kSparingWords), std::end(kSparingWords),
+                                      [&](std::string_view w) { return sentence.find(w) != sentence.npos; });
+      if (!spares) continue;
+      for (const ColourWord& w : kColourWords)
+        if (sentence.find(w.word) != sentence.npos) spared_.insert(w.colour);
+    }
+  }
+}
+
+bool AimPlayer::Spared(Colour colour) const { return spared_.count(colour) > 0; }
 
 void AimPlayer::NoticeHits(double now) {
   // Only while the thumb was still since the last look. A shot kicks the whole view, so a target's own
   // jolt is its move less the middle move of everything else in sight; alone in sight, only a change of
   // size (it falls, breaks or turns) tells.
   if (now - lastShot_ > kHitShowsWithin || glm::length(lastDrag_) > 0.0f) return;
-  std::vector<float> dx, dy;
+  // A sight zooming in or out resizes everything alike: a target's own change is against the others'.
+  std::vector<float> dx, dy, grew;
   for (const Track& t : tracks_)
-    if (t.id != targetId_ && t.before.pixels > 0)
+    if (t.id != targetId_ && t.before.pixels > 0) {
       dx.push_back(t.blob.center.x - t.before.center.x), dy.push_back(t.blob.center.y - t.before.center.y);
+      grew.push_back(float(t.blob.pixels) / float(t.before.pixels));
+    }
   auto middle = [](std::vector<float>& v) {
     std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
     return v[v.size() / 2];
@@ -159,7 +216,8 @@ void AimPlayer::NoticeHits(double now) {
   for (Track& t : tracks_) {
     if (t.id != targetId_ || t.before.pixels == 0) continue;
     const float jolt = glm::length(t.blob.center - t.before.center - viewMove);
-    const float area = float(t.blob.pixels), was = float(std::max(t.before.pixels, 1));
+    const float area = float(t.blob.pixels),
+                was = float(std::max(t.before.pixels, 1)) * (viewKnown ? middle(grew) : 1.0f);
     const bool resized = area > kResize * was || area * kResize < was;
     const bool jolted = viewKnown && jolt > std::max(kJoltMinimum, kJoltShare * t.before.Radius());
     if (jolted || resized) {
@@ -171,19 +229,24 @@ void AimPlayer::NoticeHits(double now) {
   }
 }
 
-void AimPlayer::LearnGain(const Track* aimed) {
-  if (!aimed || aimed->id != aimedId_) return;
+void AimPlayer::LearnGain(const Track* aimed, double now) {
+  if (!aimed || aimed->id != aimedId_ || now - lastShot_ < kKickSeconds) return;
   const engine::Vec2 moved = aimed->blob.center - aimedBefore_;
+  engine::Vec2& gain = GainFor(glm::length(lastDrag_));
   for (int axis = 0; axis < 2; ++axis) {
     if (std::abs(lastDrag_[axis]) < kLearnMinimumDrag) continue;
     const float sample = moved[axis] / lastDrag_[axis];
     const float magnitude = std::abs(sample);
     if (magnitude < kGainLow || magnitude > kGainHigh) continue;
-    // A sign that disagrees flips at once; a magnitude is blended, since the view eases after a drag.
-    if ((sample < 0.0f) != (gain_[axis] < 0.0f))
-      gain_[axis] = sample;
-    else
-      gain_[axis] += kLearnRate * (sample - gain_[axis]);
+    // A sign flips only when several looks in a row disagree with it (a moving target or a kick can
+    // fool one look); a magnitude is blended, since the view eases after a drag.
+    if ((sample < 0.0f) != (gain[axis] < 0.0f)) {
+      if (++disagreements_[axis] < kFlipAfter) continue;
+      disagreements_[axis] = 0;
+      slowGain_[axis] = -slowGain_[axis], fastGain_[axis] = -fastGain_[axis];
+    }
+    disagreements_[axis] = 0;
+    gain[axis] += kLearnRate * (sample - gain[axis]);
   }
 }
 
@@ -203,8 +266,18 @@ const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crossha
   return chosen;
 }
 
+engine::Vec2& AimPlayer::GainFor(float dragLength) { return dragLength < kSlowDrag ? slowGain_ : fastGain_; }
+
 void AimPlayer::Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out) {
-  engine::Vec2 drag{-kCorrection * error.x / gain_.x, -kCorrection * error.y / gain_.y};
+  const auto dragFor = [&](engine::Vec2 gain) {
+    return engine::Vec2{-kCorrection * error.x / gain.x, -kCorrection * error.y / gain.y};
+  };
+  engine::Vec2 drag = dragFor(fastGain_);
+  if (glm::length(drag) < kSlowDrag) {
+    // A slow thumb turns the view less for each pixel: a small correction is judged by what small ones did.
+    drag = dragFor(slowGain_);
+    if (float len = glm::length(drag); len > kSlowDrag) drag *= kSlowDrag / len;
+  }
   const double dt = lastLook_ < 0.0 ? 0.0 : std::min(seen.seconds - lastLook_, 0.2);
   const float reach = kThumbSpeed * float(seen.picture.height) * float(dt);
   if (float len = glm::length(drag); len > reach && len > 0.0f) drag *= reach / len;
@@ -243,10 +316,26 @@ void AimPlayer::Scan(const Perception& seen, std::vector<TouchAction>& out) {
   MoveThumb(seen, {side * kScanSpeed * h * float(dt), 0.0f}, out);
 }
 
+void AimPlayer::LookDown(const Perception& seen, std::vector<TouchAction>& out) {
+  const double dt = lastLook_ < 0.0 ? 0.0 : std::min(seen.seconds - lastLook_, 0.2);
+  // The world should move up the screen; the learnt gain says which way to drag for that.
+  const float worldMove = kLookDownSpeed * float(seen.picture.height) * float(dt);
+  MoveThumb(seen, {0.0f, worldMove / fastGain_.y}, out);
+}
+
 void AimPlayer::LiftThumb(std::vector<TouchAction>& out) {
   if (!thumbDown_) return;
   out.push_back({TouchAction::Kind::Up, kThumb, thumbAt_});
   thumbDown_ = false;
+}
+
+float AimPlayer::ViewMove() const {
+  std::vector<float> moves;
+  for (const Track& t : tracks_)
+    if (t.before.pixels > 0) moves.push_back(glm::length(t.blob.center - t.before.center));
+  if (moves.empty()) return 0.0f;
+  std::nth_element(moves.begin(), moves.begin() + moves.size() / 2, moves.end());
+  return moves[moves.size() / 2];
 }
 
 bool AimPlayer::Resting(double now) const {
@@ -255,10 +344,18 @@ bool AimPlayer::Resting(double now) const {
   return false;
 }
 
-bool AimPlayer::InnocentUnderCrosshair(engine::Vec2 crosshair) const {
+bool AimPlayer::InnocentUnderCrosshair(engine::Vec2 crosshair, uint32_t underCrosshair) const {
   for (const Track& t : tracks_)
-    if (t.innocent && t.blob.Contains(crosshair, kInnocentMargin)) return true;
+    if (t.innocent && (t.blob.thing == underCrosshair || t.blob.Contains(crosshair, kInnocentMargin)))
+      return true;
   return false;
+}
+
+uint32_t AimPlayer::ThingAt(const Perception& seen, engine::Vec2 at) {
+  const engine::IdPicture& things = seen.things;
+  const int x = int(at.x), y = int(at.y);
+  if (things.Empty() || x < 0 || y < 0 || x >= things.width || y >= things.height) return 0;
+  return things.At(x, y);
 }
 
 bool AimPlayer::MagazineEmpty(const Perception& seen) const {

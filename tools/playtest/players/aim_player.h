@@ -3,6 +3,7 @@
 // bounded speed, a trigger finger taps the fire button when the crosshair is on it, and each acts only a
 // reaction time after it first saw the thing. How far a drag turns the view it learns by watching.
 #include <random>
+#include <set>
 #include <vector>
 
 #include "players/player.h"
@@ -29,24 +30,35 @@ class AimPlayer : public Player {
     double onTargetSeconds = 0.0;  // under the crosshair without showing a hit
     double restUntil = 0.0;        // showed a hit (or none for long): left alone until then
     int hitsSeen = 0;
-    bool innocent = false;  // seen with its heart at least once
+    bool innocent = false;  // seen with its heart at least once, or of a colour the briefing spares
     int id = 0;
   };
 
   void UpdateTracks(const std::vector<Blob>& blobs, double now);
   // A target that jolts, falls or breaks just after a tap was hit: it is left alone for a while.
   void NoticeHits(double now);
-  void LearnGain(const Track* aimed);
+  // What the last drag did to the aimed thing, unless a shot's kick moved the view as well.
+  void LearnGain(const Track* aimed, double now);
   const Track* ChooseTarget(double now, engine::Vec2 crosshair);
+  engine::Vec2& GainFor(float dragLength);
   void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
   // Nothing to aim at: the thumb turns the view one way, then the other, further each time.
   void Scan(const Perception& seen, std::vector<TouchAction>& out);
   // The thumb down (at the middle of its side) or moved by `drag`; false when it went down or up instead.
   bool MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out);
   void LiftThumb(std::vector<TouchAction>& out);
+  // How far, in the middle, the things in sight moved since the last look.
+  float ViewMove() const;
   // Some target in sight is being left alone after a hit.
   bool Resting(double now) const;
-  bool InnocentUnderCrosshair(engine::Vec2 crosshair) const;
+  bool InnocentUnderCrosshair(engine::Vec2 crosshair, uint32_t underCrosshair) const;
+  // The thing the picture of things shows at a point; 0 off the picture.
+  static uint32_t ThingAt(const Perception& seen, engine::Vec2 at);
+  // Notes the colours the briefing (or any text in view) says to leave alone.
+  void ReadBriefing(const Perception& seen);
+  bool Spared(Colour colour) const;
+  // The view shows mostly sky (a gun's kick threw it up): the thumb brings it back down.
+  void LookDown(const Perception& seen, std::vector<TouchAction>& out);
   bool MagazineEmpty(const Perception& seen) const;
 
   AimStyle style_;
@@ -55,6 +67,8 @@ class AimPlayer : public Player {
   Tapper cardFinger_;
   Tapper triggerFinger_;
   std::vector<Track> tracks_;
+  std::vector<Track> lost_;  // out of sight a moment ago, as they were last seen
+  std::set<Colour> spared_;  // colours the briefing says to leave alone
   int nextTrackId_ = 1;
   int targetId_ = 0;
   double lastLook_ = -1.0;
@@ -70,9 +84,12 @@ class AimPlayer : public Player {
   engine::Vec2 lastDrag_{0.0f};
   engine::Vec2 aimedBefore_{0.0f};
   int aimedId_ = 0;
-  // Screen pixels the aimed blob moves for each pixel of drag, per axis; learnt, negative at first (a
-  // drag to the right turns the view right, which moves the world left).
-  engine::Vec2 gain_{-1.0f, -1.0f};
+  // Screen pixels the aimed blob moves for each pixel of drag, per axis, for slow and for fast drags (the
+  // view may turn less for a slow thumb); learnt, negative at first (a drag to the right turns the view
+  // right, which moves the world left).
+  engine::Vec2 slowGain_{-0.5f, -0.5f};
+  engine::Vec2 fastGain_{-1.0f, -1.0f};
+  int disagreements_[2] = {0, 0};  // looks in a row whose drag moved the aimed thing against the gain's sign
 };
 
 }  // namespace playtest

@@ -2,41 +2,49 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <vector>
 
 namespace playtest {
 namespace {
 
-constexpr int kStep = 1;  // every pixel is looked at: a can at twenty metres is a handful of them
-// Targets are at least this saturated and this far from grey (the largest channel less the smallest); a
-// red barn in the sun, a hay bale or a wooden table is one but not the other.
-constexpr float kTargetSaturation = 0.6f;
-constexpr float kTargetChroma = 0.45f;
-constexpr float kWhiteSaturation = 0.18f;  // a heart is nearly colourless...
-constexpr float kWhiteValue = 0.82f;       // ...and bright
-constexpr float kSameHue = 35.0f;          // neighbours within this many degrees are one surface
-constexpr float kMinShare = 0.00001f;      // smaller blobs than this share of the screen are noise,
-constexpr int kMinCells = 5;               // and so are blobs of fewer pixels than this
-constexpr float kMaxShare = 0.25f;         // larger ones are the surroundings, not a target...
-constexpr float kMaxSpan = 0.5f;           // ...and so are ones wider or taller than this share (the sky)
-constexpr float kInnocentHueLow = 190.0f, kInnocentHueHigh = 260.0f;  // blue
-constexpr float kHeartShare = 0.03f;
-constexpr float kMarkColourReach = 0.3f;  // per channel: a mark's edge blends with what lies beneath  //
-                                          // white cells in an innocent's bounds, as a share of them
+// A pixel of strong colour is at least this saturated and this far from grey (the largest channel less
+// the smallest): the painted face of a target, not a brown board in the sun.
+constexpr float kColouredSaturation = 0.6f;
+constexpr float kColouredChroma = 0.4f;
+constexpr float kWhiteSaturation = 0.25f;  // white is nearly colourless...
+constexpr float kWhiteValue = 0.62f;       // ...and bright, also in the dusk
+// A thing looks like a target when this share of its pixels is of strong colour, or this share white.
+constexpr float kColouredShare = 0.15f;
+constexpr float kWhiteShare = 0.35f;
+constexpr int kMinPixels = 5;             // fewer pixels are a speck
+constexpr float kMaxShare = 0.25f;        // of the screen: larger is the surroundings, not a target...
+constexpr float kMaxSpan = 0.6f;          // ...and so is wider or taller than this share
+constexpr float kHeartShare = 0.03f;      // white pixels on a blue thing that show an innocent's heart
+constexpr float kMarkColourReach = 0.3f;  // per channel: a mark's edge blends with what lies beneath
 
-struct Cell {
+// Hue bands of the named colours, in degrees: up to `below` is `colour` (red wraps round).
+struct HueBand {
+  float below;
+  Colour colour;
+};
+constexpr HueBand kHueBands[] = {{15.0f, Colour::Red},    {38.0f, Colour::Orange}, {72.0f, Colour::Yellow},
+                                 {170.0f, Colour::Green}, {262.0f, Colour::Blue},  {330.0f, Colour::Purple},
+                                 {361.0f, Colour::Red}};
+
+struct Look {
   float hue = 0.0f;
-  bool saturated = false;
+  bool coloured = false;
   bool white = false;
 };
 
-Cell Classify(const uint8_t* p) {
+Look Classify(const uint8_t* p) {
   const float r = p[0] / 255.0f, g = p[1] / 255.0f, b = p[2] / 255.0f;
   const float hi = std::max({r, g, b}), lo = std::min({r, g, b});
   const float chroma = hi - lo;
   const float saturation = hi > 0.0f ? chroma / hi : 0.0f;
-  Cell c;
-  c.saturated = saturation >= kTargetSaturation && chroma >= kTargetChroma;
+  Look c;
+  c.coloured = saturation >= kColouredSaturation && chroma >= kColouredChroma;
   c.white = saturation <= kWhiteSaturation && hi >= kWhiteValue;
   if (chroma > 0.0f) {
     float h = hi == r   ? std::fmod((g - b) / chroma, 6.0f)
@@ -48,6 +56,12 @@ Cell Classify(const uint8_t* p) {
   return c;
 }
 
+Colour HueColour(float hue) {
+  for (const HueBand& band : kHueBands)
+    if (hue < band.below) return band.colour;
+  return Colour::Red;
+}
+
 // Whether a pixel is (close to) a mark's colour.
 bool DrawnIn(const uint8_t* p, engine::Color c) {
   return std::abs(p[0] / 255.0f - c.r) <= kMarkColourReach &&
@@ -55,85 +69,87 @@ bool DrawnIn(const uint8_t* p, engine::Color c) {
          std::abs(p[2] / 255.0f - c.b) <= kMarkColourReach;
 }
 
-float HueGap(float a, float b) {
-  float d = std::fabs(a - b);
-  return std::min(d, 360.0f - d);
+// Which pixels the interface hides: a mark only those drawn in its colour, anything else its rectangle.
+std::vector<bool> Hidden(const Perception& seen) {
+  const Picture& pic = seen.picture;
+  std::vector<bool> hidden(size_t(pic.width) * size_t(pic.height), false);
+  for (const OverlayPart& part : seen.overlay) {
+    const engine::Rect& r = part.rect;
+    const int x0 = std::max(0, int(r.x)), x1 = std::min(pic.width - 1, int(r.x + r.width));
+    const int y0 = std::max(0, int(r.y)), y1 = std::min(pic.height - 1, int(r.y + r.height));
+    for (int y = y0; y <= y1; ++y)
+      for (int x = x0; x <= x1; ++x)
+        if (!part.mark || DrawnIn(pic.At(x, y), part.colour)) hidden[size_t(y) * pic.width + x] = true;
+  }
+  return hidden;
 }
+
+struct Tally {
+  int pixels = 0, coloured = 0, white = 0;
+  int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
+  double sumX = 0, sumY = 0, hueX = 0, hueY = 0;
+};
 
 }  // namespace
 
 std::vector<Blob> FindBlobs(const Perception& seen) {
   const Picture& pic = seen.picture;
+  const engine::IdPicture& things = seen.things;
   std::vector<Blob> blobs;
-  if (pic.Empty()) return blobs;
-  const int w = pic.width / kStep, h = pic.height / kStep;
-  std::vector<Cell> cells(size_t(w) * size_t(h));
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) cells[size_t(y) * w + x] = Classify(pic.At(x * kStep, y * kStep));
-  // The interface hides the world beneath it: nothing there is part of a target.
-  // A mark hides only what is drawn in its colour: the world shows through beside its strokes.
-  for (const OverlayPart& part : seen.overlay) {
-    const engine::Rect& r = part.rect;
-    const int x0 = std::max(0, int(r.x) / kStep), x1 = std::min(w - 1, int(r.x + r.width) / kStep);
-    const int y0 = std::max(0, int(r.y) / kStep), y1 = std::min(h - 1, int(r.y + r.height) / kStep);
-    for (int y = y0; y <= y1; ++y)
-      for (int x = x0; x <= x1; ++x)
-        if (!part.mark || DrawnIn(pic.At(x * kStep, y * kStep), part.colour))
-          cells[size_t(y) * w + x] = Cell{};
-  }
-
-  const float screenCells = float(w) * float(h);
-  std::vector<int> label(cells.size(), -1);
-  std::vector<int> stack;
-  for (int start = 0; start < int(cells.size()); ++start) {
-    if (!cells[start].saturated || label[start] >= 0) continue;
-    const int id = int(blobs.size());
-    int count = 0, minX = w, minY = h, maxX = 0, maxY = 0;
-    double sumX = 0, sumY = 0, hueX = 0, hueY = 0;
-    stack.assign(1, start);
-    label[start] = id;
-    while (!stack.empty()) {
-      const int i = stack.back();
-      stack.pop_back();
-      const int x = i % w, y = i / w;
-      ++count;
-      sumX += x;
-      sumY += y;
-      hueX += std::cos(cells[i].hue * 0.0174533);
-      hueY += std::sin(cells[i].hue * 0.0174533);
-      minX = std::min(minX, x), maxX = std::max(maxX, x), minY = std::min(minY, y), maxY = std::max(maxY, y);
-      const int next[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
-      for (const auto& n : next) {
-        if (n[0] < 0 || n[1] < 0 || n[0] >= w || n[1] >= h) continue;
-        const int j = n[1] * w + n[0];
-        if (label[j] >= 0 || !cells[j].saturated || HueGap(cells[i].hue, cells[j].hue) > kSameHue) continue;
-        label[j] = id;
-        stack.push_back(j);
+  if (pic.Empty() || things.width != pic.width || things.height != pic.height) return blobs;
+  const std::vector<bool> hidden = Hidden(seen);
+  std::map<uint32_t, Tally> tallies;
+  for (int y = 0; y < pic.height; ++y)
+    for (int x = 0; x < pic.width; ++x) {
+      const uint32_t id = things.At(x, y);
+      if (id == engine::IdPicture::kNothing || id == kGround || (id & engine::IdPicture::kHeldBit)) continue;
+      if (hidden[size_t(y) * pic.width + x]) continue;
+      Tally& t = tallies[id];
+      const Look look = Classify(pic.At(x, y));
+      ++t.pixels;
+      t.sumX += x, t.sumY += y;
+      t.minX = std::min(t.minX, x), t.maxX = std::max(t.maxX, x);
+      t.minY = std::min(t.minY, y), t.maxY = std::max(t.maxY, y);
+      if (look.white) ++t.white;
+      if (look.coloured) {
+        ++t.coloured;
+        t.hueX += std::cos(look.hue * 0.0174533);
+        t.hueY += std::sin(look.hue * 0.0174533);
       }
     }
+
+  const float screen = float(pic.width) * float(pic.height);
+  for (const auto& [id, t] : tallies) {
+    if (t.pixels < kMinPixels) continue;
     Blob b;
-    b.pixels = count * kStep * kStep;
-    b.center = {float(sumX / count + 0.5) * kStep, float(sumY / count + 0.5) * kStep};
-    b.min = {float(minX * kStep), float(minY * kStep)};
-    b.max = {float((maxX + 1) * kStep), float((maxY + 1) * kStep)};
-    b.hue = float(std::atan2(hueY, hueX) * 57.29578);
+    b.thing = id;
+    b.pixels = t.pixels;
+    b.center = {float(t.sumX / t.pixels) + 0.5f, float(t.sumY / t.pixels) + 0.5f};
+    b.min = {float(t.minX), float(t.minY)};
+    b.max = {float(t.maxX + 1), float(t.maxY + 1)};
+    b.hue = float(std::atan2(t.hueY, t.hueX) * 57.29578);
     if (b.hue < 0.0f) b.hue += 360.0f;
-    const float share = float(count) / screenCells;
-    // Rejected blobs keep their label so their cells are not grown again, but carry no pixels.
-    const bool spans =
-        float(maxX - minX + 1) > kMaxSpan * float(w) || float(maxY - minY + 1) > kMaxSpan * float(h);
-    if (count < kMinCells || share < kMinShare || share > kMaxShare || spans) b.pixels = 0;
-    if (b.pixels > 0 && b.hue >= kInnocentHueLow && b.hue <= kInnocentHueHigh) {
-      int white = 0, box = 0;
-      for (int y = minY; y <= maxY; ++y)
-        for (int x = minX; x <= maxX; ++x, ++box) white += cells[size_t(y) * w + x].white ? 1 : 0;
-      b.innocent = float(white) >= kHeartShare * float(box);
-    }
+    const float coloured = float(t.coloured) / float(t.pixels), white = float(t.white) / float(t.pixels);
+    if (coloured >= kColouredShare)
+      b.colour = HueColour(b.hue);
+    else if (white >= kWhiteShare)
+      b.colour = Colour::White;
+    const bool surroundings = float(t.pixels) > kMaxShare * screen ||
+                              float(t.maxX - t.minX + 1) > kMaxSpan * float(pic.width) ||
+                              float(t.maxY - t.minY + 1) > kMaxSpan * float(pic.height);
+    b.looksLikeTarget = b.colour != Colour::None && !surroundings;
+    b.innocent = b.colour == Colour::Blue && white >= kHeartShare;
     blobs.push_back(b);
   }
-  std::erase_if(blobs, [](const Blob& b) { return b.pixels == 0; });
   std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
   return blobs;
+}
+
+float SkyShare(const Perception& seen) {
+  const engine::IdPicture& things = seen.things;
+  if (things.Empty()) return 0.0f;
+  const size_t sky = size_t(std::count(things.ids.begin(), things.ids.end(), engine::IdPicture::kNothing));
+  return float(sky) / float(things.ids.size());
 }
 
 }  // namespace playtest
