@@ -58,33 +58,41 @@ struct Road {
 long FrameOf(const HeadlessGame& game) { return std::lround(game.Seconds() / HeadlessGame::kFrameSeconds); }
 
 // Frames until `done` holds, for at most `limit` game seconds; false when it did not or the game quit.
+// With `draw`, every frame is drawn too, as on a window.
 template <class Done>
-bool RunUntil(HeadlessGame& game, double limit, Done done) {
-  for (const double start = game.Seconds(); !game.Engine().QuitRequested(); game.Frame()) {
+bool RunUntil(HeadlessGame& game, double limit, Done done, bool draw = false) {
+  for (const double start = game.Seconds(); !game.Engine().QuitRequested();) {
     if (done()) return true;
     if (game.Seconds() - start >= limit) return false;
+    game.Frame();
+    if (draw) game.Draw();
   }
   return false;
 }
 
 // The boot to the menu, a moment there, the switch into the stage, a few seconds of the stage, its win and
 // its ending. Stops where the game quits.
-Road Drive(HeadlessGame& game) {
+Road Drive(HeadlessGame& game, bool draw = false) {
   Road at;
   engine::Scenes::LoadAsync(game::kRootScene);
-  if (!RunUntil(game, kBootLimit, [] { return engine::Scenes::Find(game::kMenuScene) != nullptr; }))
+  if (!RunUntil(
+          game, kBootLimit, [] { return engine::Scenes::Find(game::kMenuScene) != nullptr; }, draw))
     return at;
   at.menu = FrameOf(game);
-  RunUntil(game, kMenuSeconds, [] { return false; });
+  RunUntil(
+      game, kMenuSeconds, [] { return false; }, draw);
   if (game.Engine().QuitRequested()) return at;
   at.switching = FrameOf(game);
   auto manager = game::GlobalGameManager::Instance();
   if (!manager) return at;
   manager->StartRoutine(manager->LoadLevel(kStage));
-  if (!RunUntil(game, kSwitchLimit, [] {
-        engine::Scene* s = engine::Scenes::Find(kStage);
-        return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
-      }))
+  if (!RunUntil(
+          game, kSwitchLimit,
+          [] {
+            engine::Scene* s = engine::Scenes::Find(kStage);
+            return s && engine::Scenes::Active() == s && !engine::Scenes::Find(game::kMenuScene);
+          },
+          draw))
     return at;
   at.stage = FrameOf(game);
   // The briefing's button starts the stage where it offers one; the stage is then played a while and won.
@@ -94,13 +102,15 @@ Road Drive(HeadlessGame& game) {
     auto* manager = engine::FindFirstOfType<game::sceneManager>();
     return manager && manager->live;
   };
-  if (!RunUntil(game, kBriefingLimit, live)) return at;
-  RunUntil(game, kPlaySeconds, [] { return false; });
+  if (!RunUntil(game, kBriefingLimit, live, draw)) return at;
+  RunUntil(
+      game, kPlaySeconds, [] { return false; }, draw);
   auto* stage = engine::FindFirstOfType<game::sceneManager>();
   if (game.Engine().QuitRequested() || !stage) return at;
   stage->stageEnd(true);
   at.ending = FrameOf(game);
-  RunUntil(game, kEndingSeconds, [] { return false; });
+  RunUntil(
+      game, kEndingSeconds, [] { return false; }, draw);
   if (!game.Engine().QuitRequested()) at.end = FrameOf(game);
   return at;
 }
@@ -162,7 +172,7 @@ class QuitAnyTime : public ::testing::Test {
         auto game = BootPrepared(close.draw);
         ASSERT_TRUE(game);
         game->Engine().AddSubsystem<CloseAtFrame>(close.frame);
-        Drive(*game);
+        Drive(*game, close.draw);
         EXPECT_TRUE(game->Engine().QuitRequested());
       }  // the game ends here, as the program does once its window closes
       ExpectSaveWhole();
