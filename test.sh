@@ -54,18 +54,34 @@ software_gl_driver() {
   find /usr/lib /usr/lib64 -path '*/dri/swrast_dri.so' 2>/dev/null | head -1
 }
 
-sanitized_tests() {
-  local driver preload=() asan=detect_leaks=1:abort_on_error=0
+# The environment the sanitized programs run in, in `sanitizer_env`.
+set_sanitizer_env() {
+  local driver asan=detect_leaks=1:abort_on_error=0
+  sanitizer_env=()
   driver="$(software_gl_driver)"
   if [[ -n "$driver" ]]; then
-    preload=(LD_PRELOAD="$driver")
+    sanitizer_env+=(LD_PRELOAD="$driver")
     asan+=:verify_asan_link_order=0  # the driver, not built with the sanitizer, loads ahead of its runtime
   fi
+  sanitizer_env+=(ASAN_OPTIONS="$asan" LSAN_OPTIONS="suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0"
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1)
+}
+
+sanitized_tests() {
+  set_sanitizer_env
   cmake --preset sanitize >/dev/null &&
     cmake --build build-sanitize -j"$jobs" &&
-    env "${preload[@]}" ASAN_OPTIONS="$asan" LSAN_OPTIONS="suppressions=$PWD/tools/lsan_suppressions.txt:print_suppressions=0" \
-      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude "road|soak|sweep"
+    env "${sanitizer_env[@]}" ctest --test-dir build-sanitize -j"$jobs" --output-on-failure --label-exclude "road|soak|sweep"
+}
+
+# Short drives of the sanitized driver, a few minutes in all: the monkey and a stage of the sweep (the
+# journey's first seconds are a test of the run above). Their long forms, and the whole journey, run with
+# `ctest --test-dir build-sanitize -L soak`.
+sanitized_drives() {
+  set_sanitizer_env
+  local drive=(env "${sanitizer_env[@]}" build-sanitize/polvar-playtest)
+  "${drive[@]}" monkey --seed 3 --minutes 0.1 >/dev/null &&
+    "${drive[@]}" sweep --gun usp --every 85 >/dev/null
 }
 
 if ! tools/install-packages.sh --test; then
@@ -83,6 +99,7 @@ step "tests" ctest --test-dir build -j"$jobs" --output-on-failure --label-exclud
 step "format" format_check
 step "layers" tools/check-layers.sh
 step "sanitizers" sanitized_tests
+step "sanitized drives" sanitized_drives
 
 summary
 ((failed == 0))

@@ -105,5 +105,31 @@ TEST(MonkeySoak, AnHourOfRandomTouchesBreaksNothing) {
   ExpectCleanMonkey(Driver("monkey --seed 7 --minutes 60"), 60.0);
 }
 
+// Nine hours more over other seeds, ten with the hour above.
+TEST(MonkeySoak, NineMoreHoursOverOtherSeedsBreakNothing) {
+  for (int seed = 11; seed <= 19; ++seed) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ExpectCleanMonkey(Driver("monkey --seed " + std::to_string(seed) + " --minutes 60"), 60.0);
+  }
+}
+
+// The sweep's sample and the journey, under the sanitizers with `ctest -L soak`: whatever the players
+// achieve, each run reaches its summary line with no error and no failed stage run (a sanitizer's report
+// ends a run before its summary, and fails a sweep's stage run).
+TEST(DriveSoak, TheSweepSampleAndTheJourneyRunToTheirEndWithoutAnError) {
+  struct Drive {
+    const char* args;
+    const char* summaryKey;
+  };
+  for (const Drive& drive : {Drive{"sweep --every 20", "sweep"},
+                             Drive{"journey --until sc_usp_sBOSS12 --size 640x360", "journey"}}) {
+    SCOPED_TRACE(drive.args);
+    const json& summary = Last(Driver(drive.args));
+    EXPECT_TRUE(summary.is_object() && summary.contains(drive.summaryKey)) << summary.dump();
+    EXPECT_EQ(summary.value("failedRuns", 0), 0) << summary.dump();
+    EXPECT_TRUE(summary.value("errors", json::array()).empty()) << summary.dump();
+  }
+}
+
 }  // namespace
 }  // namespace playtest::testing

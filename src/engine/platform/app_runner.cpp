@@ -74,7 +74,9 @@ std::filesystem::path ResolveDataDir(const std::filesystem::path& requested, std
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec || !std::filesystem::is_directory(dir)) {
-    if (error) *error = fmt::format("cannot use the data folder {}: {}", dir.string(), ec.message());
+    if (error)
+      *error = fmt::format("cannot use the data folder {}: {}; let this user make it, or pass --data DIR",
+                           dir.string(), ec ? ec.message() : "it is not a folder");
     return {};
   }
   return dir;

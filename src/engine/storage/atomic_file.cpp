@@ -65,6 +65,12 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
   return true;
 }
 
+std::string StorageRemedy(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
+  return "Make room on the disk, or let this user write to the folder " + folder.string() +
+         " (the game's --data option chooses another)";
+}
+
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out, bool& missing, std::string* error) {
   std::error_code ec;
   missing = !std::filesystem::exists(path, ec);

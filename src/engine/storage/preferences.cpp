@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/save_file.h"
 
 namespace engine {
@@ -75,7 +76,13 @@ bool Preferences::Set(std::string_view key, SaveValue value) {
 bool Preferences::Store() const {
   SaveFile file(path_);
   for (size_t i = 0; i < values_.Size(); ++i) file.Set(values_.KeyAt(i), values_.ValueAt(i));
-  return file.Store();
+  std::string error;
+  if (!WriteFileAtomically(path_, file.Encode(), &error)) {
+    LogError("The preferences were not stored, so the last stored ones stand: {}. {}", error,
+             StorageRemedy(path_));
+    return false;
+  }
+  return true;
 }
 
 Preferences& StoredPreferences() {

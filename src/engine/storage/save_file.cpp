@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/log.h"
@@ -17,6 +18,8 @@ using Json = nlohmann::ordered_json;
 
 // Deeper nesting than any save holds is damage; refusing it keeps the readers' recursion bounded.
 constexpr size_t kMaxDepth = 32;
+// Maps up to this many members look a key up by reading them all, which beats a set at that size.
+constexpr size_t kLinearKeys = 32;
 
 void WriteText(const std::string& text, std::string& out) {
   // Plain ASCII, the common case, goes out as it is; anything else is escaped by the JSON library, which
@@ -57,7 +60,10 @@ void Write(const SaveValue& v, std::string& out) {
       double d = 0.0;
       v.Get(d);
       if (std::isfinite(d)) {
+        const size_t start = out.size();
         fmt::format_to(sink, "{}", d);  // the shortest spelling that reads back to the same number
+        // A whole number keeps a decimal point, so that it reads back as a fraction (and -0 keeps its sign).
+        if (out.find_first_of(".e", start) == std::string::npos) out += ".0";
       } else {
         out += "null";  // JSON has no spelling for these
       }
@@ -129,25 +135,44 @@ class TreeBuilder final : public nlohmann::json_sax<Json> {
     } else if (stack_.back().IsList()) {
       stack_.back().Add(std::move(v));
     } else {
-      stack_.back().Set(keys_.back(), std::move(v));
+      PutMember(stack_.back(), seen_.back(), keys_.back(), std::move(v));
     }
     return true;
+  }
+  // A member of a map; a key given twice keeps its first place and its last value. Beyond a few members
+  // the keys are looked up in a set, so that a map of many keys reads in linear time, not quadratic.
+  static void PutMember(SaveValue& map, std::unordered_set<std::string>& seen, const std::string& key,
+                        SaveValue v) {
+    if (map.Size() < kLinearKeys) {
+      map.Set(key, std::move(v));
+      return;
+    }
+    if (seen.empty())
+      for (size_t i = 0; i < map.Size(); ++i) seen.insert(map.KeyAt(i));
+    if (seen.insert(key).second) {
+      map.AddNew(key, std::move(v));
+    } else {
+      map.Set(key, std::move(v));
+    }
   }
   bool Open(SaveValue v) {
     if (stack_.size() >= kMaxDepth) return Fail("values nested too deeply");
     stack_.push_back(std::move(v));
     keys_.emplace_back();
+    seen_.emplace_back();
     return true;
   }
   bool Close() {
     SaveValue done = std::move(stack_.back());
     stack_.pop_back();
     keys_.pop_back();
+    seen_.pop_back();
     return Put(std::move(done));
   }
 
   std::vector<SaveValue> stack_;
   std::vector<std::string> keys_;
+  std::vector<std::unordered_set<std::string>> seen_;  // keys of each open map, once it has many
 };
 
 }  // namespace
@@ -165,7 +190,8 @@ std::string SaveFile::Encode() const {
 bool SaveFile::Store() const {
   std::string error;
   if (!WriteFileAtomically(path_, Encode(), &error)) {
-    LogError("The save file was not stored, so the last stored save stands: {}", error);
+    LogError("The save file was not stored, so the last stored save stands: {}. {}", error,
+             StorageRemedy(path_));
     return false;
   }
   return true;

@@ -50,6 +50,8 @@ class OrderedMap {
     }
     entries_.emplace_back(std::move(key), std::move(value));
   }
+  // Adds an entry at the end without looking for its key: for readers that know it is new.
+  void AddNew(K key, V value) { entries_.emplace_back(std::move(key), std::move(value)); }
   void Reserve(size_t count) { entries_.reserve(count); }
 
   size_t Size() const { return entries_.size(); }

@@ -10,6 +10,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/clock.h"
@@ -272,18 +273,25 @@ bool ReadOver(const SaveValue& v, T& target) {
   } else if constexpr (IsOrderedMap<T>::value) {
     // Saved entries first, each read over its default; then the defaults the file lacks.
     if (!v.IsMap()) return false;
+    using Key = std::decay_t<decltype(target.begin()->first)>;
     T merged;
     merged.Reserve(v.Size() + target.Size());
+    // The keys read so far, so that a file of many entries reads in linear time, not quadratic.
+    std::unordered_set<Key> seen;
     for (size_t i = 0; i < v.Size(); ++i) {
-      std::decay_t<decltype(target.begin()->first)> key{};
+      Key key{};
       if (!ParseKey(v.KeyAt(i), key)) return false;
       const auto* fallback = target.Find(key);
       auto item = fallback ? *fallback : std::decay_t<decltype(target.begin()->second)>{};
       if (!ReadOver(v.ValueAt(i), item)) return false;
-      merged.Set(key, std::move(item));
+      if (seen.insert(key).second) {
+        merged.AddNew(std::move(key), std::move(item));
+      } else {
+        merged.Set(std::move(key), std::move(item));  // two spellings of one key: the last one's value
+      }
     }
     for (const auto& [key, item] : target)
-      if (!merged.Contains(key)) merged.Set(key, item);
+      if (!seen.count(key)) merged.AddNew(key, item);
     target = std::move(merged);
     return true;
   } else {

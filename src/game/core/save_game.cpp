@@ -12,6 +12,20 @@ namespace game {
 namespace {
 
 constexpr std::string_view kFileStep = "saveFile";
+constexpr std::string_view kNotSavedTitle = "NOT SAVED";
+constexpr std::string_view kNotSavedBody =
+    "Progress was not saved: the disk is full or the data folder is read-only.";
+
+// The player hears of a failed save once, not at every later attempt, until a save succeeds again.
+bool toldOfFailedSave = false;
+
+void TellOfFailedSave() {
+  if (toldOfFailedSave) return;
+  MessageCenter* centre = MessageCenter::Instance().Get();
+  if (!centre) return;  // before the menus stand, the logged error is all there is
+  centre->MessageDropdown(std::string(kNotSavedTitle), std::string(kNotSavedBody), MessageType::DEFAULT);
+  toldOfFailedSave = true;
+}
 
 // Tells the player, marks the error with the failing step and leaves the file as it is.
 bool FailLoad(GlobalVar& state, std::string_view step, std::string_view reason) {
@@ -51,7 +65,11 @@ bool GlobalVar::SaveGameAll() {
   lastPlayedTimestamp = LocalNow();
   if (!cacheSaveFile) cacheSaveFile = std::make_unique<engine::SaveFile>(path);
   for (const SaveField& field : SaveFields()) cacheSaveFile->Set(field.key, field.write(*this));
-  if (!cacheSaveFile->Store()) return false;
+  if (!cacheSaveFile->Store()) {
+    TellOfFailedSave();
+    return false;
+  }
+  toldOfFailedSave = false;
   engine::Log("SAVED GAME ALL");
   return true;
 }

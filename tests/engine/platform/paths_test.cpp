@@ -66,6 +66,7 @@ TEST(Paths, DataDirIsMadeWhenMissingAndRefusedWhenItCannotBe) {
   { std::ofstream(file) << "x"; }
   EXPECT_EQ(ResolveDataDir(file / "sub", &error), fs::path());
   EXPECT_NE(error.find("file"), std::string::npos) << error;
+  EXPECT_NE(error.find("pass --data DIR"), std::string::npos) << "the error says what to do: " << error;
 }
 
 TEST(AppOptions, ParsesSizesAndPlatforms) {

@@ -1,14 +1,19 @@
-// Save values, the date-time spelling, save files on storage and stored preferences.
+// Save values, the date-time spelling, save files on storage and stored preferences, and storage that
+// refuses to write.
 #include "engine/storage/save_file.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/storage/preferences.h"
 #include "engine_fixture.h"
+#include "storage/file_size_limit.h"
 
 namespace engine {
 namespace {
@@ -94,6 +99,35 @@ TEST_F(SaveFileTest, StoredImageOpensAsItWasWritten) {
   ASSERT_TRUE(SaveFile::Open(dir / "a.sgf", opened, error)) << error;
   EXPECT_EQ(opened.Encode(), file.Encode());
   EXPECT_EQ(opened.Root().KeyAt(0), "list");
+
+  // Whole fractions stay fractions, and a negative zero keeps its sign, however often they are stored.
+  SaveFile whole(dir / "whole.sgf");
+  whole.Set("two", SaveValue::Float(2.0));
+  whole.Set("zero", SaveValue::Float(-0.0));
+  ASSERT_TRUE(whole.Store());
+  ASSERT_TRUE(SaveFile::Open(dir / "whole.sgf", opened, error)) << error;
+  EXPECT_EQ(opened.Find("two")->GetKind(), SaveValue::Kind::Float);
+  double zero = 0.0;
+  ASSERT_TRUE(opened.Find("zero")->Get(zero));
+  EXPECT_TRUE(std::signbit(zero));
+  EXPECT_EQ(opened.Encode(), whole.Encode());
+}
+
+TEST(SaveFileDecode, AKeyGivenTwiceKeepsItsFirstPlaceAndItsLastValueInMapsLargeAndSmall) {
+  for (int members : {3, 200}) {
+    std::string text = "{";
+    for (int i = 0; i < members; ++i) text += fmt::format("\"k{}\":{},", i, i);
+    text += "\"k1\":-1}";
+    SaveValue root;
+    std::string error;
+    ASSERT_TRUE(SaveFile::Decode(text, root, error)) << error;
+    ASSERT_EQ(root.Size(), size_t(members)) << members;
+    EXPECT_EQ(root.KeyAt(1), "k1");
+    int64_t value = 0;
+    EXPECT_TRUE(root.ValueAt(1).Get(value));
+    EXPECT_EQ(value, -1);
+    EXPECT_EQ(root.KeyAt(members - 1), fmt::format("k{}", members - 1));
+  }
 }
 
 TEST_F(SaveFileTest, AbsentFileOpensEmptyAndDamagedFilesAreErrors) {
@@ -167,6 +201,80 @@ TEST_F(SaveFileTest, PreferencesPersistFallBackOnOtherTypesAndDeleteAll) {
   EXPECT_EQ(odd.GetInt("text", -1), -1);
   EXPECT_EQ(odd.GetInt("list", -1), -1);
   EXPECT_EQ(odd.GetString("list", "none"), "none");
+}
+
+// A data folder that refuses writes, or a disk that fills up, fails the store with an error that says what
+// to do, and the file stored before stays whole.
+class StorageFailureTest : public SaveFileTest {
+ protected:
+  void TearDown() override {
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+    SaveFileTest::TearDown();
+  }
+  static std::string Bytes(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  // A stored save, then a bigger one that storage refuses: the first must stand, with nothing left beside.
+  void ExpectRefusedStoreKeepsTheOld(const std::filesystem::path& path, auto&& refuse) {
+    SaveFile first(path);
+    first.Set("money", SaveValue::Int(1234));
+    ASSERT_TRUE(first.Store());
+    const std::string stored = Bytes(path);
+    SaveFile second(path);
+    second.Set("money", SaveValue::Int(99));
+    second.Set("padding", SaveValue::Text(std::string(64 * 1024, 'x')));
+    errors.clear();
+    refuse([&] { EXPECT_FALSE(second.Store()); });
+    EXPECT_EQ(Bytes(path), stored);
+    EXPECT_FALSE(std::filesystem::exists(path.string() + ".tmp"));
+    EXPECT_TRUE(LoggedErrorContaining("the last stored save stands"));
+    EXPECT_TRUE(LoggedErrorContaining("Make room on the disk, or let this user write to the folder"));
+  }
+};
+
+TEST_F(StorageFailureTest, AFullDiskFailsTheStoreAndKeepsTheStoredFile) {
+  ExpectRefusedStoreKeepsTheOld(dir / "SaveFile.sgf", [](auto&& store) {
+    testing::FileSizeLimit full(1024);
+    store();
+  });
+  // Preferences stored on a full disk keep their last stored values too.
+  Preferences prefs(dir / "preferences.json");
+  ASSERT_TRUE(prefs.SetInt("kept", 1));
+  {
+    testing::FileSizeLimit full(4);
+    EXPECT_FALSE(prefs.SetString("lost", std::string(100, 'y')));
+  }
+  EXPECT_TRUE(LoggedErrorContaining("The preferences were not stored"));
+  EXPECT_EQ(Preferences(dir / "preferences.json").GetInt("kept"), 1);
+}
+
+TEST_F(StorageFailureTest, AFolderThatCannotBeWrittenFailsTheStoreAndKeepsTheStoredFile) {
+  // A folder named where a file stands cannot be written by anyone, root included.
+  std::ofstream(dir / "plain_file") << "x";
+  SaveFile inFile(dir / "plain_file" / "SaveFile.sgf");
+  inFile.Set("money", SaveValue::Int(1));
+  EXPECT_FALSE(inFile.Store());
+  EXPECT_TRUE(LoggedErrorContaining((dir / "plain_file").string()));
+
+  // A folder without write permission, where permissions bind (not for root, who writes anyway).
+  const auto readOnly = [&] {
+    std::filesystem::permissions(dir,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  };
+  const auto writable = [&] { std::filesystem::permissions(dir, std::filesystem::perms::owner_all); };
+  readOnly();
+  const bool bound = !std::ofstream(dir / "probe");
+  writable();
+  std::filesystem::remove(dir / "probe");
+  if (!bound)
+    GTEST_SKIP() << "this user writes to folders without write permission (root), so only the case "
+                    "of a folder where a file stands ran";
+  ExpectRefusedStoreKeepsTheOld(dir / "SaveFile.sgf", [&](auto&& store) {
+    readOnly();
+    store();
+    writable();
+  });
 }
 
 }  // namespace
