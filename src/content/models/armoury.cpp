@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/models/guns/gun_builds.h"
+#include "content/models/guns/gun_kit.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp.h"
 #include "engine/render/light.h"
@@ -18,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/core/global_var.h"
+#include "game/guns/gun_models.h"
 
 namespace content::models {
 
@@ -186,6 +188,19 @@ void FillLights(Object& room) {
   }
 }
 
+template <class M>
+game::GunModel* StandModel(Object& o) {
+  return &o.AddComponent<M>();
+}
+// The model class of each carousel gun but the usp, which is dressed from its own materials.
+constexpr game::GunModel* (*kStandModels[kArmouryStands])(Object&) = {nullptr,
+                                                                      StandModel<game::gun_m590>,
+                                                                      StandModel<game::gun_micro>,
+                                                                      StandModel<game::gun_hunter>,
+                                                                      StandModel<game::gun_glock>,
+                                                                      StandModel<game::gun_m4>,
+                                                                      StandModel<game::gun_cx9>};
+
 // A plinth: a steel body with a wooden top, a padded cradle, a pegboard behind and the keycard rack.
 ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   ArmouryStand stand;
@@ -240,12 +255,34 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   mount.GetTransform().SetLocalPosition({0, top + kCradleHeight + kGunLift, 0});
   mount.GetTransform().SetLocalEulerAngles({0, kGunTurn - 180.0f, 0});
   const std::string_view key = game::GlobalVar::guns[size_t(gun)];
+  // The gun wears its working part levels and variant, so the upgrade and store screens preview on it.
+  game::GunModel* model = nullptr;
   if (key == "usp") {
     Object& usp = mount.CreateChild("gun_usp");
-    BuildUsp(usp, MakeUspMaterials());
+    const UspMaterials look = MakeUspMaterials();
+    Object& body = BuildUsp(usp, look);
+    model = &body.AddComponent<game::gun_usp>();
+    model->materials = {{"skin_USP", look.skin_USP},
+                        {"skin_USP_Color", look.skin_USP_Color},
+                        {"skin_USP_Color_Var2", look.skin_USP_Color_Var2},
+                        {"skin_Trigger2", look.skin_Trigger2},
+                        {"skin_Magazine2", look.skin_Magazine2},
+                        {"skin_USP_Obsidian", look.skin_USP_Obsidian},
+                        {"skin_Trigger_Gold", look.skin_Trigger_Gold},
+                        {"skin_Magazine2_Gold", look.skin_Magazine2_Gold},
+                        {"skin_Bullet", look.skin_Bullet},
+                        {"skin_Bullet_Gold", look.skin_Bullet_Gold}};
     stand.gun = &usp;
   } else if (const GunBuild* build = FindGunBuild(key)) {
-    stand.gun = &BuildGun(mount, *build, MakeGunLooks(build->table, build->palette));
+    const game::GunModelMaterials looks = MakeGunLooks(build->table, build->palette);
+    stand.gun = &BuildGun(mount, *build, looks);
+    model = kStandModels[size_t(gun)](*stand.gun);
+    if (model) model->materials = looks;
+  }
+  // The stands have no loose-round display, so the models dress as a stage gun does.
+  if (model) {
+    SetLevelColors(*model);
+    stand.model = model;
   }
   stand.lookAt = &AddPoint(mount, "LookAt", Vec3(0.0f));
   return stand;
@@ -279,9 +316,21 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   poses.main1[i] = &Pose(parent, "camMain1", at(d, -0.1f * d, 0.22f * d), aim);
   poses.main2[i] = &Pose(parent, "camMain2", at(0.93f * d, 0.08f * d, 0.27f * d), aim);
   poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
-  poses.customize[i] =
-      &Pose(parent, "camCustomize", at(0.75f * d, 0.25f * d, 0.12f * d), c + side * (0.2f * d));
-  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.65f * d, 0.2f * d, 0.08f * d), c + side * (0.16f * d));
+  // The upgrade screen, entered by the customise view, keeps its panels at both sides: the gun stands in
+  // the middle, a little low.
+  const engine::Vec3 up{0, 1, 0};
+  poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
+  poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
+  poses.part[0][i] = &Pose(parent, "camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
+  poses.part[1][i] =
+      &Pose(parent, "camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
+  poses.part[2][i] =
+      &Pose(parent, "camPartBarrel", at(0.5f * d, 0.3f * d, 0.08f * d), c + side * (0.25f * d));
+  poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
+  poses.part[4][i] =
+      &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
   poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
   poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
   poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);

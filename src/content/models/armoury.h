@@ -12,6 +12,10 @@ class Object;
 class Scene;
 }  // namespace engine
 
+namespace game {
+class GunModel;
+}
+
 namespace content::models {
 
 inline constexpr int kArmouryStands = 7;
@@ -20,6 +24,7 @@ inline constexpr int kArmouryStands = 7;
 struct ArmouryStand {
   engine::Object* root = nullptr;             // the plinth
   engine::Object* gun = nullptr;              // the gun model on it
+  game::GunModel* model = nullptr;            // its dressing by working part levels and variant
   engine::Object* lookAt = nullptr;           // the middle of the gun: where the camera looks
   std::array<engine::Object*, 3> keycards{};  // levels 1 to 3: basic, advanced, all access
 };
@@ -30,7 +35,9 @@ struct ArmouryPoses {
   PerGun main1{}, main2{};  // the main menu's glide and drift
   PerGun enter{};           // the stage map
   PerGun customize{}, upgrade{}, skin{};
-  PerGun photo{};                                 // photo mode's starting spots
+  PerGun store1{}, store2{};     // the variant store's view and its drift, the gun high over the store's card
+  std::array<PerGun, 5> part{};  // the upgrade screen's close views of each part: bullet to components
+  PerGun photo{};                // photo mode's starting spots
   std::array<PerGun, 4> juice{};                  // the stage-start flourish's four close views
   std::vector<engine::Object*> splash1, splash2;  // wide views of the room, paired
   engine::Object *endurance1 = nullptr, *endurance2 = nullptr;
