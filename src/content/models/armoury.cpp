@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/models/guns/gun_builds.h"
-#include "content/models/guns/gun_kit.h"
+#include "content/models/guns/menu_guns.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp.h"
 #include "engine/render/light.h"
@@ -19,7 +19,6 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/core/global_var.h"
-#include "game/guns/gun_models.h"
 
 namespace content::models {
 
@@ -188,19 +187,6 @@ void FillLights(Object& room) {
   }
 }
 
-template <class M>
-game::GunModel* StandModel(Object& o) {
-  return &o.AddComponent<M>();
-}
-// The model class of each carousel gun but the usp, which is dressed from its own materials.
-constexpr game::GunModel* (*kStandModels[kArmouryStands])(Object&) = {nullptr,
-                                                                      StandModel<game::gun_m590>,
-                                                                      StandModel<game::gun_micro>,
-                                                                      StandModel<game::gun_hunter>,
-                                                                      StandModel<game::gun_glock>,
-                                                                      StandModel<game::gun_m4>,
-                                                                      StandModel<game::gun_cx9>};
-
 // A plinth: a steel body with a wooden top, a padded cradle, a pegboard behind and the keycard rack.
 ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   ArmouryStand stand;
@@ -254,36 +240,10 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   Object& mount = root.CreateChild("Mount");
   mount.GetTransform().SetLocalPosition({0, top + kCradleHeight + kGunLift, 0});
   mount.GetTransform().SetLocalEulerAngles({0, kGunTurn - 180.0f, 0});
-  const std::string_view key = game::GlobalVar::guns[size_t(gun)];
-  // The gun wears its working part levels and variant, so the upgrade and store screens preview on it.
-  game::GunModel* model = nullptr;
-  if (key == "usp") {
-    Object& usp = mount.CreateChild("gun_usp");
-    const UspMaterials look = MakeUspMaterials();
-    Object& body = BuildUsp(usp, look);
-    model = &body.AddComponent<game::gun_usp>();
-    model->materials = {{"skin_USP", look.skin_USP},
-                        {"skin_USP_Color", look.skin_USP_Color},
-                        {"skin_USP_Color_Var2", look.skin_USP_Color_Var2},
-                        {"skin_Trigger2", look.skin_Trigger2},
-                        {"skin_Magazine2", look.skin_Magazine2},
-                        {"skin_USP_Obsidian", look.skin_USP_Obsidian},
-                        {"skin_Trigger_Gold", look.skin_Trigger_Gold},
-                        {"skin_Magazine2_Gold", look.skin_Magazine2_Gold},
-                        {"skin_Bullet", look.skin_Bullet},
-                        {"skin_Bullet_Gold", look.skin_Bullet_Gold}};
-    stand.gun = &usp;
-  } else if (const GunBuild* build = FindGunBuild(key)) {
-    const game::GunModelMaterials looks = MakeGunLooks(build->table, build->palette);
-    stand.gun = &BuildGun(mount, *build, looks);
-    model = kStandModels[size_t(gun)](*stand.gun);
-    if (model) model->materials = looks;
-  }
-  // The stands have no loose-round display, so the models dress as a stage gun does.
-  if (model) {
-    SetLevelColors(*model);
-    stand.model = model;
-  }
+  // The menu's model of the gun, dressed from the working levels, with its rounds on the cradle beside it.
+  const MenuGun shown = BuildMenuGun(mount, game::GlobalVar::guns[size_t(gun)], -kGunLift);
+  stand.gun = shown.gun;
+  stand.model = shown.model;
   stand.lookAt = &AddPoint(mount, "LookAt", Vec3(0.0f));
   return stand;
 }
