@@ -276,9 +276,21 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   poses.main1[i] = &Pose(parent, "camMain1", at(d, -0.1f * d, 0.22f * d), aim);
   poses.main2[i] = &Pose(parent, "camMain2", at(0.93f * d, 0.08f * d, 0.27f * d), aim);
   poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
-  poses.customize[i] =
-      &Pose(parent, "camCustomize", at(0.75f * d, 0.25f * d, 0.12f * d), c + side * (0.2f * d));
-  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.65f * d, 0.2f * d, 0.08f * d), c + side * (0.16f * d));
+  // The upgrade screen, entered by the customise view, keeps its panels at both sides: the gun stands in
+  // the middle, a little low.
+  const engine::Vec3 up{0, 1, 0};
+  poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
+  poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
+  poses.part[0][i] = &Pose(parent, "camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
+  poses.part[1][i] =
+      &Pose(parent, "camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
+  poses.part[2][i] =
+      &Pose(parent, "camPartBarrel", at(0.5f * d, 0.3f * d, 0.08f * d), c + side * (0.25f * d));
+  poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
+  poses.part[4][i] =
+      &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
   poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
   poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
   poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);

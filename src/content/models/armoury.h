@@ -35,7 +35,9 @@ struct ArmouryPoses {
   PerGun main1{}, main2{};  // the main menu's glide and drift
   PerGun enter{};           // the stage map
   PerGun customize{}, upgrade{}, skin{};
-  PerGun photo{};                                 // photo mode's starting spots
+  PerGun store1{}, store2{};     // the variant store's view and its drift, the gun high over the store's card
+  std::array<PerGun, 5> part{};  // the upgrade screen's close views of each part: bullet to components
+  PerGun photo{};                // photo mode's starting spots
   std::array<PerGun, 4> juice{};                  // the stage-start flourish's four close views
   std::vector<engine::Object*> splash1, splash2;  // wide views of the room, paired
   engine::Object *endurance1 = nullptr, *endurance2 = nullptr;

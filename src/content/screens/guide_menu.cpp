@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/menu_settings.h"
 #include "game/menus/menu_tutorial.h"
 #include "game/presentation/guide.h"
 
@@ -118,6 +119,9 @@ MenuTutorial& BuildMenuTutorial(engine::Scene& scene, game::menuManager& hub) {
                            "Buy a variant in the store to open the next sectors.", "GOT IT",
                            &MenuTutorial::Button_GunVariant};
   tutorial.gui_gunVariant = &PanelOf(canvas, tutorial, variantPanel);
+  // The settings' tutorials-off switch hides the overlays still up.
+  if (Object* settings = hub.menuSettings.Get())
+    if (auto* s = settings->GetComponent<game::MenuSettings>()) s->menuTutorail = &tutorial;
   return tutorial;
 }
 

@@ -42,6 +42,9 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/badges.h"
+#include "game/economy/progress_displays.h"
+#include "game/economy/sector_mastery.h"
 #include "game/economy/top_bar.h"
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
@@ -87,14 +90,14 @@ Object& Vignette(Object& canvas) {
 // the buy button.
 void Carousel(Object& menu, game::menuManager& hub) {
   w::ButtonWidget previous = w::MakeRoundButton(menu, "Nav_Previous", Icon::Arrow, kArrow,
-                                                {{0.0f, 0.5f}, {kEdge, -190.0f}}, theme::kSecondaryButton);
+                                                {{0.0f, 0.5f}, {kEdge, 0.0f}}, theme::kSecondaryButton);
   if (previous.icon) previous.icon->GetObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   previous.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
     if (game::menuManager* m = h.Get()) m->changeIndex(false);
   });
   hub.Nav_Previous = &previous.button.GetObject();
   w::ButtonWidget next = w::MakeRoundButton(menu, "Nav_Next", Icon::Arrow, kArrow,
-                                            {{1.0f, 0.5f}, {-kEdge, -190.0f}}, theme::kSecondaryButton);
+                                            {{1.0f, 0.5f}, {-kEdge, 0.0f}}, theme::kSecondaryButton);
   next.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
     if (game::menuManager* m = h.Get()) m->changeIndex(true);
   });
@@ -134,6 +137,13 @@ void Tools(Object& menu, game::menuManager& hub) {
                          {{1.0f, 1.0f}, {-kEdge - theme::kMinTouch - theme::space::kGap, -kBelowTopBar}},
                          theme::kSecondaryButton);
   photo.button.onClick.Subscribe<&game::menuManager::Button_EnterPhotoMode>(&hub);
+  // The gun list marks a gun that the gold held can buy.
+  w::BadgeWidget badge =
+      w::MakeBadge(list.button.GetObject(), "gunAvailable", "BUY", c::kGold, {{1.0f, 0.0f}, {10.0f, -14.0f}});
+  badge.root.SetActive(false);
+  auto& checker = menu.AddComponent<game::GunAvailableChecker>();
+  checker.gunAvailable = &badge.root;
+  hub.gunAvailableChecker = &checker;
 }
 
 // The prompt that confirms a gun's purchase.
@@ -170,16 +180,17 @@ Object& MainMenu(Object& safe, game::menuManager& hub) {
       BuildGunInfoPanel(menu, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar - theme::kMinTouch - 20.0f}});
   if (game::TopBar* bar = game::TopBar::Instance().Get()) bar->gunInfo = &info.GetObject();
 
-  // The teaser names the first gun still to be bought.
-  int next = -1;
-  for (int g = 0; g < game::GlobalVar::GunListTotal && next < 0; ++g)
-    if (globalVar.gunsOwned[size_t(g)] != 1) next = g;
-  if (next >= 0) {
-    w::CardWidget teaser =
-        w::MakeCard(menu, "NextGun", Icon::Gun, c::kTextDim, std::string(globalVar.gunNames[size_t(next)]),
-                    "Next on the wall to unlock", kNextGunCard, {{0.0f, 0.0f}, {kEdge, kEdge}});
-    hub.NextGun = &teaser.panel.root;
-  }
+  // The teaser counts the gold towards the next gun to buy, until every gun is owned.
+  w::CardWidget card = w::MakeCard(menu, "NextGun", Icon::GoldBar, c::kGold, "", "", kNextGunCard,
+                                   {{0.0f, 0.0f}, {kEdge, kEdge}});
+  card.detail.color = c::kGold;
+  card.detail.fontSize = theme::font::kBody;
+  hub.NextGun = &card.panel.root;
+  auto& teaser = menu.AddComponent<game::NextGunProgressionTeaser>();
+  teaser.go_nextGunTeaser = &card.panel.root;
+  teaser.txt_advice = &card.title;
+  teaser.txt_gold = &card.detail;
+  teaser.UpdateNextGunTeaser();
   Carousel(menu, hub);
   Tools(menu, hub);
   menu.SetActive(false);
@@ -242,6 +253,22 @@ void SetPoses(game::menuManager& hub, const models::ArmouryPoses& p) {
   hub.camPositionArena2 = p.arena2;
 }
 
+// Each stand shows the keycards its gun has won and drops a new one; the armoury paints the cards, so
+// the stands leave their colours as they are.
+void StandKeycards(game::menuManager& hub, const models::Armoury& armoury) {
+  for (size_t g = 0; g < models::kArmouryStands && g < hub.keycardsArray.size(); ++g) {
+    const models::ArmouryStand& stand = armoury.stands[g];
+    if (!stand.root) continue;
+    auto& cards = stand.root->AddComponent<game::Keycards>();
+    cards.GunNum = int(g);
+    cards.keycard_Basic1 = stand.keycards[0];
+    cards.keycard_Advanced2 = stand.keycards[1];
+    cards.keycard_All3 = stand.keycards[2];
+    cards.color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    hub.keycardsArray[g] = &cards;
+  }
+}
+
 // The unlock burst: golden sparks thrown up in front of the camera.
 engine::ParticleSystem& UnlockBurst(engine::Camera& camera) {
   Object& o = camera.GetObject().CreateChild("particleToken");
@@ -269,6 +296,7 @@ void BuildMenu(engine::Scene& scene) {
   hub.cam = &world.camera;
   hub.GUNS = &world.guns;
   SetPoses(hub, world.armoury.poses);
+  StandKeycards(hub, world.armoury);
   hub.particleToken = &UnlockBurst(world.camera);
   game::AudioManager* board = nullptr;
   if (Object* boardObject = engine::Spawn(kSoundBoardPrefab))
@@ -285,13 +313,13 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuMain = &MainMenu(safe, hub);
   BuildMenuShortcuts(*hub.menuMain, hub, &BuildProgressScreen(canvas));
   BuildOperationsScreen(canvas, hub, board);
-  BuildMasteryPrompt(canvas);
+  hub.prompt_sectorMasted = &BuildMasteryPrompt(canvas, hub);
   game::MenuStages& map = BuildStageMap(canvas, hub, board);
   hub.menuStages = &map;
   Juice(scene, hub, world, map);
   BuildTitleScreen(canvas, hub);
-  hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board);
-  hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board);
+  hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board, world.armoury);
+  hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board, world.armoury);
   hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
   hub.MenuChallenge = &BuildChallengeScreen(canvas, hub);
   hub.MenuEndurance = &BuildEnduranceScreen(canvas, hub);

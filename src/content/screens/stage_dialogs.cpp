@@ -14,6 +14,8 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/economy/variant_offer.h"
+#include "game/economy/variant_store.h"
 #include "game/presentation/stage_menus.h"
 
 namespace content::screens {
@@ -112,6 +114,54 @@ game::FailMenu& BuildFailScreen(Object& canvas, game::PromptAbort& prompt) {
   retry.button.GetComponent<engine::UiRect>()->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f});
   fail.button_RETRY = &retry.button.GetObject();
   return fail;
+}
+
+game::MenuVariantPrompt& BuildVariantPrompt(Object& canvas) {
+  // No backdrop: the stage gun, already wearing the variant on offer, stays in view beside the card.
+  Object& holder = Holder(canvas, std::string(game::MenuVariantPrompt::kObjectName).c_str());
+  auto& source = holder.AddComponent<engine::AudioSource>();
+  auto& prompt = holder.AddComponent<game::MenuVariantPrompt>();
+  prompt.audioSrc = &source;
+  prompt.sfx_close = Sound("sfx_ui_close");
+  prompt.sfx_rumble = Sound("sfx_ui_rumble_upgrade");
+
+  const Vec2 size{820.0f, 640.0f};
+  w::PanelWidget panel = w::MakePanel(holder, "Content", size, {{0.0f, 0.5f}, {kPad, 40.0f}});
+  panel.fill.color.a = 1.0f;
+  prompt.Content = &panel.root;
+  Object& p = panel.root;
+  w::MakeLabel(p, "title", "TRY IT NOW", theme::font::kTitle, c::kText, {size.x - 2.0f * kPad, 80.0f},
+               {{0.5f, 1.0f}, {0.0f, -kPad}}, engine::TextAnchor::MiddleCenter, true);
+  for (size_t i = 0; i < game::MenuVariantPrompt::kOffers.size(); ++i) {
+    const game::VariantOfferRow& offer = game::MenuVariantPrompt::kOffers[i];
+    const game::VariantRow* row = game::FindVariant(offer.gun, offer.level);
+    Object& item = w::MakeRect(p, "menu_" + std::string(offer.item), {size.x - 2.0f * kPad, 170.0f},
+                               {{0.5f, 1.0f}, {0.0f, -kPad - 100.0f}})
+                       .GetObject();
+    w::MakeLabel(item, "name", row ? std::string(row->title) : std::string(offer.item), theme::font::kHuge,
+                 c::kGold, {size.x - 2.0f * kPad, 110.0f}, {{0.5f, 1.0f}, {0.0f, 0.0f}},
+                 engine::TextAnchor::MiddleCenter, true);
+    w::MakeLabel(item, "detail", offer.level == 1 ? "FIRST VARIANT" : "SECOND VARIANT", theme::font::kBody,
+                 c::kTextDim, {size.x - 2.0f * kPad, 60.0f}, {{0.5f, 1.0f}, {0.0f, -110.0f}});
+    item.SetActive(false);
+    prompt.items[i] = &item;
+    prompt.itemClips[i] = Sound(("sfx_store_" + std::string(row ? row->name : offer.item)).c_str());
+  }
+  w::MakeLabel(p, "pitch", "Your gun wears it now. Keep it for the next try?", theme::font::kBody, c::kText,
+               {size.x - 2.0f * kPad, 100.0f}, {{0.5f, 1.0f}, {0.0f, -kPad - 280.0f}})
+      .wrap = true;
+  w::ButtonWidget buy =
+      Wired<&game::MenuVariantPrompt::Button_Buy>(p, "Button_Buy",
+                                                  {.label = "000",
+                                                   .icon = w::CurrencyIcon(w::Currency::Gold),
+                                                   .style = &theme::kGoldButton,
+                                                   .width = 340.0f},
+                                                  {{1.0f, 0.0f}, {-kPad, kPad}}, &prompt);
+  prompt.txt_price_gold = buy.label;
+  Wired<&game::MenuVariantPrompt::Button_NoThanks>(
+      p, "Button_NoThanks", {.label = "NO THANKS", .style = &theme::kSecondaryButton, .width = 340.0f},
+      {{0.0f, 0.0f}, {kPad, kPad}}, &prompt);
+  return prompt;
 }
 
 game::PauseMenu& BuildPauseScreen(Object& canvas) {

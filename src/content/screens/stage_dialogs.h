@@ -1,12 +1,14 @@
 #pragma once
 // The stage's small screens in the one theme: the pause screen with its settings, the fail screen with
-// Retry and Home, and the prompt that asks before the stage is left for the menu.
+// Retry and Home, the post-fail variant offer, and the prompt that asks before the stage is left for the
+// menu.
 namespace engine {
 class Object;
 }  // namespace engine
 
 namespace game {
 class FailMenu;
+class MenuVariantPrompt;
 class PauseMenu;
 class PromptAbort;
 }  // namespace game
@@ -17,5 +19,7 @@ namespace content::screens {
 game::PromptAbort& BuildAbortPrompt(engine::Object& canvas);
 game::FailMenu& BuildFailScreen(engine::Object& canvas, game::PromptAbort& prompt);
 game::PauseMenu& BuildPauseScreen(engine::Object& canvas);
+// The offer of the gun's next variant that a failed stage may show before its fail screen.
+game::MenuVariantPrompt& BuildVariantPrompt(engine::Object& canvas);
 
 }  // namespace content::screens

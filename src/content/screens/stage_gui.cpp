@@ -35,6 +35,7 @@ StageGui BuildStageGui(game::sceneManager* controller, const std::string& inform
   game::PauseMenu& pause = BuildPauseScreen(canvas);
   game::PromptAbort& abort = BuildAbortPrompt(canvas);
   game::FailMenu& fail = BuildFailScreen(canvas, abort);
+  BuildVariantPrompt(canvas);
   // The prompt asks over the card and the fail screen alike.
   abort.GetObject().GetTransform().SetAsLastSibling();
   hud.hud.menuBriefing = &briefing.GetObject();

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/models/armoury.h"
 #include "content/screens/widgets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/part_upgrade.h"
+#include "game/guns/gun_models.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -36,6 +38,9 @@ constexpr float kStatRow = 80.0f;
 constexpr float kStatGap = 18.0f;
 constexpr float kBottomButtonWidth = 300.0f;
 constexpr float kBuyWidth = 280.0f;
+// The price labels are laid out for the widest price they show, which the screen writes in later.
+constexpr const char* kCashRoom = "$00,000";
+constexpr const char* kGoldRoom = "000";
 constexpr const char* kParts[] = {"BULLET", "MAGAZINE", "BARREL", "TRIGGER", "COMPONENTS"};
 constexpr const char* kBars[] = {"DAMAGE",         "ACCURACY",     "FIRE RATE",
                                  "RECOIL CONTROL", "RELOAD SPEED", "MAGAZINE"};
@@ -99,7 +104,8 @@ void StatBars(Object& screen, game::upgrade_gun& upgrade) {
 
 }  // namespace
 
-Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board) {
+Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board,
+                           const models::Armoury& armoury) {
   Object& safe = canvas.CreateChild("menuUpgradeSafe");
   theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
   Object& screen = w::MakeStretched(safe, "menuUpgrade").GetObject();
@@ -109,6 +115,13 @@ Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioMa
   upgrade.cam = hub.cam;
   upgrade.menuManager = &hub;
   if (board) upgrade.audioManager = board;
+  // The screen dresses the gun on its stand and frames it, whole and part by part.
+  for (size_t g = 0; g < models::kArmouryStands; ++g) {
+    upgrade.gunModels[g] = armoury.stands[g].model;
+    upgrade.camPosition_Start.push_back(armoury.poses.upgrade[g]);
+    for (size_t p = 0; p < upgrade.camPosition_part.size(); ++p)
+      upgrade.camPosition_part[p].push_back(armoury.poses.part[p][g]);
+  }
 
   PartButtons(screen, upgrade);
   StatBars(screen, upgrade);
@@ -158,17 +171,17 @@ Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioMa
                             {{1.0f, 0.0f}, {-kEdge, kEdge}})
                     .GetObject();
   upgrade.Buy = &buy;
-  w::ButtonWidget cash =
-      w::MakeButton(buy, "Button_Buy",
-                    {.label = "$0", .icon = Icon::Cash, .style = &theme::kCashButton, .width = kBuyWidth},
-                    {{0.0f, 0.0f}, {0.0f, 0.0f}});
+  w::ButtonWidget cash = w::MakeButton(
+      buy, "Button_Buy",
+      {.label = kCashRoom, .icon = Icon::Cash, .style = &theme::kCashButton, .width = kBuyWidth},
+      {{0.0f, 0.0f}, {0.0f, 0.0f}});
   cash.button.onClick.Subscribe<&game::upgrade_gun::BuyUpgrade>(&upgrade);
   upgrade.Button_Buy = &cash.button.GetObject();
   upgrade.txt_Price = cash.label;
-  w::ButtonWidget gold =
-      w::MakeButton(buy, "Button_Buy_Gold",
-                    {.label = "0", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kBuyWidth},
-                    {{1.0f, 0.0f}, {0.0f, 0.0f}});
+  w::ButtonWidget gold = w::MakeButton(
+      buy, "Button_Buy_Gold",
+      {.label = kGoldRoom, .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kBuyWidth},
+      {{1.0f, 0.0f}, {0.0f, 0.0f}});
   gold.button.onClick.Subscribe<&game::upgrade_gun::BuyUpgradeGold>(&upgrade);
   upgrade.Button_Buy_Gold = &gold.button.GetObject();
   upgrade.txt_PriceGold = gold.label;

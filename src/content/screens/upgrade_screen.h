@@ -13,7 +13,12 @@ class menuManager;
 
 namespace content {
 
+namespace models {
+struct Armoury;
+}
+
 // Builds the screen under `canvas`, wires it to the hub (its screen and upgradeGun fields) and returns it.
-engine::Object& BuildUpgradeScreen(engine::Object& canvas, game::menuManager& hub, game::AudioManager* board);
+engine::Object& BuildUpgradeScreen(engine::Object& canvas, game::menuManager& hub, game::AudioManager* board,
+                                   const models::Armoury& armoury);
 
 }  // namespace content

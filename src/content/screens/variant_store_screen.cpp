@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "content/models/armoury.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/economy/variant_store.h"
+#include "game/guns/gun_models.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -25,10 +27,12 @@ using engine::Vec2;
 
 constexpr Vec2 kPanel{900.0f, 420.0f};
 constexpr float kButtonWidth = 320.0f;
+constexpr const char* kPriceRoom = "000";  // the price label is laid out for three figures
 
 }  // namespace
 
-Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board) {
+Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::AudioManager* board,
+                                const models::Armoury& armoury) {
   Object& safe = canvas.CreateChild("menuStoreSafe");
   theme::ApplySafeFrame(safe.AddComponent<engine::UiRect>());
   Object& screen = w::MakeStretched(safe, "menuStore").GetObject();
@@ -36,8 +40,14 @@ Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::Au
   store.menuManager = &hub;
   if (board) store.audioManager = board;
   store.cam = hub.cam;
+  // The gun on its stand wears the variant on offer, framed over the store's card.
+  for (size_t g = 0; g < models::kArmouryStands; ++g) {
+    store.gunModels[g] = armoury.stands[g].model;
+    for (auto& poses : store.camPositions[g]) poses = {armoury.poses.store1[g], armoury.poses.store2[g]};
+  }
 
-  w::PanelWidget panel = w::MakePanel(screen, "Store", kPanel, {{0.5f, 0.0f}, {0.0f, theme::space::kEdge}});
+  w::PanelWidget panel =
+      w::MakePanel(screen, "Store", kPanel, {{0.0f, 0.0f}, {theme::space::kEdge, theme::space::kEdge}});
   const float inner = kPanel.x - 2.0f * theme::space::kPad;
   w::MakeLabel(panel.root, "caption", "VARIANT", theme::font::kSmall, c::kTextDim, {inner, 40.0f},
                {{0.5f, 1.0f}, {0.0f, -theme::space::kPad}}, TextAnchor::MiddleCenter, true);
@@ -61,7 +71,7 @@ Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::Au
 
   w::ButtonWidget buy = w::MakeButton(
       panel.root, "Button_Buy",
-      {.label = "0", .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kButtonWidth},
+      {.label = kPriceRoom, .icon = Icon::GoldCoin, .style = &theme::kGoldButton, .width = kButtonWidth},
       {{1.0f, 0.0f}, {-theme::space::kPad, theme::space::kPad}});
   buy.button.onClick.Subscribe<&game::MenuStore::Button_PurchaseGold>(&store);
   store.Button_Buy = &buy.button.GetObject();

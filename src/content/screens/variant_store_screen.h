@@ -12,8 +12,13 @@ class menuManager;
 
 namespace content {
 
-// Builds the store under `canvas` (hidden), wired to the hub, and returns the screen.
+namespace models {
+struct Armoury;
+}
+
+// Builds the store under `canvas` (hidden), wired to the hub and to the guns on their stands, and returns
+// the screen.
 engine::Object& BuildVariantStoreScreen(engine::Object& canvas, game::menuManager& hub,
-                                        game::AudioManager* board);
+                                        game::AudioManager* board, const models::Armoury& armoury);
 
 }  // namespace content

@@ -295,7 +295,11 @@ void Keycards::OnStart() {
     card->SetActive(false);
     std::vector<engine::MeshRenderer*> renderers;
     card->GetComponentsInChildren(renderers, true);
-    for (engine::MeshRenderer* r : renderers) r->SetColor(color);
+    // A tint over each part's own paint, so that the cards keep their colours apart.
+    for (engine::MeshRenderer* r : renderers) {
+      const engine::Color paint = r->GetColor();
+      r->SetColor({paint.r * color.r, paint.g * color.g, paint.b * color.b, paint.a * color.a});
+    }
   }
   const int shown =
       GunNum >= 0 && GunNum < int(globalVar.keycards.size()) ? globalVar.keycards[size_t(GunNum)] : 0;

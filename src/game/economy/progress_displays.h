@@ -91,7 +91,7 @@ class Keycards : public engine::Component {
 
   int GunNum = 0;
   engine::Handle<engine::Object> keycard_Basic1, keycard_Advanced2, keycard_All3;
-  engine::Color color{150.0f / 255.0f, 150.0f / 255.0f, 150.0f / 255.0f, 1.0f};
+  engine::Color color{150.0f / 255.0f, 150.0f / 255.0f, 150.0f / 255.0f, 1.0f};  // tints the cards' paint
   engine::Vec3 pos_Keycard1{0.0f}, pos_Keycard2{0.0f}, pos_Keycard3{0.0f};
 
   void OnStart() override;

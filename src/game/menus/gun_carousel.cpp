@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/badges.h"
 #include "game/economy/top_bar.h"
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
@@ -220,6 +221,7 @@ void menuManager::guiShake(float strength) {
 
 void menuManager::Set_GunInfo() {
   if (GunInfo2* panel = GunInfoPanel()) panel->Set_GunInfo();
+  if (GunAvailableChecker* badge = gunAvailableChecker.Get()) badge->CheckIfGunAvailable();
   if (currentIndex >= 0 && currentIndex < int(globalVar.gunsOwned.size()) &&
       globalVar.gunsOwned[size_t(currentIndex)] == 1)
     SetActive(NextGun, true);

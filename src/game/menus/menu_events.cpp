@@ -13,8 +13,11 @@
 #include "engine/ui/text.h"
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/badges.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/message_center.h"
+#include "game/economy/progress_displays.h"
+#include "game/economy/sector_mastery.h"
 #include "game/economy/top_bar.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/audio_manager.h"
@@ -115,6 +118,7 @@ void menuManager::Button_Prompt_ConfirmGunGold() {
     SetActive(_prompt_ConfirmGunGold, false);
     return;
   }
+  if (GunAvailableChecker* badge = gunAvailableChecker.Get()) badge->HideGunAvailable();
   UnlockGun();
   SetActive(_prompt_ConfirmGunGold, false);
 }
@@ -185,6 +189,15 @@ engine::Routine menuManager::CheckForMenuEvents() {
     co_await engine::WaitSeconds{kEventRecheck};
     co_await CheckForMenuEvents();
   }
+  int sector = 0, reward = 0;
+  std::string gunKey;
+  if (!isMenuEventActive &&
+      SectorMasteryManager::CheckIfASectorIsMasteredForGun(globalVar.gunNum, sector, gunKey, reward)) {
+    isMenuEventActive = true;
+    SectorMasteredEvent(sector, gunKey, reward);
+    co_await CheckForMenuEvents();
+    co_return;
+  }
   if (globalVar.isNewKeycardUnlockedFromBoss && !isMenuEventActive) {
     isMenuEventActive = true;
     Invoke<&menuManager::HideKeycard>("HideKeycard", kHideKeycardAfter);
@@ -205,11 +218,20 @@ void menuManager::DeactivateMenuEvent() { isMenuEventActive = false; }
 
 void menuManager::SectorMasteredEvent(int sectorNumber, std::string gunName, int goldReward) {
   engine::Log("sectorNumber: {} gunName: {} goldReward: {}", sectorNumber, gunName, goldReward);
+  if (SectorMasteryPrompt* prompt = prompt_sectorMasted.Get())
+    prompt->ShowMasteryPrompt(sectorNumber, std::move(gunName), goldReward);
+  else
+    engine::LogError("menuManager has no prompt_sectorMasted: give the menu scene a sector mastery prompt");
+}
+
+// The stand of the won gun leaves its new card out until the card drops.
+Keycards* menuManager::KeycardsOf(int gun) const {
+  return gun >= 0 && gun < kCarouselGuns ? keycardsArray[size_t(gun)].Get() : nullptr;
 }
 
 void menuManager::HideKeycard() {
-  // The stand's keycard display leaves the won card out until it drops; it reads the won card from
-  // globalVar.NewGunNum and NewKeycardNum.
+  if (Keycards* stand = KeycardsOf(globalVar.NewGunNum))
+    stand->HideKeycardForUnlockSequence(globalVar.NewKeycardNum);
 }
 
 void menuManager::NewKeycardUnlockedFromBoss() {
@@ -229,6 +251,7 @@ void menuManager::UnlockKeycard() {
   if (engine::ParticleSystem* burst = particleToken.Get()) burst->Emit(kBurst);
   if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->Juice_NewKeycard();
   engine::Log("MenuManager - UnlockKeycard");
+  if (Keycards* stand = KeycardsOf(globalVar.gunNum)) stand->UnlockKeycard();
   globalVar.SaveGameAll();
   engine::Camera* camera = cam.Get();
   if (!camera) {

@@ -29,6 +29,9 @@ namespace game {
 
 class AudioManager;
 class JuiceManager;
+class GunAvailableChecker;
+class Keycards;
+class SectorMasteryPrompt;
 class MenuSkins;
 class MenuGauntlet;
 class MenuPhoto;
@@ -82,9 +85,12 @@ class menuManager : public engine::Component {
   engine::Handle<engine::Object> Nav_Previous;
   engine::Handle<engine::Object> _button_BuyGunWithGold;
   engine::Handle<engine::Text> txt_gunPriceGold;
-  engine::Handle<game::MenuPhoto> MenuPhoto;             // photo mode's controller
-  engine::Handle<engine::ParticleSystem> particleToken;  // the unlock burst
-  engine::Handle<engine::Object> GunUnlock;              // the gun unlock celebration's object
+  engine::Handle<game::MenuPhoto> MenuPhoto;                          // photo mode's controller
+  engine::Handle<engine::ParticleSystem> particleToken;               // the unlock burst
+  engine::Handle<engine::Object> GunUnlock;                           // the gun unlock celebration's object
+  engine::Handle<GunAvailableChecker> gunAvailableChecker;            // the badge of a gun affordable in gold
+  engine::Handle<SectorMasteryPrompt> prompt_sectorMasted;            // pays a mastered sector's gold
+  std::array<engine::Handle<Keycards>, kCarouselGuns> keycardsArray;  // the keycards of each gun's stand
 
   // ---- camera poses (empty objects of the scene), by carousel gun unless said ----
   using Poses = std::array<engine::Handle<engine::Object>, kCarouselGuns>;
@@ -231,7 +237,8 @@ class menuManager : public engine::Component {
   void ShowTopBar();
   void HideTopBar();
   void ShowGunLevelPrompt(engine::Handle<engine::Object> prompt);
-  void StartLevel(std::string scene);  // runs the scene switch as a routine of the hub
+  void StartLevel(std::string scene);   // runs the scene switch as a routine of the hub
+  Keycards* KeycardsOf(int gun) const;  // the stand of a carousel gun, or null
 };
 
 }  // namespace game

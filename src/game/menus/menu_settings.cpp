@@ -1,6 +1,7 @@
 // The settings screen's pages, marks and settings. Every change is saved at once and redrawn; the
 // developer content is in developer_tools.cpp.
 #include "game/menus/menu_settings.h"
+#include "game/menus/menu_tutorial.h"
 
 #include <fmt/format.h>
 
@@ -235,6 +236,7 @@ void MenuSettings::Toggle_Audio() {
 void MenuSettings::Toggle_Tutorial() {
   // The menu tutorial's overlays go with their flags: every guide below is marked as seen. Nothing is
   // saved here, so the tutorials come back unless some later change saves.
+  if (MenuTutorial* tutorial = menuTutorail.Get()) tutorial->SetTutorialsOff();
   for (bool GlobalVar::*flag : kTutorialsOff) globalVar.*flag = true;
   SetActive(toggle_tutorial.on, false);
   SetActive(toggle_tutorial.off, true);

@@ -18,6 +18,7 @@ class Text;
 namespace game {
 
 class AudioManager;
+class MenuTutorial;
 
 // An on/off pair of marks: exactly one shown.
 struct ToggleMarks {
@@ -34,6 +35,7 @@ class MenuSettings : public engine::Component {
 
   // ---- scene fields ----
   engine::Handle<AudioManager> audioManager;
+  engine::Handle<MenuTutorial> menuTutorail;  // hides its overlays when the tutorials are switched off
   engine::Handle<engine::Object> Settings, DeveloperSettings, ProgressMenu, AuthenticationMenu;  // pages
   engine::Handle<engine::Object> DEV_CONTENT;  // shown only in developer mode
   ToggleMarks toggle_TouchControl, toggle_DevTools, toggle_DevSectorTools, toggle_DevGunBuilder,

@@ -173,11 +173,8 @@ void MenuTutorial::DisableGui(bool truthy) {
 }
 
 void MenuTutorial::SetUSPAfterTutorial() {
-  // The hub's own step: the top bar, the tutorial's five gold and the usp's stand after the tutorial.
-  if (TopBar* bar = TopBar::Instance().Get()) {
-    bar->Show();
-    bar->AddGold(5);
-  }
+  // The hub's own step: the top bar, the tutorial's five gold and the usp's lock with its price.
+  if (game::menuManager* hub = menuManager.Get()) hub->SetUspLockedAfterTutorial();
 }
 
 void MenuTutorial::SetTutorialsOff() {

@@ -224,6 +224,7 @@ class sceneManager final : public engine::Component {
   // The fail menu, as the stage kind has it (boss and gauntlet stages wait for their cinematic, where
   // one runs for this failure).
   void ShowFailMenus();
+  bool OfferVariant();         // shows the post-fail variant offer when there is one; false otherwise
   void ForceShowFailMenus();   // the fail menu now
   void ForceShowRetryEarly();  // the fail menu's retry button only
   // The sector step of a win: a won stage that closes a sector marks the next sector's stages NEW.

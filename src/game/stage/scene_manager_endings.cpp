@@ -11,6 +11,7 @@
 #include "game/core/scene_names.h"
 #include "game/economy/loot_chests.h"
 #include "game/economy/top_bar.h"
+#include "game/economy/variant_offer.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
@@ -156,9 +157,20 @@ engine::Routine sceneManager::showFail() {
   if (run && run->isCheckpointReached) {
     engine::Log("SCENE MANAGER ---- SetCheckPoint()    A");
     run->SetCheckPoint();
-  } else {
+  } else if (!OfferVariant()) {
     ShowFailMenus();
   }
+}
+
+// A plain stage's failure first offers the gun's next variant where there is one to afford; the offer
+// shows the fail menus once it is answered.
+bool sceneManager::OfferVariant() {
+  if (isBoss || isGauntlet || isEndurance || isChallenge || !MenuVariantPrompt::HasOffer()) return false;
+  engine::Object* root = gui.Get();
+  MenuVariantPrompt* prompt = root ? root->GetComponentInChildren<MenuVariantPrompt>(true) : nullptr;
+  if (!prompt) return false;
+  prompt->GetObject().SetActive(true);
+  return true;
 }
 
 void sceneManager::HideHudButtons() {

@@ -13,6 +13,8 @@
 #include "engine/ui/text.h"
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/progress_displays.h"
+#include "game/economy/sector_mastery.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_settings.h"
 #include "game/menus/photo_mode.h"
@@ -166,6 +168,45 @@ TEST_F(ArmouryTest, AScreenChangeStopsTheOldDriftButTheCloseMoversOnlyStopGlides
   EXPECT_NEAR(glm::distance(camera->GetTransform().Position(),
                             hub->cameraPositionsEnter1[size_t(hub->currentIndex)]->GetTransform().Position()),
               0.0f, 1e-3f);
+}
+
+TEST_F(ArmouryTest, AMasteredSectorsGoldComesBeforeAWonKeycardWhichThenDropsOnItsStand) {
+  engine::Object& promptObject = engine::Object::Create("SectorMasteryPrompt");
+  auto& prompt = promptObject.AddComponent<SectorMasteryPrompt>();
+  prompt.go_prompt = &Child(promptObject, "go_prompt", false);
+  hub->prompt_sectorMasted = &prompt;
+  engine::Object& stand = engine::Object::Create("Stand_0");
+  auto& cards = stand.AddComponent<Keycards>();
+  cards.GunNum = 0;
+  cards.keycard_Basic1 = &Child(stand, "Keycard_1");
+  cards.keycard_Advanced2 = &Child(stand, "Keycard_2");
+  cards.keycard_All3 = &Child(stand, "Keycard_3");
+  hub->keycardsArray[0] = &cards;
+  // The usp's second sector mastered (its first pays nothing), and a boss's all-access card won.
+  globalVar.gunNum = 0;
+  hub->currentIndex = 0;
+  for (const char* key : {"j15", "s50", "s51", "sBOSS12", "j21", "j22", "s34", "s33", "jBOSS17"})
+    globalVar.stageData.At("usp").At(key).starCount = 3;
+  globalVar.isNewKeycardUnlockedFromBoss = true;
+  globalVar.NewGunNum = 0;
+  globalVar.NewKeycardNum = 3;
+  const int gold = globalVar.gold;
+  Run(kFrame);
+  hub->HandleMenuEvents();
+  Run(0.5f);
+  EXPECT_TRUE(Shown(prompt.go_prompt));
+  EXPECT_TRUE(Shown(cards.keycard_All3)) << "the keycard waits while the prompt is up";
+
+  // The collect press pays once and lets the keycard follow within a second.
+  prompt.Button_CollectSectorMasteryReward();
+  prompt.Button_CollectSectorMasteryReward();
+  hub->DeactivateMenuEvent();
+  EXPECT_EQ(globalVar.gold, gold + 1);
+  EXPECT_EQ(globalVar.sectorMasteryReward.At("usp")[1], 0);
+  EXPECT_FALSE(Shown(prompt.go_prompt));
+  Run(1.5f);
+  EXPECT_TRUE(hub->isMenuEventActive);
+  EXPECT_FALSE(Shown(cards.keycard_All3)) << "the won card leaves its stand before it drops";
 }
 
 TEST(MenuSettingsSteps, SensitivityStepsByItsBandAndStopsAtItsBounds) {
