@@ -14,6 +14,9 @@
 namespace content::testing {
 namespace {
 
+// Seconds a celebration title takes to pop in, stand and go.
+constexpr float kCelebrationWait = 2.0f;
+
 class MenuSceneTest : public MenuSceneFixture {
  protected:
   MenuSceneTest() : MenuSceneFixture("menus") {}
@@ -135,6 +138,7 @@ TEST_F(MenuSceneTest, TheArmouryScreensFitEveryAspect) {
     Tap(*hub.Button_Play_SplashScreen);
     Run(0.5f);
     BuyTheUsp(hub);
+    Run(kCelebrationWait);  // the purchase's "NEW GUN!" plays out before the next screens are judged
     Tap(*hub.menuMain->FindDescendant("Nav_Next"));
     Run(0.6f);
     EXPECT_EQ(game::globalVar.gunNum, 1);

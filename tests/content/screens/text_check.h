@@ -112,7 +112,10 @@ inline bool Covered(const TextInk& text, const engine::Object& root) {
 // What is wrong with the texts under `root` on a screen of `screen` pixels: one line per fault.
 inline std::vector<std::string> TextFaults(const engine::Object& root, engine::Vec2 screen) {
   std::vector<TextInk> shown = ShownTexts(root);
-  std::erase_if(shown, [&](const TextInk& t) { return Covered(t, root); });
+  std::erase_if(shown, [&](const TextInk& t) {
+    const engine::Rect seen = Intersection(t.ink, {0.0f, 0.0f, screen.x, screen.y});
+    return seen.width <= 0.0f || seen.height <= 0.0f || Covered(t, root);  // slid away, or under a panel
+  });
   std::vector<std::string> faults;
   auto name = [&](const TextInk& t) {
     return fmt::format("\"{}\" ({})", t.text->text, PathOf(t.text->GetObject(), root));

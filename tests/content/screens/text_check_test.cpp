@@ -52,7 +52,8 @@ TEST_F(TextCheckTest, CutAndOffScreenTextsAreFaults) {
   engine::Text& cut =
       Label("cut", "Three lines of text that cannot fit one", {160.0f, 40.0f}, {100.0f, 300.0f});
   cut.overflow = engine::TextOverflow::Truncate;
-  Label("off", "Far right", {300.0f, 60.0f}, {kWidth * 3.0f, 100.0f});
+  Label("off", "Far right", {300.0f, 60.0f}, {1850.0f, 100.0f});         // across the right edge
+  Label("away", "Slid away", {300.0f, 60.0f}, {kWidth * 3.0f, 100.0f});  // wholly off: not shown
   const std::vector<std::string> faults = Faults();
   ASSERT_EQ(faults.size(), 2u);
   EXPECT_NE(faults[0].find("cut short"), std::string::npos) << faults[0];
