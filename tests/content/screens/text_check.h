@@ -49,14 +49,24 @@ inline engine::Rect Intersection(const engine::Rect& a, const engine::Rect& b) {
   return {lo.x, lo.y, std::max(hi.x - lo.x, 0.0f), std::max(hi.y - lo.y, 0.0f)};
 }
 
-// The ink of every shown, non-empty text under `root`.
-inline std::vector<TextInk> ShownTexts(const engine::Object& root) {
+// Names of objects whose texts pop up, fly or slide by design for a moment; they are judged in the pictures.
+using PopUps = std::vector<std::string>;
+// The game's own: the damage numbers at hits, the celebration titles that crown a dialog for under two
+// seconds, and the notice banner that slides in from the side.
+inline const PopUps kGamePopUps = {"damageDisplay", "juice", "Dropdown"};
+
+// The ink of every shown, non-empty text under `root`, leaving out those under a pop-up holder.
+inline std::vector<TextInk> ShownTexts(const engine::Object& root, const PopUps& popUps = {}) {
   std::vector<engine::Text*> texts;
   root.GetComponentsInChildren(texts);
   std::vector<TextInk> out;
   for (engine::Text* text : texts) {
     if (!text->Enabled() || text->text.empty()) continue;
     const engine::Object& o = text->GetObject();
+    bool popUp = false;
+    for (const engine::Object* p = &o; p && !popUp; p = p->Parent())
+      popUp = std::find(popUps.begin(), popUps.end(), p->Name()) != popUps.end();
+    if (popUp) continue;
     if (text->color.a * engine::CanvasGroup::AlphaAt(o) < kShownAlpha) continue;
     const engine::TextLayout& layout = text->Layout();
     const auto* rect = o.GetComponent<engine::UiRect>();
@@ -110,8 +120,9 @@ inline bool Covered(const TextInk& text, const engine::Object& root) {
 }
 
 // What is wrong with the texts under `root` on a screen of `screen` pixels: one line per fault.
-inline std::vector<std::string> TextFaults(const engine::Object& root, engine::Vec2 screen) {
-  std::vector<TextInk> shown = ShownTexts(root);
+inline std::vector<std::string> TextFaults(const engine::Object& root, engine::Vec2 screen,
+                                           const PopUps& popUps = {}) {
+  std::vector<TextInk> shown = ShownTexts(root, popUps);
   std::erase_if(shown, [&](const TextInk& t) {
     const engine::Rect seen = Intersection(t.ink, {0.0f, 0.0f, screen.x, screen.y});
     return seen.width <= 0.0f || seen.height <= 0.0f || Covered(t, root);  // slid away, or under a panel
@@ -141,20 +152,22 @@ inline std::vector<std::string> TextFaults(const engine::Object& root, engine::V
 }
 
 // Fails the test with one line per fault of the texts under `root`.
-inline void ExpectTextsReadable(const engine::Object& root, engine::Vec2 screen, const std::string& where) {
+inline void ExpectTextsReadable(const engine::Object& root, engine::Vec2 screen, const std::string& where,
+                                const PopUps& popUps = {}) {
   std::string faults;
-  for (const std::string& f : TextFaults(root, screen)) faults += "\n  " + f;
+  for (const std::string& f : TextFaults(root, screen, popUps)) faults += "\n  " + f;
   EXPECT_TRUE(faults.empty()) << where << ":" << faults;
 }
 
 // The same for every shown screen canvas, each on its own: canvases stack as layers (a banner over the bar,
 // the interface over the world), and what one draws over another is judged by eye in the pictures.
-inline void ExpectCanvasesReadable(engine::Vec2 screen, const std::string& where) {
+inline void ExpectCanvasesReadable(engine::Vec2 screen, const std::string& where,
+                                   const PopUps& popUps = kGamePopUps) {
   for (engine::Canvas* canvas : engine::FindAllOfType<engine::Canvas>(/*includeInactive=*/false)) {
     const engine::Object* parent = canvas->GetObject().Parent();
     if (parent && parent->GetComponentInParent<engine::Canvas>()) continue;  // judged with the canvas above
     if (canvas->mode != engine::CanvasMode::Screen) continue;
-    ExpectTextsReadable(canvas->GetObject(), screen, where + " (" + canvas->GetObject().Name() + ")");
+    ExpectTextsReadable(canvas->GetObject(), screen, where + " (" + canvas->GetObject().Name() + ")", popUps);
   }
 }
 
