@@ -51,5 +51,15 @@ TEST(ScriptedStagesWhole, TheRecklessPlayerLosesWhereAForbiddenTargetStands) {
   for (const char* scene : {"sc_m590_j1", "sc_usp_s24"}) Expect(scene, "reckless", "failed");
 }
 
+// The stages that fail a player who never fires (the clock, the ride that passes, the robots and gunmen),
+// and those where shooting at everything hits a target that must be spared.
+TEST(ScriptedStagesWhole, TheIdleAndTheRecklessPlayerLoseWhereTheStageHasARuleForIt) {
+  for (const char* scene : {"sc_usp_j22", "sc_usp_s16", "sc_m590_jBOSS3", "sc_usp_sBOSS1", "sc_usp_jBOSS16",
+                            "sc_usp_sBOSS10", "sc_usp_jBOSS10"})
+    Expect(scene, "idle", "failed");
+  for (const char* scene : {"sc_m590_s3", "sc_mp5_j19", "sc_usp_s15", "sc_usp_s25", "sc_glock_s20"})
+    Expect(scene, "reckless", "failed");
+}
+
 }  // namespace
 }  // namespace playtest::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/models/guns/gun_builds.h"
+#include "content/models/guns/menu_guns.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp.h"
 #include "engine/render/light.h"
@@ -239,14 +240,10 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   Object& mount = root.CreateChild("Mount");
   mount.GetTransform().SetLocalPosition({0, top + kCradleHeight + kGunLift, 0});
   mount.GetTransform().SetLocalEulerAngles({0, kGunTurn - 180.0f, 0});
-  const std::string_view key = game::GlobalVar::guns[size_t(gun)];
-  if (key == "usp") {
-    Object& usp = mount.CreateChild("gun_usp");
-    BuildUsp(usp, MakeUspMaterials());
-    stand.gun = &usp;
-  } else if (const GunBuild* build = FindGunBuild(key)) {
-    stand.gun = &BuildGun(mount, *build, MakeGunLooks(build->table, build->palette));
-  }
+  // The menu's model of the gun, dressed from the working levels, with its rounds on the cradle beside it.
+  const MenuGun shown = BuildMenuGun(mount, game::GlobalVar::guns[size_t(gun)], -kGunLift);
+  stand.gun = shown.gun;
+  stand.model = shown.model;
   stand.lookAt = &AddPoint(mount, "LookAt", Vec3(0.0f));
   return stand;
 }

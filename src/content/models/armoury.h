@@ -12,6 +12,10 @@ class Object;
 class Scene;
 }  // namespace engine
 
+namespace game {
+class GunModel;
+}
+
 namespace content::models {
 
 inline constexpr int kArmouryStands = 7;
@@ -20,6 +24,7 @@ inline constexpr int kArmouryStands = 7;
 struct ArmouryStand {
   engine::Object* root = nullptr;             // the plinth
   engine::Object* gun = nullptr;              // the gun model on it
+  game::GunModel* model = nullptr;            // its model class, a menu model the menus re-dress
   engine::Object* lookAt = nullptr;           // the middle of the gun: where the camera looks
   std::array<engine::Object*, 3> keycards{};  // levels 1 to 3: basic, advanced, all access
 };

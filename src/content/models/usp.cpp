@@ -294,4 +294,17 @@ Object& BuildUsp(Object& parent, const UspMaterials& materials) {
   return usp;
 }
 
+game::GunModelMaterials UspModelLooks(const UspMaterials& m) {
+  return {{"skin_USP", m.skin_USP},
+          {"skin_USP_Color", m.skin_USP_Color},
+          {"skin_USP_Color_Var2", m.skin_USP_Color_Var2},
+          {"skin_Trigger2", m.skin_Trigger2},
+          {"skin_Magazine2", m.skin_Magazine2},
+          {"skin_USP_Obsidian", m.skin_USP_Obsidian},
+          {"skin_Trigger_Gold", m.skin_Trigger_Gold},
+          {"skin_Magazine2_Gold", m.skin_Magazine2_Gold},
+          {"skin_Bullet", m.skin_Bullet},
+          {"skin_Bullet_Gold", m.skin_Bullet_Gold}};
+}
+
 }  // namespace content::models

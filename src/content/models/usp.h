@@ -21,6 +21,7 @@
 #include "engine/base/math.h"
 #include "engine/render/material.h"
 #include "engine/scene/object.h"
+#include "game/guns/gun_models.h"
 
 namespace content::models {
 
@@ -103,5 +104,8 @@ inline constexpr std::array<std::string_view, 32> kUspPartNames = {"SlideCarrier
 
 // Builds the pistol as a child of `parent`: every variant's objects are made, variant 0's are on.
 engine::Object& BuildUsp(engine::Object& parent, const UspMaterials& materials);
+
+// The looks of `materials` by the names the usp's model class reads.
+game::GunModelMaterials UspModelLooks(const UspMaterials& materials);
 
 }  // namespace content::models

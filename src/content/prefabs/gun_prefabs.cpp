@@ -7,6 +7,7 @@
 #include "content/models/guns/skin_looks.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp_rig.h"
+#include "content/prefabs/bullet_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_sights.h"
 #include "content/prefabs/stage_sounds.h"
@@ -57,6 +58,7 @@ struct GunObjectRow {
   bool suppressed;                    // a can on the muzzle
   bool battleRifle = false;           // the sight shows a scope overlay in place of the gun
   std::string_view narrowingScope{};  // the scope that narrows in the sight, under the model
+  bool bullets = false;               // fires flying bullets (the rifles whose tables give a bullet speed)
 };
 
 // clang-format off
@@ -66,9 +68,9 @@ constexpr GunObjectRow kGunObjects[] = {
     {"gun_micro",       "micro",     AddModel<game::gun_micro>,  true,  false, 12, 0.22f, 21, false},
     {"gun_micro_var1",  "micro",     AddModel<game::gun_micro>,  true,  false, 14, 0.22f, 21, false},
     {"gun_micro_var2",  "micro",     AddModel<game::gun_micro>,  true,  false, 12, 0.25f, 21, false},
-    {"gun_hunter",      "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.40f, 21, false},
-    {"gun_hunter_var1", "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.40f, 21, false},
-    {"gun_hunter_var2", "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.42f, 21, true},
+    {"gun_hunter",      "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.40f, 21, false, false, {}, true},
+    {"gun_hunter_var1", "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.40f, 21, false, false, {}, true},
+    {"gun_hunter_var2", "hunter",    AddModel<game::gun_hunter>, false, true,  30, 0.42f, 21, true, false, {}, true},
     {"gun_glock",       "glock",     AddModel<game::gun_glock>,  false, false, 12, 0.25f, 21, false},
     {"gun_glock_var2",  "glock",     AddModel<game::gun_glock>,  false, false, 14, 0.25f, 21, false},
     {"gun_m4",          "m4",        AddModel<game::gun_m4>,     true,  false, 16, 0.32f, 21, false},
@@ -76,7 +78,7 @@ constexpr GunObjectRow kGunObjects[] = {
     {"gun_cx9",         "cx9",       AddModel<game::gun_cx9>,    false, false, 14, 0.30f, 21, false},
     {"gun_cx9_var1",    "cx9",       AddModel<game::gun_cx9>,    false, false, 16, 0.30f, 21, false},
     {"gun_cx9_var2",    "cx9",       AddModel<game::gun_cx9>,    false, false, 16, 0.32f, 21, true},
-    {"gun_m14",         "m14",       AddModel<game::gun_m14>,    false, false, 20, 0.38f, 21, false, true},
+    {"gun_m14",         "m14",       AddModel<game::gun_m14>,    false, false, 20, 0.38f, 21, false, true, {}, true},
     {"gun_mp5",         "mp5",       AddModel<game::gun_mp5>,    true,  false, 14, 0.28f, 21, false},
     {"gun_colt",        "colt",      AddColt,                    false, false, 12, 0.25f, 21, false},
 };
@@ -163,16 +165,7 @@ void BuildUspGun(Object& root) {
   gun.weight = kUspSwayWeight;
 
   auto& model = rig.FindChild("Rig/Holder/usp")->AddComponent<game::gun_usp>();
-  model.materials = {{"skin_USP", uspLook.skin_USP},
-                     {"skin_USP_Color", uspLook.skin_USP_Color},
-                     {"skin_USP_Color_Var2", uspLook.skin_USP_Color_Var2},
-                     {"skin_Trigger2", uspLook.skin_Trigger2},
-                     {"skin_Magazine2", uspLook.skin_Magazine2},
-                     {"skin_USP_Obsidian", uspLook.skin_USP_Obsidian},
-                     {"skin_Trigger_Gold", uspLook.skin_Trigger_Gold},
-                     {"skin_Magazine2_Gold", uspLook.skin_Magazine2_Gold},
-                     {"skin_Bullet", uspLook.skin_Bullet},
-                     {"skin_Bullet_Gold", uspLook.skin_Bullet_Gold}};
+  model.materials = models::UspModelLooks(uspLook);
   models::SetLevelColors(model);
   AddGloveSkins(*rig.FindChild("Rig/Hands"));
   root.SetLayerRecursive(kViewModelLayer);
@@ -229,6 +222,10 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
   gun.camGunFov = row.camGunFov;
   gun.zoom = row.zoom;
   gun.weight = row.weight;
+  if (row.bullets) {
+    gun.isBulletGO = true;
+    gun.bulletPrefab = std::string(kBullet);
+  }
 
   if (game::GunModel* m = row.addModel(*rig.FindChild(model))) {
     m->materials = looks;

@@ -4,6 +4,7 @@
 #include "content/prefabs/bullet_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/gun_prefabs.h"
+#include "content/prefabs/scripted_target_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
@@ -20,6 +21,7 @@ void RegisterPrefabs() {
   RegisterGunPrefabs();
   models::RegisterBodyPrefabs();
   RegisterBulletPrefabs();
+  RegisterScriptedTargetPrefabs();
 }
 
 }  // namespace content::prefabs

@@ -6,10 +6,14 @@
 
 namespace content::stages {
 
-// Registers every scripted stage of this file.
+// Registers every scripted stage: those of this family's own file, the rides (scripted_rides.h) and the
+// phase stages (scripted_phases.h).
 void RegisterScriptedStages();
 
 // The scene names registered.
 std::span<const std::string_view> ScriptedStageScenes();
+
+// The gun number of a scene name "sc_" + gun key + "_" + stage key.
+int GunOfScene(std::string_view scene);
 
 }  // namespace content::stages

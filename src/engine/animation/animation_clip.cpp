@@ -40,6 +40,12 @@ ClipTrack& ClipTrack::Position(std::initializer_list<Keyframe<Vec3>> keys) {
   return *this;
 }
 
+ClipTrack& ClipTrack::Position(std::span<const Keyframe<Vec3>> keys) {
+  position_.assign(keys.begin(), keys.end());
+  SortKeys(position_);
+  return *this;
+}
+
 ClipTrack& ClipTrack::Rotation(std::initializer_list<Keyframe<Vec3>> eulerKeys) {
   rotation_.assign(eulerKeys);
   SortKeys(rotation_);

@@ -8,6 +8,7 @@
 //   clip->Track("Slide").Position({{0.0f, {0, 0, 0}}, {0.05f, {0, 0, -0.03f}}, {0.25f, {0, 0, 0},
 //   Ease::OutQuad}}); clip->AddEvent<&Gun::Anim_ReloadStart>(0.8f, "Anim_ReloadStart");
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -44,6 +45,8 @@ class ClipTrack {
 
   // Replace the keys of a channel; keys must be in time order (they are sorted if not).
   ClipTrack& Position(std::initializer_list<Keyframe<Vec3>> keys);
+  // The same from keys a table builds.
+  ClipTrack& Position(std::span<const Keyframe<Vec3>> keys);
   ClipTrack& Rotation(std::initializer_list<Keyframe<Vec3>> eulerKeys);
   ClipTrack& Scale(std::initializer_list<Keyframe<Vec3>> keys);
 

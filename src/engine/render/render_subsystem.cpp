@@ -255,11 +255,14 @@ void RenderSubsystem::OnRender() {
       // Pictures in textures are stored top row first, like every other texture.
       RenderTarget* target = s.TargetFor(camera->targetTexture, applied.msaaSamples);
       if (!target) continue;
-      r.RenderView(scene, ViewSetup::ForCamera(*camera, target->Width(), target->Height(), true),
-                   target->DrawFramebuffer());
+      const ViewSetup view = ViewSetup::ForCamera(*camera, target->Width(), target->Height(), true);
+      r.RenderView(scene, view, target->DrawFramebuffer());
+      DrawViewOverlay(*camera, view, target->DrawFramebuffer());
       target->Resolve();
     } else if (screenReady) {
-      r.RenderView(scene, ViewSetup::ForCamera(*camera, width, height, false), s.screen.DrawFramebuffer());
+      const ViewSetup view = ViewSetup::ForCamera(*camera, width, height, false);
+      r.RenderView(scene, view, s.screen.DrawFramebuffer());
+      DrawViewOverlay(*camera, view, s.screen.DrawFramebuffer());
     } else {
       continue;
     }
@@ -268,8 +271,8 @@ void RenderSubsystem::OnRender() {
 
   if (screenReady) {
     s.screen.CopyTo(context->DefaultFramebuffer(), s.screenWidth, s.screenHeight);
-    // Only the colour comes across; the screen's own depth holds whatever an earlier frame left, and world
-    // canvases (health bars) test against it. Cleared, they draw over the picture rather than not at all.
+    // Only the colour comes across; world canvases were drawn into the picture against its depth, and the
+    // screen's own depth, holding whatever an earlier frame left, is cleared for anything drawn later.
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
@@ -287,6 +290,15 @@ void RenderSubsystem::OnRender() {
   glDepthMask(GL_TRUE);
   stats_.drawCalls = r.DrawCalls();
   stats_.itemsDrawn = r.ItemsDrawn();
+}
+
+void RenderSubsystem::DrawViewOverlay(const Camera& camera, const ViewSetup& view, uint32_t framebuffer) {
+  if (!overlay_) return;
+  overlay_({&camera, view.projection * view.view, view.x, view.y, view.width, view.height, framebuffer});
+  // Back to the state the next camera's pass starts from.
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
 }
 
 void RenderSubsystem::OnPresent() {

@@ -3,12 +3,26 @@
 // enabled camera in order of depth into whatever drawing context is current. Without a context (a run
 // with no GL at all) it still moves particles and trails, so the game plays the same, and draws nothing.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/base/math.h"
 #include "engine/scene/engine.h"
 
 namespace engine {
+
+class Camera;
+struct ViewSetup;
+
+// One camera's pass as the overlay drawn into its picture right after it sees it: the framebuffer still
+// holds that camera's depth, so what the overlay draws hides behind nearer things (world canvases).
+struct ViewOverlayPass {
+  const Camera* camera = nullptr;
+  Mat4 viewProjection{1.0f};                // the pass's own, for the target it drew into
+  int x = 0, y = 0, width = 0, height = 0;  // the camera's viewport in the target's pixels
+  uint32_t framebuffer = 0;                 // bound when the overlay is called
+};
 
 // A picture read back from the screen: RGBA8 rows with the first row at the top, ready for WritePng.
 struct FrameCapture {
@@ -39,10 +53,18 @@ class RenderSubsystem : public Subsystem {
   FrameCapture CaptureFrame() const;
   const RenderStats& LastFrameStats() const { return stats_; }
 
+  // Drawn after each camera's pass into the same target, before the picture reaches the screen; the
+  // interface sets it to draw its world canvases depth-tested against the world. Empty: nothing.
+  using ViewOverlay = std::function<void(const ViewOverlayPass&)>;
+  void SetViewOverlay(ViewOverlay overlay) { overlay_ = std::move(overlay); }
+
  private:
+  void DrawViewOverlay(const Camera& camera, const ViewSetup& view, uint32_t framebuffer);
+
   struct State;
   std::unique_ptr<State> state_;
   RenderStats stats_;
+  ViewOverlay overlay_;
 };
 
 }  // namespace engine

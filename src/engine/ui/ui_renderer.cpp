@@ -95,9 +95,9 @@ bool UiRenderer::Ready() {
   return true;
 }
 
-void UiRenderer::Draw(const UiDrawList& list, int width, int height) {
+void UiRenderer::Draw(const UiDrawList& list, int x, int y, int width, int height) {
   if (list.batches.empty() || width <= 0 || height <= 0 || !Ready()) return;
-  glViewport(0, 0, width, height);
+  glViewport(x, y, width, height);
   program_->Use();
   const Mat4 mvp = list.world ? list.viewProjection
                               : glm::ortho(0.0f, float(width), 0.0f, float(height), -1000.0f, 1000.0f);

@@ -15,7 +15,9 @@ class UiRenderer {
   UiRenderer();
   ~UiRenderer();
   // Draws into the bound framebuffer, whose size is `width` x `height` pixels. Needs a current context.
-  void Draw(const UiDrawList& list, int width, int height);
+  void Draw(const UiDrawList& list, int width, int height) { Draw(list, 0, 0, width, height); }
+  // The same into the part of it from (`x`, `y`), as a camera's viewport.
+  void Draw(const UiDrawList& list, int x, int y, int width, int height);
 
  private:
   bool Ready();  // makes the shader and buffers for the current context; false when they cannot be made

@@ -204,6 +204,9 @@ class Gun : public engine::Component {
   void PlayState(const char* state, float normalizedTime = 0.0f);
   void SetCrosshairImage(bool on);
   void PlayerFov(float fov, float seconds, bool inOutQuad);
+  // The player camera's view in the sight: narrowed by `zoom`, never to nothing (the battle rifle's
+  // narrowing is as wide as a stage's whole view).
+  float SightFov() const;
   engine::Tween& GunFov(float fov, float seconds, bool inOutQuad);
   void SightReturn();     // the end of a reload puts the sight back as it was
   void ShellInserted();   // one shell of a shell-by-shell reload: held clip, one round more, shown

@@ -1,5 +1,7 @@
 #include "game/guns/gun_models.h"
 
+#include <iterator>
+
 #include "engine/base/log.h"
 #include "engine/render/material.h"
 #include "game/core/global_var.h"
@@ -202,6 +204,35 @@ void gun_m590::AfterBullets(int variant) {
     if (auto look = Look("skin_shot" + std::to_string(pellets))) DressObject(*part_shot, look);
   }
   TintOnly(*part_shot, color);
+}
+
+// ---- the family by gun number ----
+
+namespace {
+template <class M>
+GunModel* Add(engine::Object& object) {
+  return &object.AddComponent<M>();
+}
+GunModel* AddColt(engine::Object& object) {
+  object.AddComponent<gun_colt>();
+  return nullptr;
+}
+constexpr GunModel* (*kAddByGun[])(engine::Object&) = {
+    Add<gun_usp>, Add<gun_m590>, Add<gun_micro>, Add<gun_hunter>, Add<gun_glock>,
+    Add<gun_m4>,  Add<gun_cx9>,  Add<gun_m14>,   Add<gun_mp5>,    AddColt};
+}  // namespace
+
+GunModel* AddGunModel(engine::Object& object, int gunNum) {
+  if (gunNum < 0 || gunNum >= static_cast<int>(std::size(kAddByGun))) {
+    engine::LogError("AddGunModel on {}: no gun number {}; the guns are 0 to 9", object.Name(), gunNum);
+    return nullptr;
+  }
+  return kAddByGun[gunNum](object);
+}
+
+void SetMenuModel(GunModel& model, bool menu) {
+  model.isGunMenu = menu;
+  if (auto* hunter = dynamic_cast<gun_hunter*>(&model)) hunter->isGunInMenu = menu;
 }
 
 }  // namespace game

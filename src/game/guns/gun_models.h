@@ -140,4 +140,10 @@ class gun_mp5 final : public GunModel {
 // The colt's model: no parts to dress and no skins; it never changes.
 class gun_colt final : public engine::Component {};
 
+// Adds the model class of gun `gunNum` (0 usp ... 9 colt) to `object`. Null for the colt, whose class
+// dresses nothing, and for a number outside the ten (a logged error).
+GunModel* AddGunModel(engine::Object& object, int gunNum);
+// Marks a model as standing on a menu, where it dresses its bullet display (the hunter's own flag included).
+void SetMenuModel(GunModel& model, bool menu);
+
 }  // namespace game

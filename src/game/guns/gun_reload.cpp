@@ -21,6 +21,7 @@ namespace {
 
 constexpr float kLowMagShare = 0.2f;         // the low icon shows under a fifth of the magazine
 constexpr float kSightTime = 0.15f;          // into and out of the sight
+constexpr float kNarrowestSightFov = 15.0f;  // degrees: a battle rifle's scope seen from a 75-degree view
 constexpr float kSightGunFovWiden = 2.0f;    // the gun camera widens a little in the sight
 constexpr float kSightLeaveMoveTime = 0.2f;  // the gun slides home after the sight
 constexpr float kDrawFovTime = 0.2f;
@@ -82,7 +83,7 @@ void Gun::ironOn() {
       CancelInvoke("BattleRifleZoom");
       Invoke<&Gun::BattleRifleZoom>("BattleRifleZoom", kSightTime);
     } else {
-      PlayerFov(camPlayerFov - static_cast<float>(zoom), kSightTime, true);
+      PlayerFov(SightFov(), kSightTime, true);
     }
     engine::Tween& fov = GunFov(static_cast<float>(camGunFov) + kSightGunFovWiden, kSightTime, true);
     // The sight's camera move gives the sway back when it lands; a gun without one does it here.
@@ -97,10 +98,12 @@ void Gun::ironOn() {
   ShowReticle();
 }
 
+float Gun::SightFov() const { return std::max(camPlayerFov - static_cast<float>(zoom), kNarrowestSightFov); }
+
 void Gun::BattleRifleZoom() {
   if (!ironSightOn || !camPlayer) return;
   playerFovTween_.Stop();
-  camPlayer->fieldOfView = camPlayerFov - static_cast<float>(zoom);
+  camPlayer->fieldOfView = SightFov();
 }
 
 void Gun::ironOff() {
@@ -291,7 +294,7 @@ void Gun::SightReturn() {
     if (gunSight) gunSight->ironOn();
     ShowReticle();
     if (anim) anim->SetBool("reloading", false);
-    if (!isSniperRifle) PlayerFov(camPlayerFov - static_cast<float>(zoom), kReloadFovTime, true);
+    if (!isSniperRifle) PlayerFov(SightFov(), kReloadFovTime, true);
   } else if (!isSniperRifle) {
     PlayerFov(camPlayerFov, kReloadFovTime, true);
   }

@@ -150,10 +150,13 @@ TEST_F(GunFeelTest, TheBoostButtonSlowsTimeDrainsInRealTimeAndComesThroughAPause
 // Orders of fire, reload, sight, boost, pause and the stage's end, as a player (or the stage) can give them:
 // F a shot, E shots until the magazine is empty, R reload, S sight, B boost, P pause, U resume, W a win,
 // L a failure, H a failure from hitting an innocent (which raises no end event); "." a few frames, "," a
-// second. Buttons are tapped only while they are shown.
+// second. Buttons are tapped only while they are shown. The pistol's stage plays most orders; the guns that
+// work an action, load shell by shell, fire automatic or look through a scope or an overlay play the
+// orders that cross their own states, on their range stages.
 struct Sequence {
   const char* name;
   const char* steps;
+  const char* scene = "sc_usp_j21";
 };
 constexpr Sequence kSequences[] = {
     {"boost_then_win", "B,W"},
@@ -170,10 +173,19 @@ constexpr Sequence kSequences[] = {
     {"quick_presses", "BB,B,B"},
     {"win_in_a_reload_in_the_sight", "SE.W"},
     {"fail_in_a_boost_in_the_sight", "SB.L"},
+    {"pump_worked_through_a_pause_and_a_boost", "F.P,UB,E,B", "sc_m590_range0"},
+    {"shells_loading_in_a_boost_then_win", "E.B,F.W", "sc_m590_range1"},
+    {"bolt_in_the_scope_through_a_pause", "SF.P,US,B,", "sc_hunter_range0"},
+    {"scope_left_mid_bolt_in_a_boost_then_fail", "SB.F.S.L", "sc_hunter_range2"},
+    {"automatic_emptied_in_a_boost_and_paused", "BE.P,U,", "sc_micro_range0"},
+    {"overlay_opening_and_left_in_a_boost", "S.S.B.S,S,", "sc_m14_range0"},
+    {"overlay_through_a_pause_then_win", "SF.P,U.W", "sc_m14_range1"},
 };
 
 class GunSequenceTest : public GunFeelTest, public ::testing::WithParamInterface<Sequence> {
  protected:
+  // Long enough for the slowest thing a gun can be doing (a pump after a shell-by-shell reload) to end.
+  static constexpr float kSettleSeconds = 8.0f;
   void TapIfShown(const char* name) {
     engine::Object* o = engine::FindByName(name);
     if (o && o->ActiveInHierarchy()) Tap(name);
@@ -183,13 +195,14 @@ class GunSequenceTest : public GunFeelTest, public ::testing::WithParamInterface
       if (sm.gun->gunState == "idle") sm.gun->FireButtonPressed();
       Step();
     }
+    sm.gun->FireButtonReleased();  // an automatic gun's trigger is let go once the magazine is empty
   }
 };
 
 TEST_P(GunSequenceTest, NoOrderLeavesTheGunStuckOrTimeSlowed) {
   game::globalVar.tut_boost = true;
   game::globalVar.boost_time_remaining = game::globalVar.BOOST_MAX_TIME;
-  game::sceneManager& sm = Load("sc_usp_j21");
+  game::sceneManager& sm = Load(GetParam().scene);
   Begin(sm);
   game::Gun& gun = ReadyGun(sm);
   const float power = gun.power, fireRate = gun.fireRate, reloadSpeed = gun.reloadSpeed;
@@ -239,7 +252,7 @@ TEST_P(GunSequenceTest, NoOrderLeavesTheGunStuckOrTimeSlowed) {
   // The player puts things back the way a player can: out of the pause and out of a boost they chose.
   TapIfShown("Button_Resume");
   if (boost->boostActive && sm.live) TapIfShown("Button_Boost");
-  StepSeconds(3.0f);
+  StepSeconds(kSettleSeconds);
 
   EXPECT_FALSE(boost->boostActive);
   EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f);

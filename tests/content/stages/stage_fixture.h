@@ -97,6 +97,18 @@ class StageTest : public ::testing::Test {
 
   // Drags a finger across the aiming side of the screen until the aim points at `point`, as a player
   // lines up a shot: each move is sized from how far the last one turned the aim.
+  // Keeps the aiming finger on the aiming side: one that strayed is lifted and put down again in the
+  // middle. Whether it was.
+  bool RecentreAimFinger(engine::Vec2& finger) {
+    if (finger.x >= kWidth * 0.1f && finger.x <= kWidth * 0.65f && finger.y >= kHeight * 0.1f &&
+        finger.y <= kHeight * 0.9f)
+      return false;
+    engine::Input::FeedTouchUp(kAimFinger, finger);
+    Step();
+    finger = {kWidth * 0.4f, kHeight * 0.5f};
+    engine::Input::FeedTouchDown(kAimFinger, finger);
+    return true;
+  }
   void AimAt(engine::Vec3 point) {
     engine::Object* aim = engine::FindWithLabel("camTarget");
     ASSERT_NE(aim, nullptr);
@@ -118,15 +130,7 @@ class StageTest : public ::testing::Test {
         pixelsPerDegree.x = std::clamp(std::abs(move.x / turned.x), 0.5f, 200.0f);
       if (std::abs(turned.y) > 0.01f && std::abs(move.y) > 0.5f)
         pixelsPerDegree.y = std::clamp(std::abs(move.y / turned.y), 0.5f, 200.0f);
-      // Keep the finger on the aiming side; lift it and put it down again in the middle when it strays.
-      if (finger.x < kWidth * 0.1f || finger.x > kWidth * 0.65f || finger.y < kHeight * 0.1f ||
-          finger.y > kHeight * 0.9f) {
-        engine::Input::FeedTouchUp(kAimFinger, finger);
-        Step();
-        finger = {kWidth * 0.4f, kHeight * 0.5f};
-        engine::Input::FeedTouchDown(kAimFinger, finger);
-        Step();
-      }
+      if (RecentreAimFinger(finger)) Step();
     }
     engine::Input::FeedTouchUp(kAimFinger, finger);
     Step(kSettleFrames);  // the view eases after the aim

@@ -1,5 +1,11 @@
 // Drawing through a real off-screen context: masks clip pixels, and a sample screen for looking at.
+#include "engine/render/camera.h"
 #include "engine/render/gl_context.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_kit.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_subsystem.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/slider.h"
@@ -177,6 +183,44 @@ TEST_F(UiDrawTest, SampleScreenRendersWithPanelsTextAndButtonStates) {
   EXPECT_NE(d, pr);
   EXPECT_NE(d, n);
   Up(1, pressed.GetComponent<UiRect>()->ScreenRect().Center());
+}
+
+// A world canvas is drawn into the world's picture against its camera's depth: a wall nearer than the
+// canvas hides it, and a canvas nearer than the wall shows over it.
+TEST_F(UiDrawTest, AWorldCanvasHidesBehindWhatStandsNearer) {
+  engine->AddSubsystem<RenderSubsystem>();
+  Object& eye = Object::Create("eye");
+  eye.SetLabel("MainCamera");
+  auto& camera = eye.AddComponent<Camera>();
+  camera.clear = CameraClear::SolidColor;
+  camera.background = Color(0, 0, 0);
+  // A wall over the left half of the view, 5 m ahead.
+  Object& wall = Object::Create("wall");
+  wall.GetTransform().SetPosition({-5.0f, 0.0f, 5.0f});
+  auto& mesh = wall.AddComponent<MeshRenderer>();
+  mesh.mesh = Mesh::Create(meshkit::BevelBox({10.0f, 10.0f, 0.1f}));
+  mesh.SetMaterial(Material::Create("wall", Color(0, 0, 1)));
+  // Canvases 4 m wide across the middle: a red one behind the wall, a green one before it, lower down.
+  const auto worldCanvas = [](const char* name, Vec3 at, Color color) {
+    Object& o = Object::Create(name);
+    o.GetTransform().SetPosition(at);
+    o.GetTransform().SetLocalScale(Vec3(0.01f));
+    o.AddComponent<UiRect>().sizeDelta = {400.0f, 100.0f};
+    o.AddComponent<Canvas>().mode = CanvasMode::World;
+    o.AddComponent<Image>().color = color;
+  };
+  worldCanvas("behind", {0.0f, 0.5f, 10.0f}, Color(1, 0, 0));
+  worldCanvas("before", {0.0f, -0.5f, 3.0f}, Color(0, 1, 0));
+  Run(2);
+  const auto px = gl->ReadPixels();
+  const auto reddish = [](Color c) { return c.r > 0.8f && c.g < 0.2f && c.b < 0.2f; };
+  const auto greenish = [](Color c) { return c.g > 0.8f && c.r < 0.2f && c.b < 0.2f; };
+  const Vec3 behind = camera.WorldToScreenPoint({0.0f, 0.5f, 10.0f});
+  const Vec3 before = camera.WorldToScreenPoint({0.0f, -0.5f, 3.0f});
+  EXPECT_TRUE(reddish(PixelAt(px, int(behind.x) + 40, int(behind.y)))) << "the uncovered half shows";
+  EXPECT_FALSE(reddish(PixelAt(px, int(behind.x) - 40, int(behind.y)))) << "the wall hides the rest";
+  EXPECT_TRUE(greenish(PixelAt(px, int(before.x) - 40, int(before.y)))) << "nearer than the wall, it shows";
+  EXPECT_TRUE(greenish(PixelAt(px, int(before.x) + 40, int(before.y))));
 }
 
 }  // namespace

@@ -207,7 +207,10 @@ TEST_F(SightTest, LeavingABattleRifleSightAtOnceCallsTheOverlayOff) {
   gun->checkIron();
   StepSeconds(0.3f);
   EXPECT_TRUE(scope->ActiveSelf());
-  EXPECT_FLOAT_EQ(player->fieldOfView, gun->camPlayerFov - 60.0f) << "the m14 narrows by 60 in one step";
+  // The m14 narrows by 60 in one step, but never to nothing: from a 60-degree view that would leave none.
+  EXPECT_FLOAT_EQ(player->fieldOfView, std::max(gun->camPlayerFov - 60.0f, 15.0f))
+      << "the m14 narrows in one step";
+  EXPECT_GT(player->fieldOfView, 0.0f);
 }
 
 TEST_F(SightTest, AScopeMeshNarrowsAndComesBackToItsOwnScale) {

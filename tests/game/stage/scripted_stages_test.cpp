@@ -195,6 +195,25 @@ TEST_F(ScriptedStagesTest, TheReleaseArrayCountsAfreshAndAZeroEntryPassesAtOnce)
   EXPECT_EQ(script.animPhase, 4);
 }
 
+TEST_F(ScriptedStagesTest, HitsOnTheWayToAPauseAreCountedThereAndDoNotSpendItsEntry) {
+  MakeStage(false);
+  auto& script = Animated<stage_usp_j6>();
+  script.TargetTotalForAnimPhaseArray = {2, 3, 1, 1};
+  sm->stageBegin();
+  script.anim_event1();
+  sm->targetHit_universal = 2;
+  Step(2);
+  ASSERT_EQ(script.animPhase, 2);
+  ASSERT_TRUE(animator->Enabled());
+  sm->targetHit_universal = 3;  // the next group, hit while the animation runs on to its pause
+  Step(2);
+  EXPECT_EQ(script.TargetTotalForAnimPhaseIndex, 1) << "the entry waits for its pause";
+  script.anim_event2();
+  Step(2);
+  EXPECT_EQ(script.animPhase, 3) << "the hits on the way release the pause they were made for";
+  EXPECT_EQ(script.TargetTotalForAnimPhaseIndex, 2);
+}
+
 TEST_F(ScriptedStagesTest, TheEndEventFailsWithTooFewPins) {
   for (const auto& [pins, fails] : {std::pair{4, true}, std::pair{5, false}}) {
     MakeStage(false);

@@ -256,6 +256,9 @@ constexpr LookRow kHunterPalette[] = {
 // clang-format on
 
 // ============================== glock: polymer pistol ==============================
+// A bright steel slide over a dark polymer frame: beside the usp, which is dark all over, the glock reads
+// as another pistol from the hip.
+constexpr Color kGlockPolymer{0.34f, 0.34f, 0.36f};
 constexpr Vec2 kGlockSlide[] = {{-0.094f, -0.010f}, {0.090f, -0.010f}, {0.094f, -0.005f}, {0.094f, 0.021f},
                                 {0.091f, 0.026f},   {-0.091f, 0.026f}, {-0.094f, 0.021f}};
 constexpr Vec2 kGlockFrame[] = {
@@ -281,8 +284,8 @@ constexpr Piece kGlockShared[] = {
     {"variant1_sight", "SlideCarrier", F::Box, {0.011f, 0.045f, -0.05f}, {0.004f, 0.024f, 0.03f}, ""},
     {"variant1_sight", "SlideCarrier", F::Box, {0, 0.056f, -0.05f}, {0.026f, 0.004f, 0.03f}, ""},
     {"variant1_sight", "SlideCarrier", F::Box, {0, 0.045f, -0.036f}, {0.018f, 0.018f, 0.001f}, "glock_lens"},
-    {"skin_Frame", "Variant1", F::Side, {0, 0, 0}, {0.028f, 0, 0}, "glock_frame", kPolymer, kGlockFrame},
-    {"skin_Frame", "Variant1", F::Side, {0, 0, 0}, {0.010f, 0, 0}, "", kPolymer, kGuard},
+    {"skin_Frame", "Variant1", F::Side, {0, 0, 0}, {0.028f, 0, 0}, "glock_frame", kGlockPolymer, kGlockFrame},
+    {"skin_Frame", "Variant1", F::Side, {0, 0, 0}, {0.010f, 0, 0}, "", kGlockPolymer, kGuard},
     {"part_barrel", "Variant1", F::Tube, {0, 0, 0.04f}, {0.0066f, 0, 0.056f}, "skin_Glock"},
     {"part_barrel", "Variant1", F::Box, {0, 0.018f, 0.012f}, {0.012f, 0.010f, 0.03f}, ""},
     {"part_components2", "Variant1", F::Box, {-0.0148f, -0.014f, 0.02f}, {0.003f, 0.006f, 0.03f}, "skin_Glock"},
@@ -303,8 +306,8 @@ constexpr Piece kGlockShared[] = {
     {"part_components1_var2", "SlideCarrier2", F::Box, {0, 0.032f, -0.05f}, {0.024f, 0.008f, 0.04f}, "skin_Glock_Var2_Frame"},
     {"part_components1_var2", "SlideCarrier2", F::Box, {0, 0.045f, -0.05f}, {0.026f, 0.024f, 0.03f}, ""},
     {"part_components1_var2", "SlideCarrier2", F::Box, {0, 0.045f, -0.034f}, {0.018f, 0.018f, 0.001f}, "glock_lens"},
-    {"skin_Frame_var2", "Variant2", F::Side, {0, 0, 0}, {0.029f, 0, 0}, "glock_frame", kPolymer, kGlockFrame},
-    {"skin_Frame_var2", "Variant2", F::Box, {0, -0.02f, -0.105f}, {0.026f, 0.010f, 0.02f}, "", kPolymer},
+    {"skin_Frame_var2", "Variant2", F::Side, {0, 0, 0}, {0.029f, 0, 0}, "glock_frame", kGlockPolymer, kGlockFrame},
+    {"skin_Frame_var2", "Variant2", F::Box, {0, -0.02f, -0.105f}, {0.026f, 0.010f, 0.02f}, "", kGlockPolymer},
     {"part_trigger_var2", "Variant2", F::Side, {0, 0, 0}, {0.011f, 0, 0}, "skin_Glock_Var2_Frame", kSurface, kGuard},
     {"part_barrel_var2", "Variant2", F::Tube, {0, 0, 0.04f}, {0.0068f, 0, 0.06f}, "skin_Glock_Var2_Barrel"},
     {"part_barrel2_var2", "Variant2", F::Tube, {0, 0, 0.096f}, {0.011f, 0, 0.036f}, "skin_Glock_Var2_Thread"},

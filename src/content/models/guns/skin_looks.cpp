@@ -37,11 +37,13 @@ constexpr std::array<Color, 19> kFinishes = {
 constexpr float kFinishSpecular = 0.35f;
 constexpr Color kFactoryGun{0.55f, 0.55f, 0.56f};    // multiplies the steel, wood and polymer painted in
 constexpr Color kFactoryUsp = Color::Hex(0x363a40);  // the usp's parts are painted white
+constexpr Color kFactoryGlock{0.9f, 0.9f, 0.92f};    // bright steel on the slide, the frame painted dark
 constexpr Color kFactoryGloves = Color::Hex(0x6e5a44);
 constexpr Color kFactoryClothes = Color::Hex(0x5a6447);
 
 Color Factory(const std::string& prefix) {
   if (prefix == "Skins/usp_skin") return kFactoryUsp;
+  if (prefix.starts_with("Skins/glock")) return kFactoryGlock;
   if (prefix == "Skins/gloves_skin") return kFactoryGloves;
   if (prefix == "Skins/clothes_skin") return kFactoryClothes;
   return kFactoryGun;

@@ -212,6 +212,9 @@ void stage_usp_j6::BeforeRules(game::sceneManager& controller) {
 }
 
 void stage_usp_j6::PassGates(game::sceneManager& controller) {
+  // An entry is counted from the pause it releases: while the animation still runs on towards that pause,
+  // hits on the way would spend the entry, and the pause would then hold for ever with the next one.
+  if (const engine::Animator* animator = anim.Get(); animator && animator->Enabled()) return;
   for (int32_t phase = 1; phase <= 4; ++phase) {
     if (animPhase != phase) continue;
     const int32_t index = TargetTotalForAnimPhaseIndex;
