@@ -46,7 +46,8 @@ void BM_WalkersFrame(benchmark::State& state) {
   std::vector<engine::NavAgent*> agents;
   for (int i = 0; i < walkers; ++i) {
     engine::Object& o = engine::Object::Create("walker");
-    o.GetTransform().SetPosition({-16.0f + (i % 10) * 3.5f, 0, -17.0f + (i / 10) * 1.5f});
+    const int column = i % 10, row = i / 10;  // ten walkers a row
+    o.GetTransform().SetPosition({-16.0f + float(column) * 3.5f, 0, -17.0f + float(row) * 1.5f});
     agents.push_back(&o.AddComponent<engine::NavAgent>());
   }
   e.Frame(kFrame);

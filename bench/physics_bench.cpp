@@ -32,6 +32,7 @@ std::vector<Start> Starts() {
   std::mt19937 rng(42);
   std::uniform_real_distribution<float> place(-kRoom * 0.4f, kRoom * 0.4f), speed(-kSpeed, kSpeed);
   std::vector<Start> out;
+  out.reserve(kBodies);
   for (int i = 0; i < kBodies; ++i)
     out.push_back({place(rng), place(rng), place(rng), speed(rng), speed(rng), speed(rng)});
   return out;

@@ -42,12 +42,14 @@ void BM_HundredPlatesShatterAtOnce(benchmark::State& state) {
     engine::Object& o = engine::Object::Create("plate" + std::to_string(i));
     o.SetActive(false);
     o.SetLabel("target");
-    o.GetTransform().SetPosition({float(i % 10) * kSpacing, 1.2f, float(i / 10) * kSpacing});
+    const int column = i % 10, row = i / 10;  // ten plates a row
+    o.GetTransform().SetPosition({float(column) * kSpacing, 1.2f, float(row) * kSpacing});
     o.AddComponent<engine::BoxCollider>().size = {0.28f, 0.28f, 0.03f};
     auto& plate = o.AddComponent<game::Plate>();
     for (int p = 0; p < kPiecesPerPlate; ++p) {
       engine::Object& piece = o.CreateChild("Piece" + std::to_string(p));
-      piece.GetTransform().SetLocalPosition({0.05f * float(p % 3 - 1), 0.05f * float(p / 3), 0.0f});
+      const int across = p % 3 - 1, up = p / 3;  // three pieces a row
+      piece.GetTransform().SetLocalPosition({0.05f * float(across), 0.05f * float(up), 0.0f});
       piece.AddComponent<engine::BoxCollider>().size = {0.08f, 0.08f, 0.02f};
       piece.AddComponent<engine::Rigidbody>().mass = 0.05f;
       piece.SetActive(false);

@@ -110,9 +110,10 @@ void Carousel(Object& menu, game::menuManager& hub) {
 
   Object& lock =
       w::MakeRect(menu, "Lock", {kPlayWidth + 120.0f, 260.0f}, {{1.0f, 0.0f}, {-kEdge, kEdge}}).GetObject();
-  w::MakeIcon(lock, "lock", Icon::Lock, 60.0f, c::kTextDim, {{1.0f, 1.0f}, {-kPlayWidth + 10.0f, -10.0f}});
+  // The lock and its word stand left of the Upgrade button, which takes the row above Buy.
+  w::MakeIcon(lock, "lock", Icon::Lock, 60.0f, c::kTextDim, {{1.0f, 1.0f}, {-kPlayWidth - 24.0f, -8.0f}});
   w::MakeLabel(lock, "locked", "LOCKED", theme::font::kHeading, c::kText, {300.0f, 70.0f},
-               {{1.0f, 1.0f}, {-kPlayWidth + 330.0f, -6.0f}}, TextAnchor::MiddleLeft, true)
+               {{1.0f, 1.0f}, {-kPlayWidth - 96.0f, -4.0f}}, TextAnchor::MiddleRight, true)
       .effect = engine::TextEffect::Outline;
   w::ButtonWidget buy = w::MakeButton(
       lock, "Button_BuyGunWithGold",

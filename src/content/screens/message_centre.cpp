@@ -205,6 +205,9 @@ void BuildCelebrations(Object& root, MessageCenter& centre) {
                               {0.4f, Vec3(1.0f), engine::Ease::InOutQuad},
                               {1.45f, Vec3(1.0f)},
                               {kCelebrationSeconds, Vec3(0.0f), engine::Ease::InBack}});
+    // A celebration that cuts another short takes the other's title away, or it would stay where it stopped.
+    for (const Celebration& other : kCelebrations)
+      if (&other != &cel) clip->Track(centre.*other.state).Scale({{0.0f, Vec3(0.0f)}});
     controller->AddState(state, clip);
   }
   auto& anim = holder.GetObject().AddComponent<engine::Animator>();

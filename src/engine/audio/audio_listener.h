@@ -8,7 +8,7 @@ namespace engine {
 class AudioListener final : public Component {
  public:
   AudioListener() = default;
-  AudioListener(const AudioListener&) : Component() {}
+  AudioListener(const AudioListener&) = default;
   ~AudioListener() override;
 
   static void SetVolume(float volume);  // 0..1; 0 silences everything

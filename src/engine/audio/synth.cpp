@@ -38,7 +38,7 @@ float SweptHz(float startHz, float endHz, float sweepSeconds, float t) {
   return startHz * std::pow(endHz / startHz, u);
 }
 
-size_t SamplesFor(float seconds) { return size_t(std::max(0.0f, seconds) * kRate + 0.5f); }
+size_t SamplesFor(float seconds) { return size_t(std::lround(std::max(0.0f, seconds) * kRate)); }
 
 // Schroeder's comb and all-pass delays (seconds), chosen to share no common factor.
 constexpr float kCombDelays[] = {0.0297f, 0.0371f, 0.0411f, 0.0437f};

@@ -33,6 +33,7 @@ struct DateTime {
   DateTime AddHours(double h) const { return AddSeconds(h * 3'600.0); }
   std::string ToString() const;  // "YYYY-MM-DD HH:MM:SS"
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads a defaulted three-way comparison
   friend constexpr auto operator<=>(DateTime, DateTime) = default;
 };
 

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <glm/gtx/quaternion.hpp>
 
-#include <glm/gtx/quaternion.hpp>
-
 namespace engine {
 namespace {
 constexpr float kRadToDeg = 57.29577951308232f;

@@ -197,7 +197,7 @@ float NavWorld::PathLength(const dtCrowdAgent& ag) const {
   float length = dtVdist(ag.npos, c.getPos());
   Vec3 from = V(c.getPos());
   for (int i = 0; i < n; ++i) {
-    Vec3 to = V(&corners[i * 3]);
+    Vec3 to = V(&corners[size_t(i) * 3]);
     length += glm::length(to - from);
     from = to;
   }
@@ -209,7 +209,7 @@ void NavWorld::TakeLinkByHand(NavAgent& a, dtCrowdAgent& ag) {
                                         DT_CROWDAGENT_MAX_CORNERS, query.get(), &filter);
   if (!ag.ncorners || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_OFFMESH_CONNECTION)) return;
   const float reach = ag.params.radius * kLinkTriggerRadii;
-  if (dtVdist2DSqr(ag.npos, &ag.cornerVerts[(ag.ncorners - 1) * 3]) >= reach * reach) return;
+  if (dtVdist2DSqr(ag.npos, &ag.cornerVerts[size_t(ag.ncorners - 1) * 3]) >= reach * reach) return;
   dtPolyRef refs[2];
   float start[3], end[3];
   if (!ag.corridor.moveOverOffmeshConnection(ag.cornerPolys[ag.ncorners - 1], refs, start, end, query.get()))

@@ -22,6 +22,7 @@ struct Unshared {
   T* p = nullptr;
   Unshared() = default;
   Unshared(const Unshared&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): a copy takes nothing, so neither does a self-copy
   Unshared& operator=(const Unshared&) { return *this; }
 };
 }  // namespace physics_detail

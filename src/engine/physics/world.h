@@ -73,7 +73,6 @@ class World {
   uint32_t collideMask_[kLayerCount];  // bit b of row a: layers a and b collide
   Vec3 gravity_{0.0f, kGravity, 0.0f};
   uint64_t nextSerial_ = 1;
-  bool stepping_ = false;
 };
 
 }  // namespace engine::physics_detail

@@ -35,8 +35,9 @@ std::vector<std::filesystem::path> AssetsDirCandidates(const std::filesystem::pa
   out.push_back(executableDir / "assets");
   // The build folder sits inside the source tree.
   out.push_back(executableDir.parent_path() / "assets");
-  out.push_back(BuildSourceDir() / "assets");
+  // An installed program reads its installed assets, even while the tree it was built from is still there.
   out.push_back(executableDir.parent_path() / "share" / "polvar" / "assets");
+  out.push_back(BuildSourceDir() / "assets");
   return out;
 }
 

@@ -139,7 +139,7 @@ template <class T>
 constexpr uint32_t HooksOf() {
   uint32_t m = 0;
 #define POLVAR_HOOK_BIT(fn, bit) \
-  if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&Component::fn)>) m |= bit;
+  if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&Component::fn)>) m |= (bit);
   POLVAR_HOOK_BIT(OnCreate, kHookCreate)
   POLVAR_HOOK_BIT(OnEnable, kHookEnable)
   POLVAR_HOOK_BIT(OnStart, kHookStart)

@@ -210,7 +210,8 @@ void Core::RunInvokes() {
     if (e.due <= impl.gameTime) due.emplace_back(e.due, e.seq);
   std::sort(due.begin(), due.end());
   for (auto& [when, seq] : due) {
-    auto it = std::find_if(impl.invokes.begin(), impl.invokes.end(), [&](auto& e) { return e.seq == seq; });
+    auto it =
+        std::find_if(impl.invokes.begin(), impl.invokes.end(), [s = seq](auto& e) { return e.seq == s; });
     if (it == impl.invokes.end()) continue;  // cancelled by an earlier call
     Component* c = it->owner.Get();
     auto thunk = it->thunk;

@@ -107,7 +107,7 @@ Bitmap PaintGradient(Color bottom, Color top, int height) {
 std::shared_ptr<Sprite> RoundedRect(int radius, int outline) {
   return Cached<std::pair<int, int>>({radius, outline}, [](const std::pair<int, int>& k) {
     const int side = 2 * k.first + kCentreStretch;
-    const float slice = float(k.first + kCentreStretch / 2);
+    const float slice = float(k.first) + float(kCentreStretch) / 2.0f;
     return Sprite::FromBitmap(PaintRoundedRect(side, side, k.first, k.second), Vec4(slice));
   });
 }

@@ -59,7 +59,7 @@ const TextLayout& Text::Layout() {
 
 void Text::BuildMesh(UiMesh& mesh, const engine::Rect& rect, const MeshContext& context) {
   const TextLayout& layout = LayoutFor(rect.Size(), context.pixelsPerUnit);
-  const Vec2 atlasSize(float(GlyphAtlas::kSize));
+  const Vec2 atlasSize{float(GlyphAtlas::kSize)};
   const Vec2 origin = rect.Min() + context.pixelSnap;
   auto emit = [&](Vec2 offset, bool asEffect) {
     for (const PlacedGlyph& g : layout.glyphs) {

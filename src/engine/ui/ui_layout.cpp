@@ -75,7 +75,7 @@ void UiLayout::LayoutCanvas(Canvas& canvas) {
   UiRect* rootRect = root.GetComponent<UiRect>();
   Rect rect;
   if (canvas.mode == CanvasMode::Screen) {
-    const Vec2 screen(float(Screen::Width()), float(Screen::Height()));
+    const Vec2 screen{float(Screen::Width()), float(Screen::Height())};
     const CanvasScaler* scaler = root.GetComponent<CanvasScaler>();
     canvas.scaleFactor_ = scaler && scaler->Enabled() ? scaler->FactorFor(screen) : 1.0f;
     rect = {0.0f, 0.0f, screen.x / canvas.scaleFactor_, screen.y / canvas.scaleFactor_};

@@ -14,6 +14,11 @@
 namespace engine {
 namespace {
 
+// GL takes a byte offset into the bound buffer dressed as a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): the GL interface asks it
+}
+
 constexpr const char* kVertexShader = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
@@ -80,13 +85,11 @@ bool UiRenderer::Ready() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
   const auto stride = GLsizei(sizeof(UiVertex));
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, position)));
   glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(UiVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(UiVertex, color)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, BufferOffset(offsetof(UiVertex, color)));
   glBindVertexArray(0);
   failed_ = false;
   return true;
@@ -133,7 +136,7 @@ void UiRenderer::Draw(const UiDrawList& list, int x, int y, int width, int heigh
     }
     glBindTexture(GL_TEXTURE_2D, (b.texture ? b.texture : white_)->Bind());
     glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(uintptr_t(b.firstIndex) * sizeof(uint32_t)));
+                   BufferOffset(size_t(b.firstIndex) * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);

@@ -46,8 +46,15 @@ void FillContentTables(GlobalVar& s) {
   s.skinsUpper = DefaultSkins(skinnedGuns);
   s.skinsLower = DefaultSkins(skinnedGuns);
   s.skinsUniform = DefaultSkins(kUniformSlots);
-  for (OperationDataType& op : DefaultOperations()) s.operationsDictionary.Set(op.key, std::move(op));
-  for (AchievementDataType& a : DefaultAchievements()) s.achievementsDictionary.Set(a.key, std::move(a));
+  // The key is read before the record moves: the order of a call's arguments is not fixed.
+  for (OperationDataType& op : DefaultOperations()) {
+    const int32_t key = op.key;
+    s.operationsDictionary.Set(key, std::move(op));
+  }
+  for (AchievementDataType& a : DefaultAchievements()) {
+    const int32_t key = a.key;
+    s.achievementsDictionary.Set(key, std::move(a));
+  }
 }
 
 }  // namespace

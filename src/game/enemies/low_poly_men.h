@@ -18,7 +18,7 @@ namespace engine {
 class Animator;
 class AudioClip;
 class AudioSource;
-class Material;
+struct Material;
 class MeshRenderer;
 class NavAgent;
 class Object;

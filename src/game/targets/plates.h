@@ -13,7 +13,7 @@
 #include "game/targets/target.h"
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace game {

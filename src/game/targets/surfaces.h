@@ -13,7 +13,7 @@
 
 namespace engine {
 class BoxCollider;
-class Material;
+struct Material;
 }  // namespace engine
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "content/register.h"
 #include "content/screens/message_centre.h"
 #include "content/screens/result_screen.h"
+#include "content/screens/text_check.h"
 #include "content/screens/top_bar.h"
 #include "content/screens/widgets.h"
 #include "engine/base/log.h"
@@ -135,6 +136,7 @@ class EconomyScreensTest : public ::testing::TestWithParam<Aspect> {
   void Shot(const std::string& name) {
     if (!gl) return;  // no off-screen drawing here: the checks still run, only the picture is missing
     const Aspect& a = GetParam();
+    testing::ExpectCanvasesReadable({float(a.width), float(a.height)}, name + " at " + a.name);
     EXPECT_TRUE(engine::WritePng(std::string(kFolder) + "/" + name + "_" + a.name + ".png", a.width, a.height,
                                  gl->ReadPixels()));
   }

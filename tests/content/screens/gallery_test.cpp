@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "content/screens/gallery.h"
+#include "content/screens/text_check.h"
 #include "engine/render/gl_context.h"
 #include "ui/ui_fixture.h"
 
@@ -75,6 +76,8 @@ TEST_F(GalleryTest, PagesDrawAtEveryAspectWithHeldAndDisabledButtonsApart) {
       pixels = gl->ReadPixels();
       const std::string path = std::string(kFolder) + "/" + info.name + "_" + shot.name + ".png";
       ASSERT_TRUE(engine::WritePng(path, width, height, pixels)) << path;
+      ExpectTextsReadable(*g.canvas, {float(width), float(height)},
+                          std::string(info.name) + " at " + shot.name);
 
       if (g.pressed && g.disabled && !g.normal.empty()) {
         // Held and disabled buttons are told apart from one of the same style that is left alone.

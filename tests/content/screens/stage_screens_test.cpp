@@ -10,6 +10,7 @@
 
 #include "content/screens/gallery.h"
 #include "content/screens/stage_gui.h"
+#include "content/screens/text_check.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_subsystem.h"
@@ -95,6 +96,7 @@ class StageScreensTest : public engine::testing::UiTest {
   void Shoot(const std::string& name) {
     if (!gl) return;
     Run(1);
+    ExpectCanvasesReadable({float(width), float(height)}, name + " at " + aspect);
     const std::string path = std::string(kFolder) + "/" + name + "_" + aspect + ".png";
     ASSERT_TRUE(engine::WritePng(path, width, height, gl->ReadPixels())) << path;
   }
