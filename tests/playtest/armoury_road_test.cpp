@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "playtest/driver_run.h"
+
 #include "engine/platform/paths.h"
 
 namespace playtest::testing {
@@ -19,35 +21,7 @@ namespace {
 
 using nlohmann::json;
 
-struct DriverRun {
-  int status = -1;
-  std::vector<json> lines;
-};
-
-DriverRun Driver(const std::string& args) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  DriverRun run;
-  FILE* pipe = ::popen((program.string() + " " + args + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line, nullptr, false));
-  return run;
-}
-
-// Every value a run printed for a saved key, in order.
-std::vector<json> States(const DriverRun& run, const std::string& key) {
-  std::vector<json> values;
-  for (const json& line : run.lines)
-    if (line.is_object() && line.value("state", "") == key) values.push_back(line["value"]);
-  return values;
-}
-
-const json& Last(const DriverRun& run) {
+const json& Last(const ProgramRun& run) {
   static const json kNone;
   return run.lines.empty() ? kNone : run.lines.back();
 }
@@ -65,7 +39,7 @@ TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
     return Driver("--data " + data.string() + " script " + (scripts / file).string() + " --size 640x360");
   };
 
-  const DriverRun bought = script("armoury_purchase.txt");
+  const ProgramRun bought = script("armoury_purchase.txt");
   EXPECT_EQ(bought.status, 0) << Last(bought).dump();
   // 20 gifted; the usp's 3 and the m590's 6 spent, once each.
   EXPECT_EQ(States(bought, "gold"), (std::vector<json>{20, 17, 11}));
@@ -74,7 +48,7 @@ TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
   EXPECT_EQ(States(bought, "stageData.m590.s15.stageAccess"), std::vector<json>{2})
       << "its first stage is new";
 
-  const DriverRun again = script("armoury_restart.txt");
+  const ProgramRun again = script("armoury_restart.txt");
   EXPECT_EQ(again.status, 0) << Last(again).dump();
   EXPECT_EQ(States(again, "gold"), std::vector<json>{11});
   EXPECT_EQ(States(again, "gunsOwned.0"), std::vector<json>{1});
@@ -82,7 +56,7 @@ TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
 }
 
 // The summary line of a monkey run, checked whole.
-void ExpectCleanMonkey(const DriverRun& run, double minutes) {
+void ExpectCleanMonkey(const ProgramRun& run, double minutes) {
   ASSERT_FALSE(run.lines.empty());
   const json& summary = Last(run);
   EXPECT_EQ(run.status, 0) << [&] {

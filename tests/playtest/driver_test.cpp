@@ -11,28 +11,12 @@
 #include "engine/platform/paths.h"
 #include "error_log.h"
 #include "game_stage.h"
+#include "playtest/driver_run.h"
 
 namespace playtest::testing {
 namespace {
 
 using nlohmann::json;
-
-struct ProgramRun {
-  int status = -1;
-  std::string out;
-};
-
-ProgramRun Driver(const std::string& args) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  ProgramRun run;
-  FILE* pipe = ::popen((program.string() + " " + args + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.out.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  return run;
-}
 
 TEST(StageLine, HoldsEveryFieldAsJsonAndTheLoggedErrors) {
   CollectErrors();

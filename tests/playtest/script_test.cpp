@@ -13,6 +13,7 @@
 
 #include "engine/platform/paths.h"
 #include "engine/storage/save_value.h"
+#include "playtest/driver_run.h"
 #include "script.h"
 
 namespace playtest::testing {
@@ -94,26 +95,6 @@ TEST(SavedValueAt, StepsThroughMapsAndListsAndNamesTheMissingStep) {
     EXPECT_FALSE(SavedValueAt(root, row.key, value, why)) << row.key;
     EXPECT_NE(why.find(row.why), std::string::npos) << row.key << ": " << why;
   }
-}
-
-struct ProgramRun {
-  int status = -1;
-  std::vector<json> lines;
-};
-
-ProgramRun Driver(const std::string& args) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  ProgramRun run;
-  FILE* pipe = ::popen((program.string() + " " + args + " 2>/dev/null").c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line, nullptr, false));
-  return run;
 }
 
 // The line that printed a saved key, or null.

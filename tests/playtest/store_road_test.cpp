@@ -18,41 +18,16 @@
 #include <vector>
 
 #include "engine/platform/paths.h"
+#include "playtest/driver_run.h"
 
 namespace playtest::testing {
 namespace {
 
 using nlohmann::json;
 
-struct ProgramRun {
-  int status = -1;
-  std::vector<json> lines;
-};
-
 ProgramRun Script(const std::filesystem::path& data, const char* file) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
   const auto script = std::filesystem::path(PLAYTEST_SCRIPTS_DIR) / file;
-  const std::string command = fmt::format("{} --data {} script {} --size 640x360 2>/dev/null",
-                                          program.string(), data.string(), script.string());
-  ProgramRun run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (!pipe) return run;
-  std::string out;
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) run.lines.push_back(json::parse(line, nullptr, false));
-  return run;
-}
-
-// Every printout of a saved key, in order.
-std::vector<json> States(const ProgramRun& run, const std::string& key) {
-  std::vector<json> values;
-  for (const json& line : run.lines)
-    if (line.is_object() && line.value("state", "") == key) values.push_back(line["value"]);
-  return values;
+  return Driver(fmt::format("--data {} script {} --size 640x360", data.string(), script.string()));
 }
 
 TEST(StoreRoad, ClaimsByTouchPayOnceAndTheirBalancesOutlastEachStart) {
