@@ -23,6 +23,7 @@
 #include "game/data/stage_table.h"
 #include "game/guns/gun_spawner.h"
 #include "game/stage/stage_base.h"
+#include "scene_names.h"
 #include "stage_fixture.h"
 
 namespace content::stages::campaign {
@@ -46,6 +47,8 @@ const std::map<std::string_view, Counter>& CounterOfPrefab() {
       {pf::kBowlingPin, &stage_base::targetHit_bowlingPin},
       {pf::kPuck, &stage_base::targetHit_puck},
       {pf::kPlateWhite, &stage_base::targetHit_plate_white},
+      {pf::kPlateSpawner, &stage_base::targetHit_plate_white},   // the stake grows a white plate
+      {pf::kPlateLauncher, &stage_base::targetHit_plate_white},  // the trap throws them without end
       {pf::kRing, &stage_base::targetHit_redring},
       {pf::kApple, &stage_base::targetHit_apple},
       {pf::kWatermelon, &stage_base::targetHit_watermelon},
@@ -58,6 +61,10 @@ const std::map<std::string_view, Counter>& CounterOfPrefab() {
       {pf::kFloatingGoat, &stage_base::targetHit_goat},
       {pf::kDonkey, &stage_base::targetHit_donkey},
       {pf::kBalloon, &stage_base::targetHit_balloon},
+      {pf::kBonusBalloon, &stage_base::targetHit_balloon},
+      {pf::kBonusBalloonBlue, &stage_base::targetHit_balloon},
+      {pf::kBonusBalloonGold, &stage_base::targetHit_balloon},
+      {pf::kBonusBalloonStar, &stage_base::targetHit_balloon},
       {pf::kRisingBalloon, &stage_base::targetHit_balloon},
       {pf::kEagle, &stage_base::targetHit_eagle},
       {pf::kEagleBoss, &stage_base::targetHit_eagle},  // it calls its escort of eagles
@@ -114,12 +121,15 @@ TEST(CampaignSetUps, EveryQuotaIsMetByWhatTheSetUpPlacesAndInnocentsAreNeverNeed
         if (q.counter == &stage_base::targetHit_dummy) {
           EXPECT_TRUE(layout.robots);
           EXPECT_EQ(q.count, v.count) << "the robots sent are the robots to stop";
-        } else if (q.counter != &stage_base::targetHit_eagle || placed(q.counter) > 0) {
+        } else if (setUp != SetUpKind::ClayPigeons &&
+                   (q.counter != &stage_base::targetHit_eagle || placed(q.counter) > 0)) {
           EXPECT_LE(q.count, placed(q.counter)) << "a quota asks for more than is placed";
         }
       }
+      // The traps throw their red plates; every other set-up with innocents places them.
       EXPECT_EQ(innocent, HasInnocents(setUp) && !(setUp == SetUpKind::PlateRack && v.extra == 0) &&
-                              !(setUp == SetUpKind::PuckSlide && v.extra == 0));
+                              !(setUp == SetUpKind::PuckSlide && v.extra == 0) &&
+                              setUp != SetUpKind::ClayPigeons);
     }
   }
 }
@@ -137,23 +147,7 @@ TEST(CampaignSetUps, RobotWavesShareOutTheRowsCount) {
   }
 }
 
-// The scene names the game forms: every key of the ten orders, the bonus stages, the challenges and the
-// modes' own scenes.
-std::vector<std::string> SceneNamesTheGameForms() {
-  std::vector<std::string> names;
-  for (const game::GunCampaign& c : game::Campaigns())
-    for (std::string_view key : c.stageOrder)
-      names.push_back(key.find("gauntlet") != std::string_view::npos
-                          ? "sc_" + std::string(key)
-                          : "sc_" + std::string(c.gun) + "_" + std::string(key));
-  for (int gun = 0; gun < game::kGunCount; ++gun)
-    for (int b = 0; b < game::GlobalVar::bonusStageCount[size_t(gun)]; ++b)
-      names.push_back("sc_" + std::string(game::kGunKeys[size_t(gun)]) + "_BONUS_" + std::to_string(b));
-  for (std::string_view key : game::challengeStageArray) names.push_back("sc_Challenge_" + std::string(key));
-  for (const char* mode : {"sc_Endurance1", "sc_Arena_s1", "sc_gauntlet_alpha", "sc_gauntlet_bravo"})
-    names.emplace_back(mode);
-  return names;
-}
+using testing::SceneNamesTheGameForms;
 
 TEST(CampaignRows, EveryNameTheGameFormsHasARowAndABriefing) {
   const auto assets = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
@@ -218,6 +212,20 @@ TEST_F(CampaignStageTest, EachBriefingTellsItsRowsCountDistanceAndClock) {
       const std::string clock = std::to_string(int(std::lround(row.timeToFail))) + " seconds";
       EXPECT_NE(briefing.find(clock), std::string::npos) << row.scene << " fails after " << clock;
     }
+    // What is to be spared is named by its colour, and by its number where there are several.
+    int spared = 0;
+    for (const stages::Placement& p : LayOut(row.setUp, row.values).placements)
+      spared += kInnocentPrefabs.contains(p.prefab);
+    const bool redPlates = row.setUp == SetUpKind::PlateRack || row.setUp == SetUpKind::PlateStakes;
+    if (spared > 0) {
+      EXPECT_NE(briefing.find(redPlates ? "red" : "blue"), std::string::npos)
+          << row.scene << ": " << briefing;
+    }
+    if (spared > 1) {
+      EXPECT_NE(briefing.find(Spelled(spared) + " "), std::string::npos)
+          << row.scene << " spares " << spared << ": " << briefing;
+    }
+    EXPECT_EQ(briefing.find("out out"), std::string::npos) << row.scene << ": " << briefing;
   }
   EXPECT_GT(briefed, 400);
 }

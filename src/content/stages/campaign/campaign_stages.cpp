@@ -6,10 +6,12 @@
 
 #include "content/stages/campaign/robot_waves.h"
 #include "content/stages/stage_kit.h"
+#include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
 #include "game/stage/scene_manager.h"
+#include "game/targets/plates.h"
 
 namespace content::stages::campaign {
 namespace {
@@ -17,6 +19,7 @@ namespace {
 constexpr std::string_view kOutOfTime = "Out of time";
 constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 constexpr std::string_view kReachedYou = "They reached you";
+constexpr int kAllOfThem = 100;  // per cent
 
 std::string_view FailText(const CampaignRow& row, const Layout& layout) {
   if (layout.robots) return kReachedYou;
@@ -34,6 +37,14 @@ int GunOf(std::string_view scene) {
     if (gun >= 0) return gun;
   }
   return std::clamp(game::globalVar.gunNum, 0, game::kGunCount - 1);
+}
+
+// A row asks for a number of white plates, so the stakes it plants grow white ones only; the red plates it
+// spares are staked among them.
+void GrowWhitePlates(engine::Object* placed) {
+  if (!placed) return;
+  if (auto* stake = placed->GetComponentInChildren<game::PlateBonusSpawner>(true))
+    stake->templates.plate_a_spawn_percent = kAllOfThem;
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .failText = FailText(row, layout),
                                              .quotas = layout.quotas,
                                              .gunNum = GunOf(row.scene)});
-  for (const Placement& p : layout.placements) PlaceTarget(p);
+  for (const Placement& p : layout.placements) GrowWhitePlates(PlaceTarget(p));
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
 

@@ -49,14 +49,15 @@ constexpr float kChestZ = -5.0f;
 constexpr int kSpawnWindowPerRobot = 3;  // seconds of a wave's spawn window per robot in it
 constexpr int kMaxPerWave = 6;
 
-// The robots of each tier, in four gaits (slow, walking, jogging, running), and the heavy that leads a boss
-// stage's last wave. A row's gait follows from its values, so neighbouring robot stages walk differently.
+// The robots of each tier, in four gaits (slow, walking, jogging, running; the toughest tier shambles, lopes
+// and sprints), and the heavy that leads a boss stage's last wave. A row's gait follows from its values, so
+// neighbouring robot stages walk differently.
 constexpr int kGaits = 4;
 constexpr T kTroops[4][kGaits] = {
     {T::SLOW_1, T::WALK_1, T::JOG_1, T::RUN_1},
     {T::SLOW_15, T::WALK_15, T::JOG_15, T::RUN_15},
     {T::SLOW_30, T::WALK_30, T::JOG_30, T::RUN_30},
-    {T::SLOW_50, T::WALK_50, T::JOG_50, T::ZOMBIE_WALK_120},
+    {T::SLOW_50, T::ZOMBIE_WALK_120, T::ZOMBIE_JOG_120, T::SPRINTER_50},
 };
 constexpr std::array<T, 4> kHeavies = {T::SLOW_30, T::SLOW_80, T::GIANT_350, T::ZOMBIE_GIANT_800};
 
@@ -157,15 +158,13 @@ void BuildEnding(engine::Scene& scene, Object& gui) {
 template <class Manager>
 void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
   const std::vector<int> waves = RobotsPerWave(v);
-  const size_t tier = size_t(std::clamp(v.tier, 0, 3));
   manager.numberOfWaves = int(waves.size());
+  manager.waveDummyTypes = RobotTypesPerWave(setUp, v);
   for (size_t i = 0; i < waves.size(); ++i) {
     const bool last = i + 1 == waves.size();
     const bool heavy = setUp == SetUpKind::RobotBoss && last;
     manager.dummiesPerWave.push_back(waves[i]);
     manager.waveSpawnTimingWindows.push_back(std::max(1, waves[i] * kSpawnWindowPerRobot));
-    const size_t gait = size_t(v.count + v.extra + int(i)) % kGaits;
-    manager.waveDummyTypes.push_back(heavy ? kHeavies[tier] : kTroops[tier][gait]);
     if constexpr (requires { manager.waveTitles; })
       manager.waveTitles.emplace_back(heavy ? "THE HEAVY" : "WAVE " + std::to_string(i + 1));
     manager.waveSubtitles.emplace_back(heavy  ? "Keep shooting until it drops"
@@ -183,6 +182,17 @@ std::vector<int> RobotsPerWave(const SetUpValues& v) {
   const int waves = std::clamp(std::max(v.extra, (total + kMaxPerWave - 1) / kMaxPerWave), 1, total);
   std::vector<int> out(size_t(waves), total / waves);
   for (int i = 0; i < total % waves; ++i) ++out[size_t(waves - 1 - i)];
+  return out;
+}
+
+std::vector<game::DummyType> RobotTypesPerWave(SetUpKind setUp, const SetUpValues& v) {
+  const size_t waves = RobotsPerWave(v).size(), tier = size_t(std::clamp(v.tier, 0, 3));
+  std::vector<game::DummyType> out;
+  for (size_t i = 0; i < waves; ++i) {
+    const bool heavy = setUp == SetUpKind::RobotBoss && i + 1 == waves;
+    const size_t gait = size_t(v.count + v.extra + int(i)) % kGaits;
+    out.push_back(heavy ? kHeavies[tier] : kTroops[tier][gait]);
+  }
   return out;
 }
 

@@ -9,6 +9,10 @@ namespace engine {
 class Scene;
 }
 
+namespace game {
+enum class DummyType : int32_t;
+}
+
 namespace content::stages::campaign {
 
 // Adds the robots of a set-up that sends them (bridge assault, robot boss, survival) to a built stage.
@@ -16,5 +20,7 @@ void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, c
 
 // The robots each wave of such a stage sends, in order; they add up to the row's count.
 std::vector<int> RobotsPerWave(const SetUpValues& values);
+// The kind of robot each of those waves sends.
+std::vector<game::DummyType> RobotTypesPerWave(SetUpKind setUp, const SetUpValues& values);
 
 }  // namespace content::stages::campaign

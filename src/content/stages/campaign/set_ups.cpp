@@ -291,6 +291,27 @@ constexpr SetUpRow kSetUps[] = {
      b.Need(&stage_base::targetHit_bottle, each[0]);
      b.Need(&stage_base::targetHit_can, each[1]);
      b.Need(&stage_base::targetHit_apple, each[2]); }},
+  {SetUpKind::PrizeBalloons, "prize balloons", false, [](Builder& b) {
+     // The four prize colours in turn, let go from the ground: they rise away while they pay.
+     constexpr std::string_view kinds[] = {pf::kBonusBalloon, pf::kBonusBalloonBlue, pf::kBonusBalloonGold,
+                                           pf::kBonusBalloonStar};
+     for (int i = 0; i < b.v().count; ++i)
+       b.Put(kinds[i % 4], Across(i, b.v().count, b.v().width), b.v().distance + 1.5f * float(i % 2), 0.6f);
+     b.Need(&stage_base::targetHit_balloon, b.v().count); }},
+  {SetUpKind::PlateStakes, "plate stakes", true, [](Builder& b) {
+     // Stakes that grow a white plate each when the stage starts, and red plates staked among them.
+     const int n = b.v().count, red = std::clamp(b.v().extra, 1, (n + 1) / 2), all = n + red;
+     for (int i = 0, r = 0; i < all; ++i) {
+       const bool isRed = r < red && (i % 3 == 1 || all - i <= red - r);
+       b.Put(isRed ? pf::kPlateRed : pf::kPlateSpawner, Across(i, all, b.v().width), b.v().distance + 2.0f * float(i % 2));
+       r += isRed;
+     }
+     b.Need(&stage_base::targetHit_plate_white, n); }},
+  {SetUpKind::ClayPigeons, "clay pigeons", true, [](Builder& b) {
+     // Two traps throw plates up at random, mostly white and some red: the white ones count.
+     b.Put(pf::kPlateLauncher, -0.5f * b.v().width, b.v().distance);
+     b.Put(pf::kPlateLauncher, 0.5f * b.v().width, b.v().distance + 2.0f);
+     b.Need(&stage_base::targetHit_plate_white, b.v().count); }},
   {SetUpKind::CrateFort, "crate fort", false, [](Builder& b) {
      // Each man stands behind a low crate or barrel that covers his legs.
      const int n = b.v().count;

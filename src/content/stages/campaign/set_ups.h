@@ -46,6 +46,9 @@ enum class SetUpKind {
   GongGallery,       // gongs with blue gongs between
   LongRangeGongs,    // gongs at the far end of the range
   MixedTable,        // bottles, cans and apples on one long table
+  PrizeBalloons,     // prize balloons of four colours let go from the ground
+  PlateStakes,       // stakes that grow white plates, red plates staked among them
+  ClayPigeons,       // traps that throw white and red plates into the air
   CrateFort,         // men behind crates and barrels
   BridgeAssault,     // robots marching at the line
   RobotBoss,         // waves of robots led by a heavy
