@@ -38,12 +38,13 @@ void Target::OnStart() {
   if (engine::Object* o = engine::FindWithLabel("sceneManager"))
     sceneManager = o->GetComponent<game::sceneManager>();
   gui = FindLabelled("GUI");
-  // The HUD may sit inside a layout frame of the interface, and its damage display beside it.
+  // The HUD may sit inside a layout frame of the interface, and its damage display beside it; a target made
+  // after the stage's end, when the display is switched off, still finds it.
   if (engine::Object* o = engine::FindWithLabel("HUD"))
-    hudDamageDisplay = o->GetComponentInChildren<HUDDamageDisplay>();
+    hudDamageDisplay = o->GetComponentInChildren<HUDDamageDisplay>(true);
   if (gui) {
     if (engine::Object* child = gui->FindDescendant("HUD")) hud = child->GetComponent<HUD>();
-    if (!hudDamageDisplay) hudDamageDisplay = gui->GetComponentInChildren<HUDDamageDisplay>();
+    if (!hudDamageDisplay) hudDamageDisplay = gui->GetComponentInChildren<HUDDamageDisplay>(true);
   }
   Invoke<&Target::DelayedGetHitMarkerReference>("DelayedGetHitMarkerReference", kHitMarkerDelay);
   camTarget = FindLabelled("camTarget");

@@ -17,11 +17,14 @@
 #include "content/stages/campaign/campaign_stages.h"
 #include "content/stages/campaign/robot_waves.h"
 #include "engine/render/camera.h"
+#include "engine/scene/resources.h"
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
 #include "game/data/stage_orders.h"
 #include "game/data/stage_table.h"
+#include "game/enemies/waves.h"
 #include "game/guns/gun_spawner.h"
+#include "game/presentation/hud.h"
 #include "game/stage/stage_base.h"
 #include "scene_names.h"
 #include "stage_fixture.h"
@@ -332,6 +335,21 @@ TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
     auto unload = engine::Scenes::UnloadAsync(scene);
     while (!unload->IsDone()) Step();
   }
+}
+
+// A failed robot stage switches its messages and damage numbers off while its waves still send robots: each
+// robot that comes after the end still finds the stage's display, and nothing is logged.
+TEST_F(CampaignStageTest, ARobotSentAfterTheStageEndsFindsTheStagesDisplay) {
+  Load("sc_m4_jBOSS8");
+  errors.clear();
+  engine::Object* hud = engine::FindWithLabel("HUD");
+  ASSERT_NE(hud, nullptr);
+  hud->GetComponent<game::HUD>()->DeactivateMessages();
+  ASSERT_NE(engine::Spawn(game::DummyPrefabPath(game::DummyType::WALK_1), {0.0f, -1.6f, 20.0f},
+                          engine::IdentityQuat()),
+            nullptr);
+  Step(3);
+  EXPECT_TRUE(NoErrors()) << Errors();
 }
 
 TEST_F(CampaignStageTest, EveryPlaceBuildsInEveryLighting) {

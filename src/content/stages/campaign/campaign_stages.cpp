@@ -10,6 +10,7 @@
 #include "engine/scene/scene.h"
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
+#include "game/guns/gun_spawner.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/plates.h"
 
@@ -20,6 +21,7 @@ constexpr std::string_view kOutOfTime = "Out of time";
 constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 constexpr std::string_view kReachedYou = "They reached you";
 constexpr int kAllOfThem = 100;  // per cent
+constexpr std::string_view kColtObject = "gun_colt";
 
 std::string_view FailText(const CampaignRow& row, const Layout& layout) {
   if (layout.robots) return kReachedYou;
@@ -66,6 +68,8 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .failText = FailText(row, layout),
                                              .quotas = layout.quotas,
                                              .gunNum = GunOf(row.scene)});
+  // The spawner's table of gun objects has no row for the colt: its stages name the object themselves.
+  if (GunOf(row.scene) == game::GunNumberOf("colt")) stage.spawner.GunString = kColtObject;
   for (const Placement& p : layout.placements) GrowWhitePlates(PlaceTarget(p));
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
