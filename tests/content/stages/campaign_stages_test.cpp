@@ -277,6 +277,10 @@ TEST(CampaignRows, AGunsStagesDifferNeighboursDifferInSetUpAndTheyGrowHarder) {
   }
   EXPECT_EQ(int(reached.size()), kSetUpCount) << "a set-up no campaign stage uses";
   EXPECT_EQ(layouts.size(), models::PlaceLayouts().size()) << "a place no campaign stage uses";
+  // The library the stages are made from: at least thirty set-ups, eight places and several lightings.
+  EXPECT_GE(kSetUpCount, 30);
+  EXPECT_GE(models::PlaceLayouts().size(), 8u);
+  EXPECT_GE(models::PlaceLightings().size(), 3u);
 }
 
 TEST(CampaignRows, RobotStagesSendTheEnemiesTheirRecordCounts) {
