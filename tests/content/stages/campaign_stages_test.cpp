@@ -26,6 +26,7 @@
 #include "game/guns/gun_spawner.h"
 #include "game/presentation/hud.h"
 #include "game/stage/stage_base.h"
+#include "game/targets/floating.h"
 #include "scene_names.h"
 #include "stage_fixture.h"
 
@@ -336,6 +337,28 @@ TEST_F(CampaignStageTest, ARowOfEachSetUpLoadsWithItsTargetsInView) {
     Shot("campaign_" + std::to_string(int(setUp)) + ".png");
     EXPECT_TRUE(NoErrors()) << Errors();
     errors.clear();
+    auto unload = engine::Scenes::UnloadAsync(scene);
+    while (!unload->IsDone()) Step();
+  }
+}
+
+// Balloons let go from the ground climb through the briefing's countdown: when the stage begins, and a few
+// seconds into it, every one of them is still in the player's view.
+TEST_F(CampaignStageTest, LetGoBalloonsAreStillInViewWhenTheStageBegins) {
+  for (const char* scene : {"sc_usp_s13", "sc_glock_j4"}) {
+    SCOPED_TRACE(scene);
+    game::sceneManager& sm = Load(scene);
+    Begin(sm);
+    StepSeconds(3.0f);
+    const engine::Camera* camera = engine::FindWithLabel("MainCamera")->GetComponent<engine::Camera>();
+    std::vector<game::FloatingTarget*> balloons;
+    for (engine::Object* root : engine::Scenes::Active()->RootObjects())
+      root->GetComponentsInChildren(balloons);
+    ASSERT_FALSE(balloons.empty());
+    for (const game::FloatingTarget* b : balloons) {
+      const engine::Vec3 at = camera->WorldToScreenPoint(b->GetTransform().Position());
+      EXPECT_TRUE(at.z > 0.0f && at.y >= 0.0f && at.y <= float(kHeight)) << "a balloon rose out of sight";
+    }
     auto unload = engine::Scenes::UnloadAsync(scene);
     while (!unload->IsDone()) Step();
   }

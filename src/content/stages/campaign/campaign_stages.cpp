@@ -12,6 +12,7 @@
 #include "game/data/gun_keys.h"
 #include "game/guns/gun_spawner.h"
 #include "game/stage/scene_manager.h"
+#include "game/targets/floating.h"
 #include "game/targets/plates.h"
 
 namespace content::stages::campaign {
@@ -20,7 +21,8 @@ namespace {
 constexpr std::string_view kOutOfTime = "Out of time";
 constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 constexpr std::string_view kReachedYou = "They reached you";
-constexpr int kAllOfThem = 100;  // per cent
+constexpr int kAllOfThem = 100;     // per cent
+constexpr float kSlowClimb = 0.2f;  // of a let-go balloon's lift: about a third of a metre a second
 constexpr std::string_view kColtObject = "gun_colt";
 
 std::string_view FailText(const CampaignRow& row, const Layout& layout) {
@@ -41,12 +43,18 @@ int GunOf(std::string_view scene) {
   return std::clamp(game::globalVar.gunNum, 0, game::kGunCount - 1);
 }
 
-// A row asks for a number of white plates, so the stakes it plants grow white ones only; the red plates it
-// spares are staked among them.
-void GrowWhitePlates(engine::Object* placed) {
+// What a row's targets need beyond their prefab. A row asks for a number of white plates, so the stakes it
+// plants grow white ones only (the red plates it spares are staked among them). Balloons let go from the
+// ground rise through the countdown: they climb slowly enough to be still in view, and within reach, when
+// the stage begins.
+void FitToTheRow(engine::Object* placed) {
   if (!placed) return;
   if (auto* stake = placed->GetComponentInChildren<game::PlateBonusSpawner>(true))
     stake->templates.plate_a_spawn_percent = kAllOfThem;
+  if (auto* rising = placed->GetComponentInChildren<game::FloatingUpBalloon>(true))
+    rising->liftForce *= kSlowClimb;
+  if (auto* prize = placed->GetComponentInChildren<game::FloatingBonusBalloon>(true))
+    prize->liftForce *= kSlowClimb;
 }
 
 }  // namespace
@@ -70,7 +78,7 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .gunNum = GunOf(row.scene)});
   // The spawner's table of gun objects has no row for the colt: its stages name the object themselves.
   if (GunOf(row.scene) == game::GunNumberOf("colt")) stage.spawner.GunString = kColtObject;
-  for (const Placement& p : layout.placements) GrowWhitePlates(PlaceTarget(p));
+  for (const Placement& p : layout.placements) FitToTheRow(PlaceTarget(p));
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
 
