@@ -21,8 +21,8 @@ namespace {
 constexpr std::string_view kOutOfTime = "Out of time";
 constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 constexpr std::string_view kReachedYou = "They reached you";
-constexpr int kAllOfThem = 100;     // per cent
-constexpr float kSlowClimb = 0.2f;  // of a let-go balloon's lift: about a third of a metre a second
+constexpr int kAllOfThem = 100;      // per cent
+constexpr float kSlowClimb = 0.15f;  // of a let-go balloon's lift: about a quarter of a metre a second
 constexpr std::string_view kColtObject = "gun_colt";
 
 std::string_view FailText(const CampaignRow& row, const Layout& layout) {
