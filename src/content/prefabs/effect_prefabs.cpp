@@ -108,14 +108,7 @@ void BuildDecal(Object& root, Color rim, Color middle, float radius) {
 // ---- impacts ----
 
 engine::ParticleSystem& Burst(Object& root, const char* name, int count, Color a, Color b) {
-  Object& o = root.CreateChild(name);
-  auto& p = o.AddComponent<engine::ParticleSystem>();
-  p.looping = false;
-  p.rate = 0.0f;
-  p.duration = 0.2f;
-  p.bursts = {{0.0f, count}};
-  p.startColor = {a, b};
-  return p;
+  return AddBurst(root.CreateChild(name), count, a, b);
 }
 
 void BuildSparks(Object& root) {
@@ -146,7 +139,7 @@ void BuildDust(Object& root) {
 }
 
 void BuildCanSpray(Object& root) {
-  auto& spray = Burst(root, "spray", 24, Color::Hex(0xf1e3b0, 0.9f), Color::Hex(0xffffff, 0.8f));
+  auto& spray = Burst(root, "spray", 24, kDrink, kFoam);
   spray.blend = engine::ParticleBlend::Alpha;
   spray.coneAngle = 18.0f;
   spray.startSpeed = {1.0f, 3.0f};
@@ -187,6 +180,16 @@ void BuildExplosion(Object& root) {
 }
 
 }  // namespace
+
+engine::ParticleSystem& AddBurst(Object& o, int count, Color a, Color b, float seconds) {
+  auto& p = o.AddComponent<engine::ParticleSystem>();
+  p.looping = false;
+  p.rate = 0.0f;
+  p.duration = seconds;
+  p.bursts = {{0.0f, count}};
+  p.startColor = {a, b};
+  return p;
+}
 
 void RegisterEffectPrefabs() {
   using engine::Resources;
