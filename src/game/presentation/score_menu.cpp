@@ -21,6 +21,7 @@
 #include "game/economy/message_center.h"
 #include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
+#include "game/presentation/anchored_tween.h"
 #include "game/services/analytics_manager.h"
 #include "game/stage/scene_manager.h"
 
@@ -61,9 +62,8 @@ void SetText(const engine::Handle<engine::Text>& label, std::string text) {
 void BarTween(const engine::Handle<engine::Slider>& bar, float end, float delay, const char* id) {
   engine::Slider* slider = bar.Get();
   if (!slider) return;
-  engine::Handle<engine::Slider> h = bar;
-  Tween::To<float>([h] { return h ? h->Value() : 0.0f; },
-                   [h](float v) {
+  Tween::To<float>([h = bar] { return h ? h->Value() : 0.0f; },
+                   [h = bar](float v) {
                      if (h) h->SetValueWithoutNotify(v);
                    },
                    end, ScoreMenu::kRowSeconds)
@@ -177,17 +177,8 @@ void ScoreMenu::calculateScore() {
   engine::Transform& self = GetTransform();
   self.SetLocalScale(Vec3(1.0f, 0.0f, 1.0f));
   Tween::Scale(self, Vec3(1.0f), kOpenScaleSeconds).SetEase(Ease::OutCirc);
-  if (engine::UiRect* rect = menu_rect.Get()) {
-    engine::Handle<engine::UiRect> h(rect);
-    Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                    [h](Vec2 p) {
-                      if (h) h->SetAnchoredPosition(p);
-                    },
-                    menu_rect_pos, kPanelSlideSeconds)
-        .SetEase(Ease::OutCubic)
-        .SetId("showScoreMenu")
-        .SetOwner(*rect);
-  }
+  if (engine::UiRect* rect = menu_rect.Get())
+    TweenAnchored(*rect, menu_rect_pos, kPanelSlideSeconds).SetEase(Ease::OutCubic).SetId("showScoreMenu");
   Invoke<&ScoreMenu::activateMenu>("activateMenu", kActivateDelay);
   Invoke<&ScoreMenu::showScore>("showScore", kCountDelay);
 }
@@ -441,22 +432,8 @@ void ScoreMenu::unpause() {
 }
 
 void ScoreMenu::Shake() {
-  engine::UiRect* rect = menu_rect.Get();
-  if (!rect) return;
-  Tween::Kill("scoreShake");
-  engine::Random& rng = engine::Engine::Get().Rng();
-  const Vec2 kick(static_cast<float>(rng.Range(-kShakeReach, kShakeReach)),
-                  static_cast<float>(rng.Range(-kShakeReach, kShakeReach)));
-  rect->SetAnchoredPosition(menu_rect_pos - kick);
-  engine::Handle<engine::UiRect> h(rect);
-  Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                  [h](Vec2 p) {
-                    if (h) h->SetAnchoredPosition(p);
-                  },
-                  menu_rect_pos, kShakeSeconds)
-      .SetEase(Ease::OutBack)
-      .SetId("scoreShake")
-      .SetOwner(*rect);
+  if (engine::UiRect* rect = menu_rect.Get())
+    ShakePanel(*rect, menu_rect_pos, kShakeReach, kShakeSeconds, "scoreShake");
 }
 
 void ScoreMenu::scoreCalculationComplete() {
