@@ -3,6 +3,7 @@
 // the aim and its sway chain, and a gun object with a small animation set whose clips call the gun's
 // handlers where a real one does: the draw holds at its start, a shot returns to idle, the last shot goes
 // on into the reload, and the reload fills the magazine before it ends.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -168,7 +169,7 @@ class GunTest : public StateTest {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
   // Holds the fire button for `seconds`, then lets go.
   void Hold(float seconds) {

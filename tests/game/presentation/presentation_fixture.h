@@ -3,6 +3,7 @@
 // screen, a screen canvas and the boot scene's music manager, for the stage screens' tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/animation/animation_subsystem.h"
@@ -48,7 +49,7 @@ class PresentationTest : public StateTest {
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine->Frame(1.0f / 60.0f);
   }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void RunSeconds(float seconds) { Run(static_cast<int>(std::lround(seconds * 60.0f))); }
   // A text element under `parent`, centred at `position`.
   engine::Text& MakeText(engine::Object& parent, const char* name, engine::Vec2 position = {0, 0}) {
     engine::Object& o = parent.CreateChild(name);

@@ -3,6 +3,7 @@
 // stage controller labelled "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game
 // time.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -76,7 +77,7 @@ class StageTest : public StateTest {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
   sceneManager* sm = nullptr;
   stage_base* checker = nullptr;
