@@ -175,7 +175,7 @@ MeshData Ridge(Scatter& s, float z, float width, float height, int peaks, Color 
   };
   for (float side : {-1.0f, 1.0f})  // the face towards the player, then the one behind
     for (int i = 0; i + 1 < points; ++i) {
-      const Vec3 a = crest[size_t(i)], b = crest[size_t(i + 1)];
+      const Vec3 a = crest[size_t(i)], b = crest[size_t(i) + 1];
       const Vec3 footA{a.x, -2.0f, z + side * depth}, footB{b.x, -2.0f, z + side * depth};
       facet(a, b, footB, side);
       facet(a, footB, footA, side);

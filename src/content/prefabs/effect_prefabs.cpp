@@ -32,15 +32,6 @@ namespace {
 constexpr float kImpactLifetime = 1.2f;  // seconds an impact effect lives
 constexpr float kSprayLifetime = 1.5f;
 
-// An unlit, see-through look that glows by itself: flashes, tracers and sparks.
-std::shared_ptr<engine::Material> Glow(std::string name, Color color) {
-  auto m = engine::Material::Create(std::move(name), color);
-  m->unlit = true;
-  m->transparent = true;
-  m->doubleSided = true;
-  return m;
-}
-
 // A flat star facing the viewer (x right, y up), `points` spikes long and short by turns.
 engine::MeshData Star(int points, float outer, float inner) {
   std::vector<Vec2> outline;
@@ -180,6 +171,14 @@ void BuildExplosion(Object& root) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Material> Glow(std::string name, Color color) {
+  auto m = engine::Material::Create(std::move(name), color);
+  m->unlit = true;
+  m->transparent = true;
+  m->doubleSided = true;
+  return m;
+}
 
 engine::ParticleSystem& AddBurst(Object& o, int count, Color a, Color b, float seconds) {
   auto& p = o.AddComponent<engine::ParticleSystem>();

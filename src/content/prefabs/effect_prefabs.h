@@ -2,6 +2,8 @@
 // The effect templates that guns and targets spawn by name: the usp's muzzle flash (drawn by the gun
 // camera, on the gun's layer), the tracer, the dents and holes a hit leaves, the sparks and dust a hit
 // throws up, the dynamite's fireball, and the stage's hit marker.
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/base/math.h"
@@ -9,6 +11,7 @@
 namespace engine {
 class Object;
 class ParticleSystem;
+struct Material;
 }  // namespace engine
 
 namespace content::prefabs {
@@ -30,6 +33,9 @@ inline constexpr std::string_view kExplosion = "FX/fx_explosion";
 
 // Registers every effect template.
 void RegisterEffectPrefabs();
+
+// An unlit, see-through look that glows by itself: flashes, tracers, sparks and bullets.
+std::shared_ptr<engine::Material> Glow(std::string name, engine::Color color);
 
 // A particle system on `o` that throws `count` particles at once and is done after `seconds`, coloured
 // between `a` and `b`: the shape of every burst a hit throws. The caller sets its spread, speed, size and

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -267,37 +269,42 @@ void ScoreMenu::CountRows() {
   };
   auto total = [](ScoreMenu& m) { m.UpdateTotal(); };
 
+  // Each row counts its own score, the total so far and its bar and every bar below it, a row after the last.
+  struct Row {
+    bool use;
+    float score;
+    int32_t ScoreMenu::*updating;
+    engine::Handle<engine::Text> ScoreMenu::*text;
+    const char* textTween;
+  };
+  const Row rows[] = {
+      {useSpeed, scoreSpeed, &ScoreMenu::scoreSpeedUpdating, &ScoreMenu::text_ScoreSpeed,
+       "scoreSpeedTextTween"},
+      {useAccuracy, scoreAccuracy, &ScoreMenu::scoreAccuracyUpdating, &ScoreMenu::text_ScoreAccuracy,
+       "scoreAccuracyTextTween"},
+      {usePoints, scorePoints, &ScoreMenu::scorePointsUpdating, &ScoreMenu::text_ScorePoints,
+       "scorePointsTextTween"},
+  };
+  const std::pair<const engine::Handle<engine::Slider>*, const char*> bars[] = {
+      {&Bar_Speed, "speedTween"},
+      {&Bar_Accuracy, "accuracyTween"},
+      {&Bar_Points, "pointsTween"},
+      {&Bar_Score, "scoreTween"}};
+
   float delay = kRowLead;
   float sum = 0.0f;
-  if (useSpeed) {
-    sum = scoreSpeed;
-    count(&ScoreMenu::scoreSpeedUpdating, static_cast<int32_t>(scoreSpeed), delay, "scoreSpeedTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScoreSpeed, std::to_string(m.scoreSpeedUpdating)); });
+  for (size_t r = 0; r < std::size(rows); ++r) {
+    const Row& row = rows[r];
+    if (!row.use) continue;
+    sum += row.score;
+    count(row.updating, static_cast<int32_t>(row.score), delay, row.textTween,
+          [updating = row.updating, text = row.text](ScoreMenu& m) {
+            SetText(m.*text, std::to_string(m.*updating));
+          });
     count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Speed, sum / master, delay, "speedTween");
-    BarTween(Bar_Accuracy, sum / master, delay, "accuracyTween");
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
+    for (size_t b = r; b < std::size(bars); ++b)
+      BarTween(*bars[b].first, sum / master, delay, bars[b].second);
     delay += kRowSeconds;
-  }
-  if (useAccuracy) {
-    sum += scoreAccuracy;
-    count(&ScoreMenu::scoreAccuracyUpdating, static_cast<int32_t>(scoreAccuracy), delay,
-          "scoreAccuracyTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScoreAccuracy, std::to_string(m.scoreAccuracyUpdating)); });
-    count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Accuracy, sum / master, delay, "accuracyTween");
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
-    delay += kRowSeconds;
-  }
-  if (usePoints) {
-    sum += scorePoints;
-    count(&ScoreMenu::scorePointsUpdating, static_cast<int32_t>(scorePoints), delay, "scorePointsTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScorePoints, std::to_string(m.scorePointsUpdating)); });
-    count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
   }
 }
 

@@ -10,15 +10,12 @@
 
 #include "../core/state_fixture.h"
 #include "../presentation/hud_rig.h"
-#include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/ui_subsystem.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
@@ -88,9 +85,7 @@ class GunTest : public StateTest {
   void SetUp() override {
     StateTest::SetUp();
     engine->AddSubsystem<engine::PhysicsSubsystem>();
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     engine->AddSubsystem<engine::UiSubsystem>();
   }
 

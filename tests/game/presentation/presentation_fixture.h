@@ -6,14 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -29,9 +26,7 @@ class PresentationTest : public StateTest {
     StateTest::SetUp();
     engine::Input::Reset();
     engine::Screen::SetSize(1280, 720);
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     engine->AddSubsystem<engine::UiSubsystem>();
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();

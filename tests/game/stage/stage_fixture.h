@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tween_subsystem.h"
 #include "game/core/state_fixture.h"
 #include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
@@ -28,9 +25,7 @@ class StageTest : public StateTest {
 
   void SetUp() override {
     StateTest::SetUp();
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     // The long-lived managers that a stage reaches, as the boot scene holds them.
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();
