@@ -48,7 +48,9 @@ void OnCrash(int signal) {
 }  // namespace
 
 // The sanitizers call this before they end the process on a report.
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
+// The sanitizer runtime's own hook, declared by its name: reserved because the runtime owns it.
+extern "C" void __sanitizer_set_death_callback(void (*callback)())  // NOLINT(bugprone-reserved-identifier)
+    __attribute__((weak));
 
 namespace {
 
@@ -64,6 +66,7 @@ std::vector<std::string> ReadCorpus(const std::filesystem::path& folder) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());  // the same order on every machine
   std::vector<std::string> out;
+  out.reserve(files.size());
   for (const auto& file : files) out.push_back(ReadFile(file));
   return out;
 }

@@ -11,7 +11,7 @@ namespace fuzz {
 
 class Mutator {
  public:
-  static constexpr size_t kMaxInputBytes = 256 * 1024;  // inputs grow no larger than this
+  static constexpr size_t kMaxInputBytes = size_t{256} * 1024;  // inputs grow no larger than this
 
   explicit Mutator(uint64_t seed) : rng_(seed) {}
 

@@ -2,42 +2,22 @@
 // balances on disk still exact after the game starts again; and the monkey's random touches, pauses and
 // clock jumps over every screen it reaches.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "playtest/driver_run.h"
-
-#include "engine/platform/paths.h"
 
 namespace playtest::testing {
 namespace {
 
 using nlohmann::json;
 
-const json& Last(const ProgramRun& run) {
-  static const json kNone;
-  return run.lines.empty() ? kNone : run.lines.back();
-}
-
 TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
-  const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
-  const auto data = std::filesystem::temp_directory_path() / ("polvar-armoury-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{data};
-  auto script = [&](const char* file) {
-    return Driver("--data " + data.string() + " script " + (scripts / file).string() + " --size 640x360");
-  };
+  const DataFolder data("polvar-armoury-");
+  auto script = [&](const char* file) { return Script(data.dir, file); };
 
   const ProgramRun bought = script("armoury_purchase.txt");
   EXPECT_EQ(bought.status, 0) << Last(bought).dump();
@@ -98,7 +78,7 @@ TEST(DriveSoak, TheSweepSampleAndTheJourneyRunToTheirEndWithoutAnError) {
   for (const Drive& drive : {Drive{"sweep --every 20", "sweep"},
                              Drive{"journey --until sc_usp_sBOSS12 --size 640x360", "journey"}}) {
     SCOPED_TRACE(drive.args);
-    const json& summary = Last(Driver(drive.args));
+    const json summary = Last(Driver(drive.args));
     EXPECT_TRUE(summary.is_object() && summary.contains(drive.summaryKey)) << summary.dump();
     EXPECT_EQ(summary.value("failedRuns", 0), 0) << summary.dump();
     EXPECT_TRUE(summary.value("errors", json::array()).empty()) << summary.dump();

@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <string>
 
-#include "engine/platform/paths.h"
+#include "driver_run.h"
 
 namespace playtest::testing {
 namespace {
@@ -21,18 +20,8 @@ struct Sweep {
 };
 
 Sweep RunSweep(const std::string& args) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  const std::string command = program.string() + " sweep " + args + " 2>/dev/null";
-  std::string out;
-  Sweep sweep;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    sweep.status = ::pclose(pipe);
-  }
-  const size_t start = out.rfind('\n', out.size() >= 2 ? out.size() - 2 : 0);
-  sweep.summary = json::parse(out.substr(start == std::string::npos ? 0 : start + 1), nullptr, false);
-  return sweep;
+  const ProgramRun run = Driver("sweep " + args);
+  return {Last(run), run.status};
 }
 
 void ExpectSwept(const std::string& args, const char* outcome) {

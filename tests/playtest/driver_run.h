@@ -4,8 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -35,6 +38,37 @@ inline ProgramRun Driver(const std::string& args) {
     run.lines.push_back(nlohmann::json::parse(line, nullptr, false));
   return run;
 }
+
+// The last line a run printed: a stage's result, a sweep's summary (a discarded value when it printed none).
+inline nlohmann::json Last(const ProgramRun& run) {
+  return run.lines.empty() ? nlohmann::json(nlohmann::json::value_t::discarded) : run.lines.back();
+}
+
+// A data folder of the test's own under the system's temporary folder (`name` and the process id), made
+// empty and removed at the end, so that runs of the driver share a save.
+struct DataFolder {
+  std::filesystem::path dir;
+  explicit DataFolder(const std::string& name)
+      : dir(std::filesystem::temp_directory_path() / (name + std::to_string(::getpid()))) {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+  }
+  ~DataFolder() { std::filesystem::remove_all(dir); }
+  DataFolder(const DataFolder&) = delete;
+  DataFolder& operator=(const DataFolder&) = delete;
+  // Writes a save file that the game merges into a new game's defaults.
+  void Save(const nlohmann::json& save) const { std::ofstream(dir / "SaveFile.sgf") << save.dump(); }
+};
+
+#ifdef PLAYTEST_SCRIPTS_DIR
+// The driver following one of the playtest scripts over the data folder `data`. The stage is drawn in
+// software, so the roads are played on the driver's smaller screen.
+inline ProgramRun Script(const std::filesystem::path& data, const std::string& file,
+                         const std::string& size = "640x360") {
+  const auto script = std::filesystem::path(PLAYTEST_SCRIPTS_DIR) / file;
+  return Driver("--data " + data.string() + " script " + script.string() + " --size " + size);
+}
+#endif
 
 // Every value a run printed for a saved key (the script's `state` lines), in order.
 inline std::vector<nlohmann::json> States(const ProgramRun& run, const std::string& key) {

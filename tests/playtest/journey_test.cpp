@@ -1,15 +1,12 @@
 // The journey through the real driver: from a new save, by touch alone, through the training stage, the
 // SoldierBot lesson, the first stage on the player's own and the boss stage's boost lesson.
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <string>
 #include <vector>
 
-#include "engine/platform/paths.h"
+#include "driver_run.h"
 
 namespace playtest::testing {
 namespace {
@@ -17,20 +14,10 @@ namespace {
 using nlohmann::json;
 
 TEST(Journey, ANewPlayerPassesTheOpeningStagesInOrderByTouch) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  const std::string command = program.string() + " journey --until sc_usp_sBOSS12 --size 640x360 2>/dev/null";
-  std::string out;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  char buffer[4096];
-  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-  const int raw = ::pclose(pipe);
-  std::vector<json> lines;
-  size_t start = 0;
-  for (size_t end; (end = out.find('\n', start)) != std::string::npos; start = end + 1)
-    lines.push_back(json::parse(out.substr(start, end - start), nullptr, false));
+  const ProgramRun run = Driver("journey --until sc_usp_sBOSS12 --size 640x360");
+  const std::vector<json>& lines = run.lines;
   ASSERT_FALSE(lines.empty());
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << lines.back().dump();
+  EXPECT_EQ(run.status, 0) << lines.back().dump();
   EXPECT_EQ(lines.back().value("outcome", ""), "passed") << lines.back().dump();
 
   // Each opening stage is entered in the gun's order (a stage may be entered again after a failure) and

@@ -4,14 +4,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include "engine/platform/paths.h"
 #include "engine/storage/save_value.h"
 #include "playtest/driver_run.h"
 #include "script.h"
@@ -109,18 +105,9 @@ constexpr const char* kRoadSize = "640x360";
 constexpr int kDefaultMoney = 200;  // what a new save holds
 
 TEST(NewUserRoad, PlaysTheTutorialByTouchFailsAndRetriesAStageAndKeepsItsRewardsAcrossAStart) {
-  const std::filesystem::path scripts = PLAYTEST_SCRIPTS_DIR;
-  const auto data = std::filesystem::temp_directory_path() / ("polvar-road-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{data};
-  auto script = [&](const char* file) {
-    return Driver(
-        fmt::format("--data {} script {} --size {}", data.string(), (scripts / file).string(), kRoadSize));
-  };
+  const DataFolder folder("polvar-road-");
+  const std::filesystem::path& data = folder.dir;
+  auto script = [&](const char* file) { return Script(data, file, kRoadSize); };
 
   // The training stage and the SoldierBot lesson, from the new save, by touch.
   ProgramRun tutorial =

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <string>
 
-#include "engine/platform/paths.h"
+#include "driver_run.h"
 
 namespace playtest::testing {
 namespace {
@@ -14,15 +13,7 @@ namespace {
 using nlohmann::json;
 
 json Play(const std::string& scene, const std::string& player) {
-  const auto program = engine::ExecutableDir().parent_path() / "polvar-playtest";
-  const std::string command = program.string() + " stage " + scene + " --player " + player + " 2>/dev/null";
-  std::string out;
-  if (FILE* pipe = ::popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, n);
-    ::pclose(pipe);
-  }
-  return json::parse(out, nullptr, false);
+  return Last(Driver("stage " + scene + " --player " + player));
 }
 
 void Expect(const std::string& scene, const std::string& player, const std::string& outcome) {

@@ -2,22 +2,15 @@
 // day's reward, a video and a visit gift in the store, then on the next day an operation, an achievement
 // tier and the second day's reward; a sector's mastery gold, a part, a skin and a variant; and the variant
 // offered after a failed stage. The exact balances are still there after each start.
-#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/platform/paths.h"
 #include "playtest/driver_run.h"
 
 namespace playtest::testing {
@@ -25,19 +18,9 @@ namespace {
 
 using nlohmann::json;
 
-ProgramRun Script(const std::filesystem::path& data, const char* file) {
-  const auto script = std::filesystem::path(PLAYTEST_SCRIPTS_DIR) / file;
-  return Driver(fmt::format("--data {} script {} --size 640x360", data.string(), script.string()));
-}
-
 TEST(StoreRoad, ClaimsByTouchPayOnceAndTheirBalancesOutlastEachStart) {
-  const auto data = std::filesystem::temp_directory_path() / ("polvar-claims-" + std::to_string(::getpid()));
-  std::filesystem::remove_all(data);
-  std::filesystem::create_directories(data);
-  struct Cleanup {
-    std::filesystem::path dir;
-    ~Cleanup() { std::filesystem::remove_all(dir); }
-  } cleanup{data};
+  const DataFolder folder("polvar-claims-");
+  const std::filesystem::path& data = folder.dir;
 
   // A new save holds 200 cash: the day's 250, the video's 2 gold and the visit's 1,000.
   ProgramRun first = Script(data, "daily_and_store.txt");
@@ -80,18 +63,6 @@ TEST(StoreRoad, ClaimsByTouchPayOnceAndTheirBalancesOutlastEachStart) {
   EXPECT_EQ(States(third, "gold"), std::vector<json>{3});
   EXPECT_EQ(States(third, "shards"), std::vector<json>{3});
 }
-
-// A data folder of its own with a save file that the game merges into a new game's defaults.
-struct DataFolder {
-  std::filesystem::path dir;
-  explicit DataFolder(const char* name)
-      : dir(std::filesystem::temp_directory_path() / (std::string(name) + std::to_string(::getpid()))) {
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-  }
-  ~DataFolder() { std::filesystem::remove_all(dir); }
-  void Save(const json& save) const { std::ofstream(dir / "SaveFile.sgf") << save.dump(); }
-};
 
 // A player past the opening stages, with the usp bought and its lessons seen.
 json PlayerWithTheUsp(int gold) {

@@ -97,7 +97,7 @@ std::vector<std::filesystem::path> WriteContactSheets(const std::vector<SheetEnt
   std::filesystem::create_directories(dir, ec);
   auto font = engine::Font::Default();
   const int cellW = 2 * kThumbWidth + 3 * kGap, cellH = kThumbHeight + kLabelHeight + 2 * kGap;
-  const size_t perSheet = size_t(kStagesPerRow * kRowsPerSheet);
+  const size_t perSheet = size_t(kStagesPerRow) * kRowsPerSheet;
   for (size_t first = 0; first < entries.size(); first += perSheet) {
     const size_t count = std::min(perSheet, entries.size() - first);
     const int rows = int((count + kStagesPerRow - 1) / kStagesPerRow);

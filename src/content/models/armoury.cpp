@@ -24,9 +24,7 @@ namespace content::models {
 
 namespace {
 
-namespace mk = engine::meshkit;
 using engine::Color;
-using engine::Object;
 using Material = std::shared_ptr<engine::Material>;
 
 // ---- the room, in metres; the eye is at the origin ----

@@ -13,9 +13,7 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
 using engine::Mat4;
-using engine::Object;
 
 // The glove is leather with darker knuckle pads and seams; the sleeve cloth has a darker cuff band.
 constexpr Color kLeather{1.0f, 1.0f, 1.0f};

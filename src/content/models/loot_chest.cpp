@@ -14,9 +14,6 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
 constexpr Color kOak = Color::Hex(0x7a5233);
 constexpr Color kOakDark = Color::Hex(0x4e3321);
 constexpr Color kIron = Color::Hex(0x3d4248);
@@ -45,6 +42,13 @@ constexpr float kNoteGap = 0.01f;
 constexpr Vec3 kBar{0.16f, 0.05f, 0.07f};
 constexpr Vec3 kCamFrom{0.0f, 1.35f, -1.55f};  // the camera pose a chest is opened from
 constexpr Vec3 kCamLookAt{0.0f, 0.45f, 0.0f};
+
+// Where the `i`th piece of a pile lies, counted in pieces: four across, two rows deep, then a layer up.
+Vec3 PileSlot(int i) {
+  constexpr int kAcross = 4, kRows = 2;
+  const int column = i % kAcross, row = (i / kAcross) % kRows, layer = i / (kAcross * kRows);
+  return {static_cast<float>(column), static_cast<float>(layer), static_cast<float>(row)};
+}
 
 // A box with iron bands round it and a brass lock on its front.
 void BuildBox(Object& root, const ChestSize& c) {
@@ -92,9 +96,10 @@ void BuildCashPile(Object& parent, int amount, int bundles, float topY) {
   for (int b = 1; b <= bundles; ++b) {
     // Two rows across the chest, stacked two high.
     const int i = b - 1;
-    const float x = (static_cast<float>(i % 4) - 1.5f) * (kNote.x + kNoteGap);
-    const float z = static_cast<float>((i / 4) % 2) * (kNote.z + kNoteGap) - 0.05f;
-    const float y = topY + kNote.y * (0.5f + static_cast<float>(i / 8));
+    const Vec3 slot = PileSlot(i);
+    const float x = (slot.x - 1.5f) * (kNote.x + kNoteGap);
+    const float z = slot.z * (kNote.z + kNoteGap) - 0.05f;
+    const float y = topY + kNote.y * (0.5f + slot.y);
     AddPart(pile, game::CashBundleName(amount, b), note, material, {x, y, z},
             {0.0f, (i % 3) * 4.0f - 4.0f, 0.0f});
   }
@@ -108,10 +113,10 @@ void BuildGoldStack(Object& parent, int bars, float topY) {
   const MeshData bar = mk::Extrude(profile, kBar.z, 0.006f);
   const auto material = Paint("gold_bar", kGoldBar, 0.8f);
   for (int b = 1; b <= bars; ++b) {
-    const int i = b - 1;
-    const float x = (static_cast<float>(i % 4) - 1.5f) * (kBar.x + 0.01f);
-    const float z = static_cast<float>((i / 4) % 2) * (kBar.z + 0.015f) - 0.04f;
-    const float y = topY + kBar.y * static_cast<float>(i / 8);
+    const Vec3 slot = PileSlot(b - 1);
+    const float x = (slot.x - 1.5f) * (kBar.x + 0.01f);
+    const float z = slot.z * (kBar.z + 0.015f) - 0.04f;
+    const float y = topY + kBar.y * slot.y;
     AddPart(stack, game::GoldBarName(bars, b), bar, material, {x, y, z});
   }
 }

@@ -11,8 +11,6 @@
 
 namespace content::models {
 
-namespace mk = engine::meshkit;
-
 std::shared_ptr<engine::Material> Paint(std::string name, Color color, float specular) {
   auto m = engine::Material::Create(std::move(name), color);
   m->specular = specular;
@@ -111,7 +109,7 @@ std::vector<MeshData> Shards(const MeshData& shell, int sectors, int bands, floa
     const float turn = std::atan2(mid.z, mid.x) * 57.29578f - turnDegrees;
     const int sector = int(std::floor(engine::WrapAngle360(turn) / 360.0f * float(sectors))) % sectors;
     const int band = std::min(bands - 1, int((mid.y - b.min.y) / height * float(bands)));
-    MeshData& piece = pieces[size_t(band * sectors + sector)];
+    MeshData& piece = pieces[size_t(band) * size_t(sectors) + size_t(sector)];
     for (uint32_t i : tri) {
       piece.indices.push_back(uint32_t(piece.positions.size()));
       piece.positions.push_back(shell.positions[i]);

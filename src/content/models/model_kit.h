@@ -10,14 +10,20 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_data.h"
+#include "engine/render/mesh_kit.h"
 #include "engine/scene/object.h"
 
 namespace content::models {
 
+namespace mk = engine::meshkit;
 using engine::Color;
 using engine::MeshData;
+using engine::Object;
 using engine::Vec2;
 using engine::Vec3;
+
+// Half a turn, for lathes, rings and arcs.
+inline constexpr float kPi = 3.14159265f;
 
 // A lit material of one colour; `specular` 0..1 gives metal and glass their highlight.
 std::shared_ptr<engine::Material> Paint(std::string name, Color color, float specular = 0.0f);

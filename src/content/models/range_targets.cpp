@@ -8,6 +8,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/models/model_kit.h"
+#include "content/models/palette.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -19,21 +20,14 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
 using engine::Ease;
-using engine::Object;
-
-constexpr float kPi = 3.14159265f;
 
 // Paint: targets are saturated, their stands and frames muted.
 constexpr Color kSteelRed = Color::Hex(0xf0452b);
 constexpr Color kPopperYellow = Color::Hex(0xffc21f);
 constexpr Color kManOrange = Color::Hex(0xff7a1a);
-constexpr Color kInnocentBlue = Color::Hex(0x2a7dff);
-constexpr Color kMarkWhite = Color::Hex(0xf7f7f2);
 constexpr Color kGongGold = Color::Hex(0xf2b22e);
 constexpr Color kGongBoss = Color::Hex(0xb8741c);
-constexpr Color kStandGrey = Color::Hex(0x5d6066);
 constexpr Color kWood = Color::Hex(0x8b6c4c);
 constexpr Color kBottleGreen = Color(0.20f, 0.78f, 0.32f, 0.72f);
 constexpr Color kLabelCream = Color::Hex(0xf4e3b5);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/palette.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -11,10 +12,6 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
-constexpr Color kPostGrey = Color::Hex(0x4f4a45);
 constexpr Color kRimOrange = Color::Hex(0xff7a1a);  // the frame reads at any distance, glass or none
 constexpr Color kPaneTint = Color(0.72f, 0.9f, 1.0f, 0.55f);
 constexpr Color kHousingYellow = Color::Hex(0xf2c230);

@@ -3,14 +3,12 @@
 #include <vector>
 
 #include "content/models/model_kit.h"
+#include "content/models/palette.h"
 #include "engine/render/mesh_kit.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace content::models {
 namespace {
-
-namespace mk = engine::meshkit;
-using engine::Object;
 
 // Shades painted into the meshes. The material gives the hue, so the main surfaces stay white and only
 // recesses and markings are darker; a tint then colours the whole part evenly.
@@ -18,8 +16,6 @@ constexpr Color kSurface{1.0f, 1.0f, 1.0f};
 constexpr Color kRecess{0.42f, 0.42f, 0.45f};
 constexpr Color kDeep{0.12f, 0.12f, 0.13f};
 constexpr Color kGripPanel{0.7f, 0.7f, 0.72f};
-constexpr Color kBrass = Color::Hex(0xe0b25a);
-constexpr Color kCopper = Color::Hex(0xc8703e);
 
 constexpr float kSlideWidth = 0.030f;
 constexpr float kFrameWidth = 0.029f;
@@ -129,7 +125,8 @@ MeshData BulletMesh() {
   MeshData m = mk::Lathe(round, 14);
   // The case is brass, the bullet copper above the case mouth.
   m.colors.resize(m.positions.size());
-  for (size_t i = 0; i < m.positions.size(); ++i) m.colors[i] = m.positions[i].y > 0.0165f ? kCopper : kBrass;
+  for (size_t i = 0; i < m.positions.size(); ++i)
+    m.colors[i] = m.positions[i].y > 0.0165f ? kRoundCopper : kRoundBrass;
   return Posed(m, {0, kMagTop + 0.006f, -0.076f}, {90.0f, 0, 0});
 }
 
@@ -201,7 +198,6 @@ std::shared_ptr<engine::Material> Emissive(std::string name, Color color) {
 
 UspMaterials MakeUspMaterials() {
   constexpr Color kWhite{1.0f, 1.0f, 1.0f};
-  constexpr Color kGold = Color::Hex(0xf0c04a);
   constexpr Color kRedPolymer = Color::Hex(0xc8322b);
   UspMaterials m;
   m.skin_USP = Paint("skin_USP", Color::Hex(0x34383e), 0.3f);
@@ -210,10 +206,10 @@ UspMaterials MakeUspMaterials() {
   m.skin_Trigger2 = Paint("skin_Trigger2", kWhite, 0.3f);
   m.skin_Magazine2 = Paint("skin_Magazine2", kWhite, 0.3f);
   m.skin_USP_Obsidian = Paint("skin_USP_Obsidian", Color::Hex(0x1b1526), 0.9f);
-  m.skin_Trigger_Gold = Paint("skin_Trigger_Gold", kGold, 0.9f);
-  m.skin_Magazine2_Gold = Paint("skin_Magazine2_Gold", kGold, 0.9f);
+  m.skin_Trigger_Gold = Paint("skin_Trigger_Gold", kSkinGold, 0.9f);
+  m.skin_Magazine2_Gold = Paint("skin_Magazine2_Gold", kSkinGold, 0.9f);
   m.skin_Bullet = Paint("skin_Bullet", kWhite, 0.5f);
-  m.skin_Bullet_Gold = Paint("skin_Bullet_Gold", kGold, 0.9f);
+  m.skin_Bullet_Gold = Paint("skin_Bullet_Gold", kSkinGold, 0.9f);
   m.slideSkin = Paint("usp_slide", Color::Hex(0x3b4048), 0.45f);
   m.frameSkin = Paint("usp_frame", Color::Hex(0x2a2c31), 0.12f);
   m.skeletonTrigger = Paint("usp_trigger2", kRedPolymer, 0.3f);

@@ -1,5 +1,6 @@
 #include "content/models/usp_rig.h"
 
+#include "content/models/guns/gun_rig.h"
 #include "content/models/model_kit.h"
 #include "engine/animation/animator.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 using engine::Ease;
 using engine::Keyframe;
-using engine::Object;
 
 // Paths from the gun object to what the clips move.
 constexpr const char* kRig = "Rig";
@@ -203,19 +203,7 @@ std::shared_ptr<engine::AnimatorController> MakeUspController(const UspClips& c)
   for (const auto& clip : {c.draw, c.idle, c.fire, c.fire2, c.ironfire, c.ironfire2, c.reload, c.pump2,
                            c.holster, c.upgradeon, c.lower})
     ctl->AddState(clip->Name(), clip);
-  constexpr float kBlend = 0.06f;
-  ctl->AddTransition("anim_draw", "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  ctl->AddTransition("anim_fire", "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  ctl->AddTransition("anim_ironfire", "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  // The last round goes straight on into the reload.
-  ctl->AddTransition("anim_fire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
-  ctl->AddTransition("anim_ironfire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
-  // A reload under way when the stage ends finishes, then shows the gun.
-  for (const char* reload : {"anim_reload", "anim_pump2"}) {
-    ctl->AddTransition(reload, "anim_upgradeon").When("stageEnd").ExitTime(1.0f).Duration(kBlend);
-    ctl->AddTransition(reload, "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  }
-  ctl->AddTransition("anim_lower", "anim_idle").ExitTime(1.0f).Duration(kBlend);
+  AddGunTransitions(*ctl, "anim_idle");
   return ctl;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/model_kit.h"
+#include "content/prefabs/effect_prefabs.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/material.h"
@@ -23,14 +24,6 @@ namespace mk = engine::meshkit;
 
 constexpr float kTriggerRadius = 0.04f;
 constexpr float kTriggerLength = 0.3f;  // at speed 100; the bullet stretches it with its speed
-
-std::shared_ptr<engine::Material> Glow(std::string name, Color color) {
-  auto m = engine::Material::Create(std::move(name), color);
-  m->unlit = true;
-  m->transparent = true;
-  m->doubleSided = true;
-  return m;
-}
 
 void BuildBullet(Object& root) {
   // The slug: a lathed round nose and body along +z, hot brass in a softer glow.

@@ -32,15 +32,6 @@ namespace {
 constexpr float kImpactLifetime = 1.2f;  // seconds an impact effect lives
 constexpr float kSprayLifetime = 1.5f;
 
-// An unlit, see-through look that glows by itself: flashes, tracers and sparks.
-std::shared_ptr<engine::Material> Glow(std::string name, Color color) {
-  auto m = engine::Material::Create(std::move(name), color);
-  m->unlit = true;
-  m->transparent = true;
-  m->doubleSided = true;
-  return m;
-}
-
 // A flat star facing the viewer (x right, y up), `points` spikes long and short by turns.
 engine::MeshData Star(int points, float outer, float inner) {
   std::vector<Vec2> outline;
@@ -108,14 +99,7 @@ void BuildDecal(Object& root, Color rim, Color middle, float radius) {
 // ---- impacts ----
 
 engine::ParticleSystem& Burst(Object& root, const char* name, int count, Color a, Color b) {
-  Object& o = root.CreateChild(name);
-  auto& p = o.AddComponent<engine::ParticleSystem>();
-  p.looping = false;
-  p.rate = 0.0f;
-  p.duration = 0.2f;
-  p.bursts = {{0.0f, count}};
-  p.startColor = {a, b};
-  return p;
+  return AddBurst(root.CreateChild(name), count, a, b);
 }
 
 void BuildSparks(Object& root) {
@@ -146,7 +130,7 @@ void BuildDust(Object& root) {
 }
 
 void BuildCanSpray(Object& root) {
-  auto& spray = Burst(root, "spray", 24, Color::Hex(0xf1e3b0, 0.9f), Color::Hex(0xffffff, 0.8f));
+  auto& spray = Burst(root, "spray", 24, kDrink, kFoam);
   spray.blend = engine::ParticleBlend::Alpha;
   spray.coneAngle = 18.0f;
   spray.startSpeed = {1.0f, 3.0f};
@@ -187,6 +171,24 @@ void BuildExplosion(Object& root) {
 }
 
 }  // namespace
+
+std::shared_ptr<engine::Material> Glow(std::string name, Color color) {
+  auto m = engine::Material::Create(std::move(name), color);
+  m->unlit = true;
+  m->transparent = true;
+  m->doubleSided = true;
+  return m;
+}
+
+engine::ParticleSystem& AddBurst(Object& o, int count, Color a, Color b, float seconds) {
+  auto& p = o.AddComponent<engine::ParticleSystem>();
+  p.looping = false;
+  p.rate = 0.0f;
+  p.duration = seconds;
+  p.bursts = {{0.0f, count}};
+  p.startColor = {a, b};
+  return p;
+}
 
 void RegisterEffectPrefabs() {
   using engine::Resources;

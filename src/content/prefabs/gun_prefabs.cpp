@@ -84,12 +84,6 @@ constexpr GunObjectRow kGunObjects[] = {
 };
 // clang-format on
 
-constexpr std::array<std::string_view, std::size(kGunObjects) + 1> kNames = [] {
-  std::array<std::string_view, std::size(kGunObjects) + 1> names{"gun_usp"};
-  for (size_t i = 0; i < std::size(kGunObjects); ++i) names[i + 1] = kGunObjects[i].object;
-  return names;
-}();
-
 // Brass thrown out of the ejection port, to the right and up, drawn as small lit meshes.
 void AddCasings(Object& port, game::Gun& gun, float radius, float length, engine::Color color) {
   port.GetTransform().SetLocalEulerAngles({-40.0f, 70.0f, 0.0f});
@@ -236,8 +230,6 @@ void BuildGunObject(Object& root, const GunObjectRow& row) {
 }
 
 }  // namespace
-
-std::span<const std::string_view> GunObjectNames() { return kNames; }
 
 void RegisterGunPrefabs() {
   sounds::RegisterGunSounds();

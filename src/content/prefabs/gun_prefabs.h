@@ -3,15 +3,11 @@
 // its animation set bound to the stage gun, its model class dressing its variant and part levels, its
 // skins, sounds, muzzle, casings, flash and tracer. The gun object stands at world zero on the gun
 // camera's layer; the gun camera frames it from its hip place.
-#include <span>
 #include <string_view>
 
 namespace content::prefabs {
 
 inline constexpr std::string_view kUspGun = "GUNS/gun_usp";
-
-// Every gun object's name under "GUNS/", the usp's first.
-std::span<const std::string_view> GunObjectNames();
 
 // Registers every gun object, the guns' sounds and the skin materials.
 void RegisterGunPrefabs();

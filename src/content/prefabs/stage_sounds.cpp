@@ -3,29 +3,15 @@
 #include <functional>
 #include <string>
 
+#include "content/prefabs/sound_recipes.h"
 #include "content/sounds/register_sounds.h"
-#include "content/sounds/sound_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/resources.h"
 
 namespace content::prefabs {
-
-using engine::synth::Echo;
-using engine::synth::Envelope;
-using engine::synth::Filter;
-using engine::synth::Reverb;
-using sounds::Hiss;
-using sounds::Layer;
-using sounds::Ring;
-using sounds::Sound;
-using sounds::Thump;
-using sounds::Tick;
-using sounds::Wave;
-
 namespace {
 
-constexpr Reverb kOutdoors{.seconds = 0.9f, .mix = 0.18f, .damping = 0.6f};  // a range in the open
-constexpr Echo kBackstop{.delay = 0.23f, .feedback = 0.25f, .mix = 0.22f};   // the berm answers a shot
+constexpr Echo kBackstop{.delay = 0.23f, .feedback = 0.25f, .mix = 0.22f};  // the berm answers a shot
 
 // A pistol shot: the crack of the powder, the body of the blast, and the air it pushes out.
 Sound PistolShot(float crackHz, float bodyHz, float level) {

@@ -143,19 +143,14 @@ void BuildCanPrefab(Object& root) {
   // The fountain from the holes when the can is knocked away.
   Object& sprayPoint = Part(can, "Spray");
   sprayPoint.GetTransform().SetLocalEulerAngles({-70.0f, 0.0f, 0.0f});
-  auto& spray = sprayPoint.AddComponent<engine::ParticleSystem>();
+  auto& spray = AddBurst(sprayPoint, 20, kDrink, kFoam, 0.3f);
   spray.playOnEnable = false;
-  spray.looping = false;
-  spray.rate = 0.0f;
-  spray.duration = 0.3f;
-  spray.bursts = {{0.0f, 20}};
   spray.blend = engine::ParticleBlend::Alpha;
   spray.coneAngle = 25.0f;
   spray.startSpeed = {1.0f, 2.5f};
   spray.startSize = {0.01f, 0.025f};
   spray.lifetime = {0.3f, 0.6f};
   spray.gravity = 1.0f;
-  spray.startColor = {engine::Color::Hex(0xf1e3b0, 0.9f), engine::Color::Hex(0xffffff, 0.8f)};
   c.spray = &spray;
 }
 

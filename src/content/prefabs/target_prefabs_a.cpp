@@ -95,12 +95,7 @@ std::vector<engine::ObjectHandle> Pieces(Object& o) {
 
 // A burst of drops or chips thrown from a hit, gone after a second.
 void BuildChips(Object& root, engine::Color a, engine::Color b, int count, float size, float gravity) {
-  auto& p = root.AddComponent<engine::ParticleSystem>();
-  p.looping = false;
-  p.rate = 0.0f;
-  p.duration = 0.2f;
-  p.bursts = {{0.0f, count}};
-  p.startColor = {a, b};
+  auto& p = AddBurst(root, count, a, b);
   p.blend = engine::ParticleBlend::Alpha;
   p.coneAngle = 40.0f;
   p.startSpeed = {1.0f, 3.0f};

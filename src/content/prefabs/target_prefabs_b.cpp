@@ -157,18 +157,13 @@ void BuildFloatingCanPrefab(Object& root) {
   c.fx2 = std::string(kCanSpray);
   c.floatationDevice = &balloon.GetObject();
   Object& sprayPoint = *can.FindChild("Spray");
-  auto& spray = sprayPoint.AddComponent<engine::ParticleSystem>();
+  auto& spray = AddBurst(sprayPoint, 18, kDrink, kFoam, 0.3f);
   spray.playOnEnable = false;
-  spray.looping = false;
-  spray.rate = 0.0f;
-  spray.duration = 0.3f;
-  spray.bursts = {{0.0f, 18}};
   spray.coneAngle = 30.0f;
   spray.startSpeed = {0.8f, 2.0f};
   spray.startSize = {0.01f, 0.025f};
   spray.lifetime = {0.3f, 0.6f};
   spray.gravity = 1.0f;
-  spray.startColor = {engine::Color::Hex(0xf1e3b0, 0.9f), engine::Color::Hex(0xffffff, 0.8f)};
   c.spray = &spray;
   engine::SpringJoint& spring = Tie(can, balloon.GetObject(), top);
   balloon.attachedObject = &can;
@@ -271,11 +266,7 @@ void BuildEagleBossPrefab(Object& root) {
 
 void BuildFeathers(Object& root) {
   Object& o = root.CreateChild("feathers");
-  auto& p = o.AddComponent<engine::ParticleSystem>();
-  p.looping = false;
-  p.rate = 0.0f;
-  p.duration = 0.2f;
-  p.bursts = {{0.0f, 12}};
+  auto& p = AddBurst(o, 12, engine::Color::Hex(0x8a4a1e), engine::Color::Hex(0xf4efe4));
   p.blend = engine::ParticleBlend::Alpha;
   p.coneAngle = 70.0f;
   p.startSpeed = {0.5f, 1.8f};
@@ -283,7 +274,6 @@ void BuildFeathers(Object& root) {
   p.lifetime = {0.8f, 1.4f};
   p.drag = 3.0f;
   p.gravity = 0.15f;
-  p.startColor = {engine::Color::Hex(0x8a4a1e), engine::Color::Hex(0xf4efe4)};
   root.AddComponent<game::destroyer>().delay = kFeatherLifetime;
 }
 

@@ -5,28 +5,13 @@
 #include <string_view>
 #include <vector>
 
+#include "content/prefabs/sound_recipes.h"
 #include "content/sounds/register_sounds.h"
-#include "content/sounds/sound_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/scene/resources.h"
 
 namespace content::prefabs {
-
-using engine::synth::Envelope;
-using engine::synth::Filter;
-using engine::synth::Reverb;
-using sounds::Hiss;
-using sounds::Layer;
-using sounds::Ring;
-using sounds::Sound;
-using sounds::Sweep;
-using sounds::Thump;
-using sounds::Tick;
-using sounds::Wave;
-
 namespace {
-
-constexpr Reverb kOutdoors{.seconds = 0.9f, .mix = 0.18f, .damping = 0.6f};
 
 // Hard wood struck: a knock and its hollow ring.
 Sound WoodKnock(float hz, float level) {

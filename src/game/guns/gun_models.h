@@ -25,7 +25,7 @@
 #include "game/guns/gun_model_tables.h"
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace game {
@@ -50,8 +50,6 @@ class GunModel : public engine::Component {
   void ChangeSkinUpper();
   void ChangeSkinLower();
 
-  // The gun number whose working levels and skins the model reads.
-  int GunNumber() const { return table_->gunNum; }
   const GunModelTable& Table() const { return *table_; }
 
  protected:

@@ -36,7 +36,7 @@ constexpr float kSwayLongest = 10.0f;  // seconds, less the sway's strength
 constexpr float kSwayShortest = 1.0f;  // however unsteady the rifle, a sway takes at least this long
 constexpr float kLevellingSeconds = 0.1f;
 
-constexpr int kSniperGun = 3, kScopeGun = 5, kBattleRifleGun = 7;
+constexpr int kSniperGun = 3, kBattleRifleGun = 7;
 
 // One row of the sight table: what a gun's variant changes at set-up. -1 leaves a number as it is.
 struct SightRow {

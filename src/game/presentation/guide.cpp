@@ -188,7 +188,7 @@ bool JonesGui::HandleStagePassAndUnlockNext() {
   }
   stage->starCount = 3;
   if (index + 1 < count) {
-    if (StageData* next = stages->Find(std::string(campaign->stageOrder[size_t(index + 1)])))
+    if (StageData* next = stages->Find(std::string(campaign->stageOrder[size_t(index) + 1])))
       if (next->stageAccess == StageAccess::LOCKED) next->stageAccess = StageAccess::NEW;
     int32_t& optimal = globalVar.optimalNextStageIndex[size_t(globalVar.gunNum)];
     optimal = std::max(optimal, index + 1);
@@ -224,7 +224,7 @@ void JonesGui::JonesStageEndTutorialLoadNext() {
     return;
   }
   const std::string current = "sc_" + gunKey + "_" + std::string(campaign->stageOrder[size_t(index)]);
-  const std::string next = "sc_" + gunKey + "_" + std::string(campaign->stageOrder[size_t(index + 1)]);
+  const std::string next = "sc_" + gunKey + "_" + std::string(campaign->stageOrder[size_t(index) + 1]);
   // The next stage is the current one from now on, so that its own pass and its retry name it.
   globalVar.stageIndex = index + 1;
   AnalyticsManager::LogLevelAttemptCount();

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/guns/gun.h"
+#include "game/presentation/anchored_tween.h"
 #include "game/presentation/flasher.h"
 #include "game/stage/scene_manager.h"
 
@@ -61,12 +62,6 @@ Vec3 LocalPositionOf(const HUD::ObjectRef& object) {
 Vec2 AnchoredPositionOf(const engine::Handle<engine::UiRect>& rect) {
   engine::UiRect* r = rect.Get();
   return r ? r->AnchoredPosition() : Vec2(0.0f);
-}
-Tween TweenAnchored(engine::UiRect& rect, Vec2 end, float seconds) {
-  const engine::Handle<engine::UiRect> target(&rect);
-  return Tween::To<Vec2>([target] { return target->AnchoredPosition(); },
-                         [target](Vec2 p) { target->SetAnchoredPosition(p); }, end, seconds)
-      .SetOwner(rect);
 }
 }  // namespace
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "engine/audio/audio_source.h"
 #include "engine/base/log.h"
@@ -21,6 +23,7 @@
 #include "game/economy/message_center.h"
 #include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
+#include "game/presentation/anchored_tween.h"
 #include "game/services/analytics_manager.h"
 #include "game/stage/scene_manager.h"
 
@@ -61,9 +64,8 @@ void SetText(const engine::Handle<engine::Text>& label, std::string text) {
 void BarTween(const engine::Handle<engine::Slider>& bar, float end, float delay, const char* id) {
   engine::Slider* slider = bar.Get();
   if (!slider) return;
-  engine::Handle<engine::Slider> h = bar;
-  Tween::To<float>([h] { return h ? h->Value() : 0.0f; },
-                   [h](float v) {
+  Tween::To<float>([h = bar] { return h ? h->Value() : 0.0f; },
+                   [h = bar](float v) {
                      if (h) h->SetValueWithoutNotify(v);
                    },
                    end, ScoreMenu::kRowSeconds)
@@ -177,17 +179,8 @@ void ScoreMenu::calculateScore() {
   engine::Transform& self = GetTransform();
   self.SetLocalScale(Vec3(1.0f, 0.0f, 1.0f));
   Tween::Scale(self, Vec3(1.0f), kOpenScaleSeconds).SetEase(Ease::OutCirc);
-  if (engine::UiRect* rect = menu_rect.Get()) {
-    engine::Handle<engine::UiRect> h(rect);
-    Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                    [h](Vec2 p) {
-                      if (h) h->SetAnchoredPosition(p);
-                    },
-                    menu_rect_pos, kPanelSlideSeconds)
-        .SetEase(Ease::OutCubic)
-        .SetId("showScoreMenu")
-        .SetOwner(*rect);
-  }
+  if (engine::UiRect* rect = menu_rect.Get())
+    TweenAnchored(*rect, menu_rect_pos, kPanelSlideSeconds).SetEase(Ease::OutCubic).SetId("showScoreMenu");
   Invoke<&ScoreMenu::activateMenu>("activateMenu", kActivateDelay);
   Invoke<&ScoreMenu::showScore>("showScore", kCountDelay);
 }
@@ -276,37 +269,42 @@ void ScoreMenu::CountRows() {
   };
   auto total = [](ScoreMenu& m) { m.UpdateTotal(); };
 
+  // Each row counts its own score, the total so far and its bar and every bar below it, a row after the last.
+  struct Row {
+    bool use;
+    float score;
+    int32_t ScoreMenu::*updating;
+    engine::Handle<engine::Text> ScoreMenu::*text;
+    const char* textTween;
+  };
+  const Row rows[] = {
+      {useSpeed, scoreSpeed, &ScoreMenu::scoreSpeedUpdating, &ScoreMenu::text_ScoreSpeed,
+       "scoreSpeedTextTween"},
+      {useAccuracy, scoreAccuracy, &ScoreMenu::scoreAccuracyUpdating, &ScoreMenu::text_ScoreAccuracy,
+       "scoreAccuracyTextTween"},
+      {usePoints, scorePoints, &ScoreMenu::scorePointsUpdating, &ScoreMenu::text_ScorePoints,
+       "scorePointsTextTween"},
+  };
+  const std::pair<const engine::Handle<engine::Slider>*, const char*> bars[] = {
+      {&Bar_Speed, "speedTween"},
+      {&Bar_Accuracy, "accuracyTween"},
+      {&Bar_Points, "pointsTween"},
+      {&Bar_Score, "scoreTween"}};
+
   float delay = kRowLead;
   float sum = 0.0f;
-  if (useSpeed) {
-    sum = scoreSpeed;
-    count(&ScoreMenu::scoreSpeedUpdating, static_cast<int32_t>(scoreSpeed), delay, "scoreSpeedTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScoreSpeed, std::to_string(m.scoreSpeedUpdating)); });
+  for (size_t r = 0; r < std::size(rows); ++r) {
+    const Row& row = rows[r];
+    if (!row.use) continue;
+    sum += row.score;
+    count(row.updating, static_cast<int32_t>(row.score), delay, row.textTween,
+          [updating = row.updating, text = row.text](ScoreMenu& m) {
+            SetText(m.*text, std::to_string(m.*updating));
+          });
     count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Speed, sum / master, delay, "speedTween");
-    BarTween(Bar_Accuracy, sum / master, delay, "accuracyTween");
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
+    for (size_t b = r; b < std::size(bars); ++b)
+      BarTween(*bars[b].first, sum / master, delay, bars[b].second);
     delay += kRowSeconds;
-  }
-  if (useAccuracy) {
-    sum += scoreAccuracy;
-    count(&ScoreMenu::scoreAccuracyUpdating, static_cast<int32_t>(scoreAccuracy), delay,
-          "scoreAccuracyTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScoreAccuracy, std::to_string(m.scoreAccuracyUpdating)); });
-    count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Accuracy, sum / master, delay, "accuracyTween");
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
-    delay += kRowSeconds;
-  }
-  if (usePoints) {
-    sum += scorePoints;
-    count(&ScoreMenu::scorePointsUpdating, static_cast<int32_t>(scorePoints), delay, "scorePointsTextTween",
-          [](ScoreMenu& m) { SetText(m.text_ScorePoints, std::to_string(m.scorePointsUpdating)); });
-    count(&ScoreMenu::scoreUpdating, static_cast<int32_t>(sum), delay, "scoreTextTween", total);
-    BarTween(Bar_Points, sum / master, delay, "pointsTween");
-    BarTween(Bar_Score, sum / master, delay, "scoreTween");
   }
 }
 
@@ -441,22 +439,8 @@ void ScoreMenu::unpause() {
 }
 
 void ScoreMenu::Shake() {
-  engine::UiRect* rect = menu_rect.Get();
-  if (!rect) return;
-  Tween::Kill("scoreShake");
-  engine::Random& rng = engine::Engine::Get().Rng();
-  const Vec2 kick(static_cast<float>(rng.Range(-kShakeReach, kShakeReach)),
-                  static_cast<float>(rng.Range(-kShakeReach, kShakeReach)));
-  rect->SetAnchoredPosition(menu_rect_pos - kick);
-  engine::Handle<engine::UiRect> h(rect);
-  Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                  [h](Vec2 p) {
-                    if (h) h->SetAnchoredPosition(p);
-                  },
-                  menu_rect_pos, kShakeSeconds)
-      .SetEase(Ease::OutBack)
-      .SetId("scoreShake")
-      .SetOwner(*rect);
+  if (engine::UiRect* rect = menu_rect.Get())
+    ShakePanel(*rect, menu_rect_pos, kShakeReach, kShakeSeconds, "scoreShake");
 }
 
 void ScoreMenu::scoreCalculationComplete() {

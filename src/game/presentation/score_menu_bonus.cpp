@@ -12,6 +12,7 @@
 #include "game/core/global_var.h"
 #include "game/economy/screen_place.h"
 #include "game/economy/top_bar.h"
+#include "game/presentation/anchored_tween.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/score_menu.h"
 #include "game/services/ads_rewarded_video.h"
@@ -61,17 +62,8 @@ void ScoreMenuBonus::calculateBonusScore() {
         .SetId("rewardAmountPopIn");
   }
   Tween::Kill("scoreTextTween");
-  if (engine::UiRect* rect = menu_rect.Get()) {
-    engine::Handle<engine::UiRect> h(rect);
-    Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                    [h](Vec2 p) {
-                      if (h) h->SetAnchoredPosition(p);
-                    },
-                    menu_rect_pos, kSlideSeconds)
-        .SetEase(Ease::OutCubic)
-        .SetId("scoreTextTween")
-        .SetOwner(*rect);
-  }
+  if (engine::UiRect* rect = menu_rect.Get())
+    TweenAnchored(*rect, menu_rect_pos, kSlideSeconds).SetEase(Ease::OutCubic).SetId("scoreTextTween");
   rewardMoney = sceneManager->stat_bonus_money;
   Invoke<&ScoreMenuBonus::activateMenu>("activateMenu", kActivateDelay);
   Invoke<&ScoreMenuBonus::showScore>("showScore", kButtonsDelay);
@@ -84,22 +76,8 @@ void ScoreMenuBonus::showScore() {
 }
 
 void ScoreMenuBonus::Shake() {
-  engine::UiRect* rect = menu_rect.Get();
-  if (!rect) return;
-  Tween::Kill("bonusScoreShake");
-  engine::Random& rng = engine::Engine::Get().Rng();
-  const Vec2 kick(static_cast<float>(rng.Range(-ScoreMenu::kShakeReach, ScoreMenu::kShakeReach)),
-                  static_cast<float>(rng.Range(-ScoreMenu::kShakeReach, ScoreMenu::kShakeReach)));
-  rect->SetAnchoredPosition(menu_rect_pos - kick);
-  engine::Handle<engine::UiRect> h(rect);
-  Tween::To<Vec2>([h] { return h ? h->AnchoredPosition() : Vec2(0.0f); },
-                  [h](Vec2 p) {
-                    if (h) h->SetAnchoredPosition(p);
-                  },
-                  menu_rect_pos, ScoreMenu::kShakeSeconds)
-      .SetEase(Ease::OutBack)
-      .SetId("bonusScoreShake")
-      .SetOwner(*rect);
+  if (engine::UiRect* rect = menu_rect.Get())
+    ShakePanel(*rect, menu_rect_pos, ScoreMenu::kShakeReach, ScoreMenu::kShakeSeconds, "bonusScoreShake");
 }
 
 void ScoreMenuBonus::CollectMoney() {

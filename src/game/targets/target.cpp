@@ -175,11 +175,6 @@ void Target::Vibrate() {
   if (globalVar.isVibrateOn) engine::Engine::Get().Services().Vibrate();
 }
 
-void Target::Retire() {
-  alive = false;
-  SetLabel(kRetiredLabel);
-}
-
 void Target::SetLabel(const char* label) { GetObject().SetLabel(label); }
 
 void Target::PlaceDecal(engine::Vec3 pos, engine::Vec3 norm, bool towardsCamera, bool randomScale) {

@@ -101,7 +101,6 @@ class Target : public engine::Component {
   void AwardPoints(int points = kPointsPerKill);      // points where the stage counts them, shown as such
   void PayBonusCash(int amount, bool isBig = false);  // bonus cash in a bonus stage
   void Vibrate();                                     // once, when the player allows it
-  void Retire();                                      // not alive, label "Untagged"
   void Register() { hitTarget = true; }               // TakeDamage plays ricochet and marker
   void SetLabel(const char* label);                   // of the target's object
 

@@ -99,7 +99,7 @@ class BodyPhysics : public engine::testing::EngineTest {
   void Seconds(float s) {
     // Slow motion runs several steps a frame, so that a test of it does not take minutes.
     const float frame = std::max(1.0f / 60.0f, 0.002f / engine::Time::Scale());
-    const int frames = int(s / (frame * engine::Time::Scale()) + 0.5f);
+    const int frames = static_cast<int>(std::lround(s / (frame * engine::Time::Scale())));
     Run(frames, frame);
   }
   static Vec3 At(const RagdollRig& rig, int limb) {

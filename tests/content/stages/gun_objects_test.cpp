@@ -19,8 +19,6 @@
 namespace content::stages::testing {
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 class GunObjectTest : public StageTest, public ::testing::WithParamInterface<GunRangeStage> {
  protected:
   // Steps until `done`, at most `limit` seconds; whether it came.

@@ -28,7 +28,6 @@ using enum game::PartUpgradeTypes;
 constexpr std::array<PartUpgradeTypes, 9> kParts = {BULLET,  MAGAZINE, BARREL, TRIGGER, COMPONENTS,
                                                     SHOTNUM, STOCK,    WEIGHT, ACTION};
 constexpr int kGunNumbers = 9;  // every gun with part tables to the seventh level
-constexpr float kFrame = 1.0f / 60.0f;
 
 // One gun at one end of its upgrades.
 struct Loadout {

@@ -166,7 +166,7 @@ class PrefabShotTest : public stages::testing::StageTest {
     engine::Time::SetScale(timeScale);
     engine::Time::SetFixedDelta(fixedStep);
     game::globalVar.fixedDeltaTimeForceMultiplier = 1.0f / timeScale;
-    const int frames = static_cast<int>(kAloneSeconds / (kAloneFrame * timeScale) + 0.5f);
+    const int frames = static_cast<int>(std::lround(kAloneSeconds / (kAloneFrame * timeScale)));
     for (int i = 0; i < frames; ++i) engine->Frame(kAloneFrame);
 
     EXPECT_EQ(sm.targetHit_universal, 0);

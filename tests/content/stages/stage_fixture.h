@@ -74,7 +74,7 @@ class StageTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
   // Seconds of real frames; game time may stand still meanwhile (the briefing holds it).
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
   // A finger down and up on the centre of a named interface object, as a tap on the screen.
   void Tap(const char* name) {

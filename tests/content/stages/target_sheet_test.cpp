@@ -71,7 +71,8 @@ std::vector<std::string> SheetPrefabs() {
 
 engine::Vec3 Place(size_t i) {
   const float across = (float(i % kColumns) - 0.5f * float(kColumns - 1)) * kGap;
-  return {across, 0.0f, kFirstRow + float(i / kColumns) * kGap};
+  const size_t row = i / kColumns;
+  return {across, 0.0f, kFirstRow + float(row) * kGap};
 }
 
 class TargetSheetTest : public StageTest {};

@@ -82,7 +82,8 @@ TEST(Music, HeldNotesAndRestsFollowThePattern) {
   // One bar of four beats, one step a beat, two bars: each pattern half fills a bar.
   const Samples s = RenderSongSamples({.bpm = 60, .stepsPerBeat = 1, .bars = 2, .tracks = tracks}, 1);
   auto second = [&](int i) {
-    return Samples(s.begin() + i * kRate + kRate / 10, s.begin() + (i + 1) * kRate - kRate / 10);
+    const std::ptrdiff_t start = std::ptrdiff_t{i} * kRate;
+    return Samples(s.begin() + start + kRate / 10, s.begin() + start + kRate - kRate / 10);
   };
   for (int i : {0, 1, 2})
     EXPECT_NEAR(polvar_test::ToneHz(second(i).data(), second(i).size(), kRate), 261.6f, 8.0f);

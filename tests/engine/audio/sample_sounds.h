@@ -123,7 +123,7 @@ inline std::filesystem::path WriteWav(const std::string& name, const Samples& sa
                                       int channels = 1) {
   const auto dir = std::filesystem::temp_directory_path() / "polvar_audio_samples";
   std::filesystem::create_directories(dir);
-  const auto path = dir / (name + ".wav");
+  auto path = dir / (name + ".wav");
   std::ofstream f(path, std::ios::binary);
   auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
   auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };

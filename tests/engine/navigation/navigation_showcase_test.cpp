@@ -80,8 +80,8 @@ std::vector<NavAgent*> BuildYard(bool draw) {
   std::vector<NavAgent*> agents;
   for (int i = 0; i < kWalkers; ++i) {
     Object& o = Object::Create("walker");
-    const float x = -9.0f + (i % 8) * 2.5f;
-    o.GetTransform().SetPosition({x, 0, -9.0f + (i / 8) * 1.5f});
+    const int column = i % 8, row = i / 8;
+    o.GetTransform().SetPosition({-9.0f + float(column) * 2.5f, 0, -9.0f + float(row) * 1.5f});
     NavAgent& agent = o.AddComponent<NavAgent>();
     agent.radius = 0.4f;
     agent.speed = 3.0f + (i % 3) * 0.4f;
@@ -101,8 +101,10 @@ std::vector<NavAgent*> BuildYard(bool draw) {
 }
 
 void SendAcross(const std::vector<NavAgent*>& agents) {
-  for (size_t i = 0; i < agents.size(); ++i)
-    agents[i]->SetDestination({9.0f - (i % 8) * 2.5f, 0, 9.0f - (i / 8) * 1.5f});
+  for (size_t i = 0; i < agents.size(); ++i) {
+    const size_t column = i % 8, row = i / 8;
+    agents[i]->SetDestination({9.0f - float(column) * 2.5f, 0, 9.0f - float(row) * 1.5f});
+  }
 }
 
 class NavigationShowcaseTest : public EngineTest {

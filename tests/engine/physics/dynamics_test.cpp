@@ -229,6 +229,7 @@ TEST_F(DynamicsTest, StacksComeToRestAtTheLargestAndSmallestStep) {
     Time::SetFixedDelta(step);
     Object& ground = Ground();
     std::vector<Rigidbody*> stack;
+    stack.reserve(5);
     for (int i = 0; i < 5; ++i) stack.push_back(&DynamicBox("crate", {0, 0.5f + 1.0f * i, 0}));
     Seconds(step > 0.01f ? 3.0f : 0.6f);
     for (int i = 0; i < 5; ++i) {
@@ -268,6 +269,7 @@ std::vector<Vec3> RunPile(testing::PhysicsTest& fixture, std::unique_ptr<Engine>
   }
   for (int i = 0; i < 150; ++i) engine->Frame(Time::FixedDelta());
   std::vector<Vec3> out;
+  out.reserve(bodies.size());
   for (Rigidbody* rb : bodies) out.push_back(rb->GetTransform().Position());
   return out;
 }

@@ -1,5 +1,7 @@
 #pragma once
 // An engine with physics, fixed steps taken one frame at a time, and builders for simple bodies.
+#include <cmath>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/physics.h"
@@ -20,7 +22,7 @@ class PhysicsTest : public EngineTest {
   void Steps(int steps) {
     for (int i = 0; i < steps; ++i) engine->Frame(Time::FixedDelta());
   }
-  void Seconds(float seconds) { Steps(static_cast<int>(seconds / Time::FixedDelta() + 0.5f)); }
+  void Seconds(float seconds) { Steps(static_cast<int>(std::lround(seconds / Time::FixedDelta()))); }
 
   // A box without a body.
   static Object& StaticBox(const char* name, Vec3 position, Vec3 size) {

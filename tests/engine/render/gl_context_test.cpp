@@ -59,7 +59,7 @@ TEST(GlContext, ClosingOneOffscreenContextLeavesAnotherWorking) {
 }
 
 TEST(GlContext, WritesPngAndRefusesBadInput) {
-  const std::vector<uint8_t> pixels(4 * 3 * 4, 200);
+  const std::vector<uint8_t> pixels(size_t{4} * 3 * 4, 200);
   const std::filesystem::path path = std::filesystem::temp_directory_path() / "polvar_png_test.png";
   ASSERT_TRUE(WritePng(path.string(), 4, 3, pixels));
   std::ifstream in(path, std::ios::binary);
@@ -76,12 +76,12 @@ TEST(GlContext, WritesPngAndRefusesBadInput) {
 TEST(Texture, UploadsLazilyClipsUpdatesAndOutlivesItsContext) {
   const uint8_t blue[4] = {0, 0, 255, 255};
   auto texture = Texture::FromPixels(1, 1, blue);
-  std::vector<uint8_t> white(4 * 4 * 4, 255);
+  std::vector<uint8_t> white(size_t{4} * 4 * 4, 255);
   texture = Texture::FromPixels(4, 4, white.data());
-  const std::vector<uint8_t> patch(3 * 3 * 4, 7);
+  const std::vector<uint8_t> patch(size_t{3} * 3 * 4, 7);
   texture->Update(2, 2, 3, 3, patch.data());  // hangs over the corner: only 2x2 lands
-  EXPECT_EQ(texture->Pixels()[(3 * 4 + 3) * 4], 7);
-  EXPECT_EQ(texture->Pixels()[(1 * 4 + 1) * 4], 255);
+  EXPECT_EQ(texture->Pixels()[size_t{3 * 4 + 3} * 4], 7);
+  EXPECT_EQ(texture->Pixels()[size_t{1 * 4 + 1} * 4], 255);
 
   for (int round = 0; round < 2; ++round) {
     std::string error;

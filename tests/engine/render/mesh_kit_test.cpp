@@ -313,7 +313,7 @@ TEST(MeshKit, FlatShadingGivesEachTriangleItsFaceNormal) {
   ASSERT_EQ(m.VertexCount(), 60);
   ASSERT_EQ(m.colors.size(), 60u);
   for (int t = 0; t < m.TriangleCount(); ++t)
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.normals[3 * t + k], m.normals[3 * t]);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(m.normals[size_t(3 * t + k)], m.normals[size_t(3 * t)]);
   EXPECT_TRUE(IsClosed(m));
   EXPECT_GT(SignedVolume(m), 0.0f);
 }

@@ -2,6 +2,7 @@
 // An engine drawing into a small off-screen context, with helpers to build a scene and read its pixels.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -32,9 +33,9 @@ inline void PrintTo(const Rgb& c, std::ostream* os) {
 
 // True when every channel is within `tolerance` of the colour's (0..1 channels).
 inline bool Near(Rgb pixel, Color c, int tolerance = 3) {
-  return std::abs(pixel.r - int(c.r * 255.0f + 0.5f)) <= tolerance &&
-         std::abs(pixel.g - int(c.g * 255.0f + 0.5f)) <= tolerance &&
-         std::abs(pixel.b - int(c.b * 255.0f + 0.5f)) <= tolerance;
+  return std::abs(pixel.r - int(std::lround(c.r * 255.0f))) <= tolerance &&
+         std::abs(pixel.g - int(std::lround(c.g * 255.0f))) <= tolerance &&
+         std::abs(pixel.b - int(std::lround(c.b * 255.0f))) <= tolerance;
 }
 
 class RenderTest : public EngineTest {

@@ -173,10 +173,14 @@ TEST_F(RenderSurfaces, CullingSkipsMeshesOutsideTheView) {
 TEST_F(RenderSurfaces, IdenticalMeshAndMaterialDrawInOneCall) {
   AddCamera({0.0f, 0.0f, -12.0f}, {0.0f, 0.0f, 0.0f});
   auto white = Unlit(Color(1.0f, 1.0f, 1.0f));
+  constexpr int kBoxes = 30, kAcross = 6;
   std::vector<MeshRenderer*> boxes;
-  for (int i = 0; i < 30; ++i)
+  boxes.reserve(kBoxes);
+  for (int i = 0; i < kBoxes; ++i) {
+    const int column = i % kAcross, row = i / kAcross;
     boxes.push_back(
-        &AddBox({float(i % 6) * 1.5f - 3.75f, float(i / 6) * 1.5f - 3.0f, 0.0f}, Vec3(1.0f), white));
+        &AddBox({float(column) * 1.5f - 3.75f, float(row) * 1.5f - 3.0f, 0.0f}, Vec3(1.0f), white));
+  }
   boxes[0]->SetColor(kRed);
   Draw();
   EXPECT_EQ(render->LastFrameStats().itemsDrawn, 30);

@@ -38,7 +38,6 @@ namespace engine::testing {
 namespace {
 
 constexpr int kWidth = 960, kHeight = 540;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr Color kPanel = Color::Hex(0x10151c, 0.78f);
 constexpr Color kAccent = Color::Hex(0xff8a1f);
 constexpr Color kCrate = Color::Hex(0xb8864b);

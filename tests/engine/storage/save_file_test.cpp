@@ -223,7 +223,7 @@ class StorageFailureTest : public SaveFileTest {
     const std::string stored = Bytes(path);
     SaveFile second(path);
     second.Set("money", SaveValue::Int(99));
-    second.Set("padding", SaveValue::Text(std::string(64 * 1024, 'x')));
+    second.Set("padding", SaveValue::Text(std::string(size_t{64} * 1024, 'x')));
     errors.clear();
     refuse([&] { EXPECT_FALSE(second.Store()); });
     EXPECT_EQ(Bytes(path), stored);

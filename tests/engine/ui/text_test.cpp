@@ -51,7 +51,7 @@ TEST_F(UiTextLayout, TextThatFillsTheAtlasPartWayThroughIsLaidOutAgainIntoTheFre
   // glyphs only; then a text whose dots fit and whose capitals do not.
   GlyphAtlas& atlas = GlyphAtlas::Get();
   atlas.Clear();
-  const std::vector<uint8_t> block(90 * 90, 255);
+  const std::vector<uint8_t> block(size_t{90} * 90, 255);
   Rect region;
   while (atlas.Add(90, 90, block.data(), 90, region)) {
   }

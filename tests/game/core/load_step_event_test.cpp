@@ -40,6 +40,7 @@ TEST(LoadStepEvent, ConcurrentChangesAreNeverLost) {
   constexpr int kThreads = 4, kEach = 500;
   std::vector<Listener> listeners(kThreads);
   std::vector<std::thread> threads;
+  threads.reserve(kThreads);
   for (int t = 0; t < kThreads; ++t) {
     threads.emplace_back([&, t] {
       for (int i = 0; i < kEach; ++i) event.Subscribe(LoadStepHandler::Of<&Listener::Hear>(listeners[t]));

@@ -11,8 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/animation_subsystem.h"
+#include "engine/audio/audio_subsystem.h"
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
+#include "engine/tween/tween_subsystem.h"
 #include "game/core/global_var.h"
 
 namespace game::testing {
@@ -41,6 +44,13 @@ class StateTest : public ::testing::Test {
     engine.reset();
     engine::SetLogSink(nullptr);
     std::filesystem::remove_all(dataDir);
+  }
+
+  // The subsystems a scene in play runs on: animation, tweens and a silent sound device.
+  void AddPlaySubsystems() {
+    engine->AddSubsystem<engine::AnimationSubsystem>();
+    engine->AddSubsystem<engine::TweenSubsystem>();
+    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
   }
 
   std::filesystem::path SavePath() const { return dataDir / "SaveFile.sgf"; }

@@ -21,15 +21,19 @@ constexpr PartUpgradeTypes kAllKinds[] = {EMPTY,      BULLET,  MAGAZINE,  BARREL
 using Levels = std::array<int, 9>;
 Levels AllAt(int level) { return {level, level, level, level, level, level, level, level, level}; }
 
-// A gun's displayed statistics: the sum of its nine part rows and its variant row.
-PartVisualStatsData SumVisual(std::string_view gun, const Levels& levels, int variant) {
-  PartVisualStatsData sum;
-  auto add = [&sum](const PartVisualStatsData* row) {
+// A gun's statistics: the sum of its nine part rows and its variant row, of the display rows or the play
+// rows (`find` looks one up); only the play rows have a bullet radius.
+template <class Row>
+Row Sum(std::string_view gun, const Levels& levels, int variant,
+        const Row* (*find)(std::string_view, PartUpgradeTypes, int)) {
+  Row sum;
+  auto add = [&sum](const Row* row) {
     EXPECT_NE(row, nullptr);
     if (row == nullptr) return;
     sum.damage += row->damage;
     sum.power += row->power;
     sum.accuracy += row->accuracy;
+    if constexpr (requires { sum.bulletRadius; }) sum.bulletRadius += row->bulletRadius;
     sum.fireRate += row->fireRate;
     sum.recoilControl += row->recoilControl;
     sum.reloadSpeed += row->reloadSpeed;
@@ -39,33 +43,15 @@ PartVisualStatsData SumVisual(std::string_view gun, const Levels& levels, int va
     sum.bulletSpeed += row->bulletSpeed;
     sum.shotNum += row->shotNum;
   };
-  for (size_t i = 0; i < kParts.size(); ++i) add(globalData::FindPartVisualStats(gun, kParts[i], levels[i]));
-  add(globalData::FindPartVisualStats(gun, VARIANT, variant));
+  for (size_t i = 0; i < kParts.size(); ++i) add(find(gun, kParts[i], levels[i]));
+  add(find(gun, VARIANT, variant));
   return sum;
 }
-
-// A gun's play statistics, summed the same way.
+PartVisualStatsData SumVisual(std::string_view gun, const Levels& levels, int variant) {
+  return Sum<PartVisualStatsData>(gun, levels, variant, globalData::FindPartVisualStats);
+}
 PartCodeStatsData SumCode(std::string_view gun, const Levels& levels, int variant) {
-  PartCodeStatsData sum;
-  auto add = [&sum](const PartCodeStatsData* row) {
-    EXPECT_NE(row, nullptr);
-    if (row == nullptr) return;
-    sum.damage += row->damage;
-    sum.power += row->power;
-    sum.accuracy += row->accuracy;
-    sum.bulletRadius += row->bulletRadius;
-    sum.fireRate += row->fireRate;
-    sum.recoilControl += row->recoilControl;
-    sum.reloadSpeed += row->reloadSpeed;
-    sum.magazineCapacity += row->magazineCapacity;
-    sum.weight += row->weight;
-    sum.stability += row->stability;
-    sum.bulletSpeed += row->bulletSpeed;
-    sum.shotNum += row->shotNum;
-  };
-  for (size_t i = 0; i < kParts.size(); ++i) add(globalData::FindPartCodeStats(gun, kParts[i], levels[i]));
-  add(globalData::FindPartCodeStats(gun, VARIANT, variant));
-  return sum;
+  return Sum<PartCodeStatsData>(gun, levels, variant, globalData::FindPartCodeStats);
 }
 
 bool IsZero(const PartVisualStatsData& r) {

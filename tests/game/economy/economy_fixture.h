@@ -5,14 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/sprite.h"
@@ -31,9 +28,7 @@ class EconomyTest : public StateTest {
 
   void SetUp() override {
     StateTest::SetUp();
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     ASSERT_TRUE(globalVar.LoadGame());  // no file: a first launch, after which saves are stored
     globalVar.tut_first_play = true;
     engine::Scenes::Register("sc_economy_root", [this](engine::Scene& s) { BuildRoot(s); });

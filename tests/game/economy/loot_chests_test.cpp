@@ -72,7 +72,7 @@ class LootChestTest : public EconomyTest {
   }
 
   void MakeScene(int chests) {
-    engine::Scenes::Register("sc_loot_test", [this, chests](engine::Scene& s) {
+    engine::Scenes::Register("sc_loot_test", [chests](engine::Scene& s) {
       engine::Object& smObject = s.CreateObject("sceneManager");
       smObject.SetLabel("sceneManager");
       smObject.AddComponent<sceneManager>().useWaves = true;

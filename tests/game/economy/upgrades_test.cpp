@@ -173,7 +173,7 @@ TEST_F(UpgradesTest, TheVariantSelectionAtVariantZeroFinishesWithPlainBars) {
   upgrade_gun& screen = MakeUpgrade();
   screen.Button_EnterStore();
   EXPECT_EQ(screen.category, "variant");
-  EXPECT_FALSE(screen.stats[0].num_stat_add->text.size());
+  EXPECT_TRUE(screen.stats[0].num_stat_add->text.empty());
   EXPECT_TRUE(errors.empty());
 }
 

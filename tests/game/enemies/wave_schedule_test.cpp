@@ -63,6 +63,7 @@ TEST(WaveSchedule, CountsAreConsumedInOrderAndTheFirstTypeRunsBelowZero) {
   int a = 4, b = 0, c = 2;
   std::array<int*, 3> counts = {&a, &b, &c};
   std::vector<DummyType> got;
+  got.reserve(8);
   for (int i = 0; i < 8; ++i) got.push_back(ChooseByCount(types, counts));
   const std::vector<DummyType> want = {DummyType::WALK_30, DummyType::WALK_30, DummyType::WALK_30,
                                        DummyType::WALK_30, DummyType::RUN_15,  DummyType::RUN_15,

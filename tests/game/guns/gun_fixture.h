@@ -3,21 +3,19 @@
 // the aim and its sway chain, and a gun object with a small animation set whose clips call the gun's
 // handlers where a real one does: the draw holds at its start, a shot returns to idle, the last shot goes
 // on into the reload, and the reload fills the magazine before it ends.
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../core/state_fixture.h"
 #include "../presentation/hud_rig.h"
-#include "engine/animation/animation_subsystem.h"
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics_subsystem.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
-#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/ui_subsystem.h"
 #include "game/guns/gun.h"
 #include "game/guns/touch_move.h"
@@ -87,9 +85,7 @@ class GunTest : public StateTest {
   void SetUp() override {
     StateTest::SetUp();
     engine->AddSubsystem<engine::PhysicsSubsystem>();
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     engine->AddSubsystem<engine::UiSubsystem>();
   }
 
@@ -168,7 +164,7 @@ class GunTest : public StateTest {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
   // Holds the fire button for `seconds`, then lets go.
   void Hold(float seconds) {

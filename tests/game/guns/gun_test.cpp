@@ -70,7 +70,7 @@ TEST_F(StageGunTest, FireRateAndMagazineFollowThePartLevels) {
     // first frame at or after fireRate seconds.
     Hold(c.held);
     const int periodFrames = static_cast<int>(std::ceil(c.fireRate / kFrame - 1e-3f));
-    const int heldFrames = static_cast<int>(c.held / kFrame + 0.5f);
+    const int heldFrames = static_cast<int>(std::lround(c.held / kFrame));
     const int expected = 1 + (heldFrames - 1) / periodFrames;
     EXPECT_NEAR(sm->stat_shotFired, expected, 1) << "level " << c.level;
     EXPECT_EQ(gun->mag, c.magCap - sm->stat_shotFired);

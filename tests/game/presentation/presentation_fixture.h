@@ -3,16 +3,14 @@
 // screen, a screen canvas and the boot scene's music manager, for the stage screens' tests.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
-#include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/input/input.h"
 #include "engine/platform/screen.h"
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
-#include "engine/tween/tween_subsystem.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
@@ -28,9 +26,7 @@ class PresentationTest : public StateTest {
     StateTest::SetUp();
     engine::Input::Reset();
     engine::Screen::SetSize(1280, 720);
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     engine->AddSubsystem<engine::UiSubsystem>();
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();
@@ -48,7 +44,7 @@ class PresentationTest : public StateTest {
   void Run(int frames) {
     for (int i = 0; i < frames; ++i) engine->Frame(1.0f / 60.0f);
   }
-  void RunSeconds(float seconds) { Run(static_cast<int>(seconds * 60.0f + 0.5f)); }
+  void RunSeconds(float seconds) { Run(static_cast<int>(std::lround(seconds * 60.0f))); }
   // A text element under `parent`, centred at `position`.
   engine::Text& MakeText(engine::Object& parent, const char* name, engine::Vec2 position = {0, 0}) {
     engine::Object& o = parent.CreateChild(name);

@@ -10,33 +10,13 @@
 #include "game/stage/scripts/boss_phase_scripts.h"
 #include "game/stage/scripts/popup_wave_scripts.h"
 #include "game/stage/scripts/quota_scripts.h"
-#include "game/targets/popups_gongs_buttons.h"
-#include "stage_fixture.h"
+#include "popup_fixture.h"
 
 namespace game {
 namespace {
 
-class ScriptedStagesTest : public testing::StageTest {
+class ScriptedStagesTest : public testing::PopupStageTest {
  protected:
-  void MakePopups(int count) {
-    for (int i = 0; i < count; ++i) {
-      engine::Object& carrier = engine::Object::Create("popup" + std::to_string(i));
-      carrier.AddComponent<engine::Rigidbody>().isKinematic = true;
-      auto& hinge = carrier.AddComponent<engine::HingeJoint>();
-      auto& base = carrier.AddComponent<PopupTargetBase>();
-      base.hj = hinge;
-      hinges.push_back(&hinge);
-      popups.emplace_back(base);
-    }
-  }
-  int Raised() const {
-    int n = 0;
-    for (const engine::HingeJoint* h : hinges) n += h->spring.targetPosition < -45.0f;
-    return n;
-  }
-  void LowerAll() {
-    for (auto& p : popups) p->popDownTarget();
-  }
   // An animated script on an object with its animator, as a scene sets it.
   template <class Script>
   Script& Animated() {
@@ -60,8 +40,6 @@ class ScriptedStagesTest : public testing::StageTest {
     return o;
   }
 
-  std::vector<engine::HingeJoint*> hinges;
-  std::vector<engine::Handle<PopupTargetBase>> popups;
   engine::Animator* animator = nullptr;
 };
 

@@ -3,17 +3,15 @@
 // stage controller labelled "sceneManager" and, when asked, a quota checker; frames advance 1/60 s of game
 // time.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/audio/audio_subsystem.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scene.h"
-#include "engine/tween/tween_subsystem.h"
 #include "game/core/state_fixture.h"
 #include "game/services/music_manager.h"
 #include "game/stage/scene_manager.h"
@@ -27,9 +25,7 @@ class StageTest : public StateTest {
 
   void SetUp() override {
     StateTest::SetUp();
-    engine->AddSubsystem<engine::AnimationSubsystem>();
-    engine->AddSubsystem<engine::TweenSubsystem>();
-    engine->AddSubsystem<engine::AudioSubsystem>(engine::AudioOutput::Silent);
+    AddPlaySubsystems();
     // The long-lived managers that a stage reaches, as the boot scene holds them.
     engine::Object& boot = engine::Object::Create("MusicManager");
     boot.AddComponent<engine::AudioSource>();
@@ -76,7 +72,7 @@ class StageTest : public StateTest {
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) engine->Frame(kFrame);
   }
-  void StepSeconds(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f)); }
+  void StepSeconds(float seconds) { Step(static_cast<int>(std::lround(seconds / kFrame))); }
 
   sceneManager* sm = nullptr;
   stage_base* checker = nullptr;

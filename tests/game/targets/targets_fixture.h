@@ -3,6 +3,8 @@
 // controller, and a GUI with its HUD and damage display, as the common start-up of a target finds them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/animation/animation_subsystem.h"
 #include "engine/audio/audio_subsystem.h"
 #include "engine/tween/tween_subsystem.h"
@@ -65,7 +67,7 @@ class TargetsTest : public engine::testing::PhysicsTest {
     t.TakeDamage(t.GetTransform().Position(), {0, 0, -1}, power, 1.0f);
   }
   void RunSeconds(float seconds) {
-    Run(static_cast<int>(seconds / engine::Time::FixedDelta() + 0.5f), engine::Time::FixedDelta());
+    Run(static_cast<int>(std::lround(seconds / engine::Time::FixedDelta())), engine::Time::FixedDelta());
   }
 
   sceneManager* stage = nullptr;

@@ -25,8 +25,6 @@ namespace content::models {
 
 namespace {
 
-using engine::Object;
-
 constexpr float kBodySpatialBlend = 0.7f;
 constexpr float kAgentRadius = 0.35f;
 constexpr float kAgentHeight = 1.8f;

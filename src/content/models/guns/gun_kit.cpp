@@ -3,6 +3,7 @@
 #include <map>
 #include <vector>
 
+#include "content/models/palette.h"
 #include "content/models/usp.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh.h"
@@ -12,13 +13,8 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-
-constexpr Color kGold = Color::Hex(0xf0c04a);
 constexpr Color kObsidian = Color::Hex(0x1b1526);
 constexpr Color kGunSteel = Color::Hex(0x34383e);
-constexpr Color kBrass = Color::Hex(0xe0b25a);
-constexpr Color kCopper = Color::Hex(0xc8703e);
 constexpr float kBevelShare = 0.18f;  // of a box's smallest side
 constexpr float kSideBevel = 0.002f;
 constexpr int kTubeSides = 14;
@@ -57,7 +53,7 @@ MeshData PieceMesh(const Piece& p) {
       MeshData round = mk::Lathe(outline, 12);
       round.colors.resize(round.positions.size());
       for (size_t i = 0; i < round.positions.size(); ++i)
-        round.colors[i] = round.positions[i].y > l * 0.6f ? kCopper : kBrass;
+        round.colors[i] = round.positions[i].y > l * 0.6f ? kRoundCopper : kRoundBrass;
       return Posed(round, p.at, Vec3(90, 0, 0) + p.euler);
     }
     case Form::Point:
@@ -135,7 +131,7 @@ game::GunModelMaterials MakeGunLooks(const game::GunModelTable* table, std::span
         return;
       }
     if (n.find("Gold") != std::string::npos || n.find("GOLD") != std::string::npos)
-      looks[n] = Paint(n, kGold, 0.9f);
+      looks[n] = Paint(n, kSkinGold, 0.9f);
     else if (n.find("Obsidian") != std::string::npos)
       looks[n] = Paint(n, kObsidian, 0.9f);
     else if (n.find("Color") != std::string::npos)

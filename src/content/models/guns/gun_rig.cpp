@@ -9,7 +9,6 @@ namespace content::models {
 namespace {
 
 using engine::Ease;
-using engine::Object;
 
 constexpr Vec3 kZero{0.0f};
 // Lowered out of view, where the gun waits before the stage and goes when holstered.
@@ -358,22 +357,23 @@ std::shared_ptr<engine::AnimatorController> MakeRigController(const GunRig& rig,
   for (const auto& clip : {c.draw, c.idle, c.fire, c.fire2, c.ironfire, c.ironfire2, c.action, c.reload,
                            c.pump2, c.holster, c.upgradeon, c.lower})
     ctl->AddState(clip->Name(), clip);
-  ctl->AddTransition("anim_draw", "anim_idle").ExitTime(1.0f).Duration(kBlend);
   // A manual action is worked after every shot; other guns are ready again at once.
-  const char* afterShot = Manual(rig) ? "anim_action" : "anim_idle";
-  ctl->AddTransition("anim_fire", afterShot).ExitTime(1.0f).Duration(kBlend);
-  ctl->AddTransition("anim_ironfire", afterShot).ExitTime(1.0f).Duration(kBlend);
+  AddGunTransitions(*ctl, Manual(rig) ? "anim_action" : "anim_idle");
   ctl->AddTransition("anim_action", "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  // The last round goes straight on into the reload.
-  ctl->AddTransition("anim_fire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
-  ctl->AddTransition("anim_ironfire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
-  // A reload under way when the stage ends finishes, then shows the gun.
-  for (const char* reload : {"anim_reload", "anim_pump2"}) {
-    ctl->AddTransition(reload, "anim_upgradeon").When("stageEnd").ExitTime(1.0f).Duration(kBlend);
-    ctl->AddTransition(reload, "anim_idle").ExitTime(1.0f).Duration(kBlend);
-  }
-  ctl->AddTransition("anim_lower", "anim_idle").ExitTime(1.0f).Duration(kBlend);
   return ctl;
+}
+
+void AddGunTransitions(engine::AnimatorController& ctl, const char* afterShot) {
+  ctl.AddTransition("anim_draw", "anim_idle").ExitTime(1.0f).Duration(kBlend);
+  ctl.AddTransition("anim_fire", afterShot).ExitTime(1.0f).Duration(kBlend);
+  ctl.AddTransition("anim_ironfire", afterShot).ExitTime(1.0f).Duration(kBlend);
+  ctl.AddTransition("anim_fire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
+  ctl.AddTransition("anim_ironfire2", "anim_reload").ExitTime(1.0f).Duration(kBlend);
+  for (const char* reload : {"anim_reload", "anim_pump2"}) {
+    ctl.AddTransition(reload, "anim_upgradeon").When("stageEnd").ExitTime(1.0f).Duration(kBlend);
+    ctl.AddTransition(reload, "anim_idle").ExitTime(1.0f).Duration(kBlend);
+  }
+  ctl.AddTransition("anim_lower", "anim_idle").ExitTime(1.0f).Duration(kBlend);
 }
 
 RigPlace RigHipPlace(const GunRig& rig) { return {rig.hipPlace, kZero}; }

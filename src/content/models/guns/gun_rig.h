@@ -81,6 +81,10 @@ struct RigClips {
 };
 RigClips MakeRigClips(const GunRig& rig, const engine::Object& root);
 std::shared_ptr<engine::AnimatorController> MakeRigController(const GunRig& rig, const RigClips& clips);
+// The ways between the states that every gun's controller shares, the usp's too: the draw and a lowering
+// settle to idle, a shot goes on to `afterShot`, the last round straight into the reload, and a reload
+// under way when the stage ends finishes, then shows the gun.
+void AddGunTransitions(engine::AnimatorController& ctl, const char* afterShot);
 
 // The clips' events, bound to the handlers of gun class G.
 template <class G>

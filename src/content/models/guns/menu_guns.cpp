@@ -6,6 +6,7 @@
 #include "content/models/guns/gun_builds.h"
 #include "content/models/guns/gun_kit.h"
 #include "content/models/model_kit.h"
+#include "content/models/palette.h"
 #include "content/models/usp.h"
 #include "engine/base/log.h"
 #include "engine/render/mesh.h"
@@ -18,8 +19,6 @@
 
 namespace content::models {
 namespace {
-
-namespace mk = engine::meshkit;
 
 // One gun's cartridge, in metres as made; the display shows it larger, so that it reads beside the gun.
 struct Cartridge {
@@ -53,8 +52,7 @@ struct RoundLooks {
 RoundLooks MakeRoundLooks() {
   return {Paint("skin_bullet", Color::Hex(0xd9a441), 0.8f), Paint("skin_bullet_color", Color(1, 1, 1), 0.6f),
           Paint("skin_bullet_dark", Color::Hex(0x2a2a2e), 0.6f),
-          Paint("skin_bullet_color_Metal", Color(1, 1, 1), 0.9f),
-          Paint("skin_bullet_Gold", Color::Hex(0xf0c04a), 0.9f)};
+          Paint("skin_bullet_color_Metal", Color(1, 1, 1), 0.9f), Paint("skin_bullet_Gold", kSkinGold, 0.9f)};
 }
 
 MeshData BulletMesh(const Cartridge& c) {
@@ -102,10 +100,10 @@ void BuildShellDisplay(engine::Object& display, game::gun_m590& model) {
         Paint("skin_shot" + std::to_string(n), Color(1, 1, 1), 0.35f);
   for (std::string_view top : game::kM590TopShells)
     model.materials[std::string(top)] =
-        Paint(std::string(top),
-              top.find("GOLD") != std::string_view::npos ? Color::Hex(0xf0c04a) : Color::Hex(0x1c1c1f), 0.8f);
+        Paint(std::string(top), top.find("GOLD") != std::string_view::npos ? kSkinGold : Color::Hex(0x1c1c1f),
+              0.8f);
   model.materials["skin_ShotPellet"] = Paint("skin_ShotPellet", Color::Hex(0x8a8d92), 0.5f);
-  model.materials["skin_ShotPellet_Gold"] = Paint("skin_ShotPellet_Gold", Color::Hex(0xf0c04a), 0.9f);
+  model.materials["skin_ShotPellet_Gold"] = Paint("skin_ShotPellet_Gold", kSkinGold, 0.9f);
 
   engine::Object& shell = AddPoint(display, "Shell", Vec3(0.0f));
   model.part_shot = &AddPart(shell, "part_shot", mk::Cylinder(kShellRadius, kShellLength), hull,
@@ -115,8 +113,9 @@ void BuildShellDisplay(engine::Object& display, game::gun_m590& model) {
   // The pellets in rows of four in front of the shell, as many as the most a shell holds.
   const auto pellet = engine::Mesh::Create(mk::IcoSphere(kPelletRadius, 1));
   for (int i = 0; i < game::kM590MostPellets; ++i) {
-    const float x = (float(i % 4) - 1.5f) * kPelletRadius * 2.2f;
-    const float z = -kShellRadius * 2.5f - float(i / 4) * kPelletRadius * 2.2f;
+    const int column = i % 4, row = i / 4;
+    const float x = (float(column) - 1.5f) * kPelletRadius * 2.2f;
+    const float z = -kShellRadius * 2.5f - float(row) * kPelletRadius * 2.2f;
     model.part_shotPellets.push_back(&AddPart(display, "part_shotPellet" + std::to_string(i), pellet,
                                               model.materials["skin_ShotPellet"], {x, kPelletRadius, z}));
   }

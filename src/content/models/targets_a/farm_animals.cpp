@@ -9,9 +9,6 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
 constexpr Color kFeatherWhite = Color::Hex(0xf6f2e8);
 constexpr Color kCombRed = Color::Hex(0xe3262b);
 constexpr Color kBeakYellow = Color::Hex(0xf5b51e);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/palette.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
@@ -14,16 +15,12 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
 constexpr Color kCardboard = Color::Hex(0xc9995e);
 constexpr Color kTape = Color::Hex(0xe9d9a0);
 constexpr Color kConcrete = Color::Hex(0x9a9994);
 constexpr Color kStripeYellow = Color::Hex(0xf2c230);
 constexpr Color kSteel = Color::Hex(0x7d8590);
 constexpr Color kSignRed = Color::Hex(0xd23a2c);
-constexpr Color kPost = Color::Hex(0x4f4a45);
 constexpr Color kBarrelBlue = Color::Hex(0x1f6fd1);
 constexpr Color kFrameWood = Color::Hex(0x7a5a3c);
 constexpr Color kGlassTint = Color(0.7f, 0.88f, 0.95f, 0.35f);
@@ -105,7 +102,7 @@ Object& BuildSteelSign(Object& parent) {
   MeshData posts;
   for (float x : {-0.42f, 0.42f})
     posts.Append(mk::BevelBox({0.05f, 1.5f, 0.05f}, 0.008f), mk::Pose({x, 0.75f, 0.04f}));
-  AddPart(root, "Posts", std::move(posts), Paint("sign_posts", kPost, 0.2f));
+  AddPart(root, "Posts", std::move(posts), Paint("sign_posts", kPostGrey, 0.2f));
   Object& sign = AddPoint(root, "Sign", {0, 1.15f, 0});
   MeshData m = Painted(mk::BevelBox({1.0f, 0.6f, 0.02f}, 0.006f), kSteel);
   m.Append(Painted(mk::BevelBox({0.8f, 0.4f, 0.004f}), kSignRed), mk::Pose({0, 0, -0.012f}));
@@ -326,10 +323,11 @@ Object& BuildTower(Object& parent) {
   // Boards laid crosswise in pairs, log-cabin fashion.
   constexpr float kLong = 1.0f, kThick = 0.14f;
   for (int i = 0; i < kTowerBoards; ++i) {
-    const bool across = (i / 2) % 2 == 0;
+    const int course = i / 2;  // boards lie in pairs, each pair a course higher
+    const bool across = course % 2 == 0;
     const float side = (i % 2 ? 1.0f : -1.0f) * 0.4f;
-    const Vec3 at = across ? Vec3(0, kThick * 0.5f + kThick * float(i / 2), side)
-                           : Vec3(side, kThick * 0.5f + kThick * float(i / 2), 0);
+    const Vec3 at = across ? Vec3(0, kThick * 0.5f + kThick * float(course), side)
+                           : Vec3(side, kThick * 0.5f + kThick * float(course), 0);
     const Vec3 size = across ? Vec3(kLong, kThick, kThick) : Vec3(kThick, kThick, kLong);
     Object& board = AddPart(
         root, "Board" + std::to_string(i), mk::BevelBox(size, 0.01f),
@@ -342,7 +340,7 @@ Object& BuildTower(Object& parent) {
 
 Object& BuildWindsock(Object& parent) {
   Object& root = parent.CreateChild("windsock");
-  AddPart(root, "Pole", mk::Cylinder(0.03f, 2.6f, 10), Paint("windsock_pole", kPost, 0.3f), {0, 1.3f, 0});
+  AddPart(root, "Pole", mk::Cylinder(0.03f, 2.6f, 10), Paint("windsock_pole", kPostGrey, 0.3f), {0, 1.3f, 0});
   // The sock streams along +x, the way the wind blows, in orange and white bands.
   MeshData sock;
   for (int i = 0; i < 5; ++i)
@@ -369,9 +367,9 @@ Object& BuildBerm(Object& parent) {
 
 Object& BuildWarpPortal(Object& parent) {
   Object& root = parent.CreateChild("warp");
-  AddPart(root, "Base", mk::BevelBox({0.8f, 0.1f, 0.4f}, 0.02f), Paint("portal_base", kPost, 0.3f),
+  AddPart(root, "Base", mk::BevelBox({0.8f, 0.1f, 0.4f}, 0.02f), Paint("portal_base", kPostGrey, 0.3f),
           {0, 0.05f, 0});
-  AddPart(root, "Stem", mk::BevelBox({0.1f, 0.45f, 0.1f}, 0.015f), Paint("portal_base", kPost, 0.3f),
+  AddPart(root, "Stem", mk::BevelBox({0.1f, 0.45f, 0.1f}, 0.015f), Paint("portal_base", kPostGrey, 0.3f),
           {0, 0.3f, 0});
   Object& portal = AddPoint(root, "Portal", {0, 1.0f, 0});
   AddPart(portal, "Ring", Posed(mk::Torus(0.5f, 0.08f, 32, 10), Vec3(0.0f), {90, 0, 0}),
@@ -381,8 +379,8 @@ Object& BuildWarpPortal(Object& parent) {
   // Two lamps either side, whose glow the warp sets by their distance from it.
   for (int i = 0; i < kWarpLamps; ++i) {
     const float x = (i ? 1.0f : -1.0f) * 0.9f;
-    AddPart(root, "Post" + std::to_string(i), mk::Cylinder(0.025f, 1.4f, 8), Paint("lamp_post", kPost, 0.3f),
-            {x, 0.7f, 0.1f});
+    AddPart(root, "Post" + std::to_string(i), mk::Cylinder(0.025f, 1.4f, 8),
+            Paint("lamp_post", kPostGrey, 0.3f), {x, 0.7f, 0.1f});
     AddPart(root, "Lamp" + std::to_string(i), mk::Sphere(0.07f, 12, 6), Paint("lamp_bulb", kPortalGlow, 0.8f),
             {x, 1.45f, 0.1f});
   }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/models/palette.h"
 #include "content/models/targets_a/upright.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -15,22 +16,14 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
-constexpr float kPi = 3.14159265f;
-
 constexpr Color kWhite = Color::Hex(0xf7f4ec);
 constexpr Color kPinRed = Color::Hex(0xe0242b);
 constexpr Color kPuckBlack = Color::Hex(0x26282c);
 constexpr Color kPuckOrange = Color::Hex(0xff6a13);
-constexpr Color kInnocentBlue = Color::Hex(0x2a7dff);
 constexpr Color kClayWhite = Color::Hex(0xf2efe4);
 constexpr Color kClayRed = Color::Hex(0xee2a24);
 constexpr Color kStake = Color::Hex(0x6d5a47);
-constexpr Color kStandGrey = Color::Hex(0x5d6066);
 constexpr Color kRingRed = Color::Hex(0xe8262c);
-constexpr Color kRingWhite = Color::Hex(0xf7f7f2);
 constexpr Color kAppleRed = Color::Hex(0xd81e2a);
 constexpr Color kAppleBlush = Color::Hex(0xf2483a);
 constexpr Color kStem = Color::Hex(0x5a3b1e);
@@ -163,7 +156,7 @@ Object& BuildPuck(Object& parent, Side side) {
           side == Side::Innocent
               ? Heart(kPuckRadius * 0.9f)
               : Posed(mk::Torus(kPuckRadius * 0.45f, 0.012f, 24, 6), Vec3(0.0f), {90, 0, 0}, {1, 0.3f, 1}),
-          Paint("puck_marking", kRingWhite), {0, kPuckRadius, -0.034f});
+          Paint("puck_marking", kMarkWhite), {0, kPuckRadius, -0.034f});
   AddBoxCollider(puck, {kPuckRadius * 2.0f, kPuckRadius * 2.0f, 0.05f}, {0, kPuckRadius, 0});
   AddBody(puck, 1.0f, /*kinematic=*/true);
   puck.AddComponent<engine::Animator>().controller = PuckController();
@@ -222,7 +215,7 @@ Object& BuildRing(Object& parent) {
   // Four discs, the middle in front: the zone whose disc a shot meets first is the zone it hits.
   for (int zone = 0; zone < kRingZones; ++zone) {
     const float radius = kRingRadius * float(zone + 1) / float(kRingZones);
-    const Color color = zone % 2 == 0 ? kRingRed : kRingWhite;
+    const Color color = zone % 2 == 0 ? kRingRed : kMarkWhite;
     const MeshData disc = FacingDisc(radius, 0.012f);
     Object& z = AddPart(ring, "Zone" + std::to_string(zone), disc,
                         Paint("ring_zone" + std::to_string(zone % 2), color, 0.25f),
@@ -340,7 +333,7 @@ Object& BuildSoccerball(Object& parent) {
     const Vec3 n = glm::normalize(mesh.positions[i]);
     float best = -1.0f;
     for (const Vec3& c : corners) best = std::max(best, glm::dot(n, c));
-    mesh.colors[i] = best > 0.94f ? kSeam : kRingWhite;
+    mesh.colors[i] = best > 0.94f ? kSeam : kMarkWhite;
   }
   mk::ShadeFlat(mesh);
   AddPart(ball, "Ball", mesh, Vertex("soccerball", 0.2f));

@@ -13,9 +13,7 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
 using engine::Ease;
-using engine::Object;
 
 struct EaglePaint {
   const char* name;

@@ -10,9 +10,6 @@
 namespace content::models {
 namespace {
 
-namespace mk = engine::meshkit;
-using engine::Object;
-
 constexpr Color kLatex[] = {Color::Hex(0xf2302c), Color::Hex(0xffc81e), Color::Hex(0x2f7dff),
                             Color::Hex(0x34c759), Color::Hex(0xff5fa8)};
 constexpr const char* kLatexNames[] = {"red", "yellow", "blue", "green", "pink"};

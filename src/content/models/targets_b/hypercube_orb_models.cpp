@@ -17,8 +17,6 @@
 
 namespace content::models {
 namespace {
-namespace mk = engine::meshkit;
-using engine::Object;
 
 constexpr Color kFrame = Color::Hex(0x25282e);
 constexpr Color kGlowGreen = Color::Hex(0x21ff5a);

@@ -6,8 +6,6 @@
 
 namespace content::models {
 namespace {
-namespace mk = engine::meshkit;
-using engine::Object;
 
 constexpr Color kOlive = Color::Hex(0x5f6646);
 constexpr Color kDarkSteel = Color::Hex(0x3d4147);
