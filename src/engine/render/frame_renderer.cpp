@@ -116,6 +116,15 @@ struct FrameRenderer::Impl {
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
   Mat4 shadowMatrix{1.0f};
+  // What the shadow map holds: the light's view and every caster drawn into it. A map that would be drawn
+  // the same again is kept, so a still view of a still scene costs no shadow pass.
+  struct Caster {
+    uint64_t meshVersion;
+    Mat4 model;
+    bool operator==(const Caster&) const = default;
+  };
+  Mat4 shadowDrawnView{0.0f};
+  std::vector<Caster> shadowDrawn, shadowWanted;
   std::vector<gpu::Instance> instances;
   std::vector<const DrawItem*> visible;
   // Meshes and materials ranked by their first appearance among the visible items, which keep the scene's
@@ -146,6 +155,8 @@ struct FrameRenderer::Impl {
   void EnsureShadowMap(int size) {
     size = std::max(size, 1);
     if (shadowTexture && size == shadowSize) return;
+    shadowDrawn.clear();  // the new map holds nothing yet
+    shadowDrawnView = Mat4(0.0f);
     if (!shadowTexture) glGenTextures(1, &shadowTexture);
     if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
     shadowSize = size;
@@ -371,6 +382,14 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.RankVisible();
   std::stable_sort(m.visible.begin(), m.visible.end(),
                    [&](const DrawItem* a, const DrawItem* b) { return m.Rank(a->mesh) < m.Rank(b->mesh); });
+  m.shadowWanted.clear();
+  for (const DrawItem* item : m.visible) m.shadowWanted.push_back({item->mesh->Version(), item->model});
+  if (lightViewProjection == m.shadowDrawnView && m.shadowWanted == m.shadowDrawn) {
+    m.shadowsReady = true;
+    return;
+  }
+  m.shadowDrawnView = lightViewProjection;
+  std::swap(m.shadowDrawn, m.shadowWanted);
   m.instances.clear();
   for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
   m.UploadInstances();
