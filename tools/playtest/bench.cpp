@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -239,6 +240,10 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   };
   // Everything the program did before the bench began: loading, registering the content.
   const double startupMs = ProcessCpuMs();
+  // The game in its window draws with a rasteriser thread for each core, as Mesa's software driver does
+  // by default; off-screen contexts are capped lower for the tests' sake, so the bench asks for the cores.
+  // A number the caller set stands.
+  setenv("LP_NUM_THREADS", std::to_string(std::max(1u, std::thread::hardware_concurrency())).c_str(), 0);
 
   const std::string scene = command.scene.empty() ? HeaviestStage() : command.scene;
   std::string why;
@@ -269,7 +274,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
          {"cores", std::thread::hardware_concurrency()},
          {"renderer", GlString(GL_RENDERER)},
          {"glVersion", GlString(GL_VERSION)},
-         {"rasterThreads", std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "all"}});
+         {"rasterThreads", std::getenv("LP_NUM_THREADS")}});
   print(Figure("launch",
                {{"ms", Round(launchMs)},
                 {"startupMs", Round(startupMs)},

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -93,6 +94,11 @@ int RunSweep(const SweepCommand& command, std::ostream& out) {
     framesDir = command.sheetDir / "frames";
     fs::create_directories(framesDir, ec);
   }
+
+  // Children that run side by side already share out the machine's cores: each draws in software on its
+  // own thread, which costs less processor time than the rasteriser's threads handing work about. A number
+  // the caller set stands.
+  if (command.jobs > 1) setenv("LP_NUM_THREADS", "0", 0);
 
   std::vector<StageRun> runs(scenes.size());
   std::vector<bool> done(scenes.size(), false);

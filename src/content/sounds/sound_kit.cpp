@@ -84,7 +84,8 @@ engine::synth::Samples RenderSound(const Sound& sound, uint64_t seed) {
 }
 
 std::shared_ptr<engine::AudioClip> MakeClip(std::string name, const Sound& sound, uint64_t seed) {
-  return engine::synth::ToClip(std::move(name), RenderSound(sound, seed));
+  return engine::synth::SynthesizeWhenPlayed(std::move(name), sound.layers, sound.echo, sound.reverb,
+                                             sound.level, seed);
 }
 
 }  // namespace content::sounds

@@ -42,7 +42,8 @@ void Bell(std::vector<Layer>& layers, float at, float hz, float seconds, float g
 // Frequency of a note `semitones` above `hz`.
 float Semitones(float hz, float semitones);
 
-// The sound rendered, scaled to its level, as a clip. The same seed gives the same samples.
+// The sound rendered, scaled to its level, as a clip. The same seed gives the same samples; a clip's samples
+// are made when a sound device first plays it.
 engine::synth::Samples RenderSound(const Sound& sound, uint64_t seed);
 std::shared_ptr<engine::AudioClip> MakeClip(std::string name, const Sound& sound, uint64_t seed);
 

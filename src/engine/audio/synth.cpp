@@ -40,6 +40,15 @@ float SweptHz(float startHz, float endHz, float sweepSeconds, float t) {
 
 size_t SamplesFor(float seconds) { return size_t(std::lround(std::max(0.0f, seconds) * kRate)); }
 
+float EchoFeedback(const Echo& echo) { return std::clamp(echo.feedback, 0.0f, 0.95f); }
+
+// Samples the echo's repeats add after the sound, until they fall below silence (at most kMaxEchoTail).
+size_t EchoTail(const Echo& echo) {
+  const float feedback = EchoFeedback(echo);
+  const float repeats = feedback > 0.0f ? std::log(kSilence) / std::log(feedback) : 1.0f;
+  return SamplesFor(std::min(echo.delay * std::ceil(repeats), kMaxEchoTail));
+}
+
 // Schroeder's comb and all-pass delays (seconds), chosen to share no common factor.
 constexpr float kCombDelays[] = {0.0297f, 0.0371f, 0.0411f, 0.0437f};
 constexpr float kAllPassDelays[] = {0.005f, 0.0017f};
@@ -164,11 +173,9 @@ void Distort(Samples& s, float drive) {
 
 void ApplyEcho(Samples& s, const Echo& echo) {
   if (echo.delay <= 0.0f || echo.mix <= 0.0f || s.empty()) return;
-  const float feedback = std::clamp(echo.feedback, 0.0f, 0.95f);
+  const float feedback = EchoFeedback(echo);
   const size_t d = std::max<size_t>(1, SamplesFor(echo.delay));
-  const float repeats = feedback > 0.0f ? std::log(kSilence) / std::log(feedback) : 1.0f;
-  const float tail = std::min(echo.delay * std::ceil(repeats), kMaxEchoTail);
-  Samples wet(s.size() + SamplesFor(tail), 0.0f);
+  Samples wet(s.size() + EchoTail(echo), 0.0f);
   for (size_t i = d; i < wet.size(); ++i) {
     const float in = i - d < s.size() ? s[i - d] : 0.0f;
     wet[i] = in + feedback * wet[i - d];
@@ -255,8 +262,30 @@ Samples Render(const Recipe& recipe, uint64_t seed) {
   return out;
 }
 
+size_t RenderedLength(const Recipe& recipe) {
+  size_t length = 0;
+  for (const Layer& layer : recipe.layers)
+    length = std::max(length, SamplesFor(layer.delay) + SamplesFor(layer.envelope.Length()));
+  if (length == 0) return 0;
+  if (recipe.echo.delay > 0.0f && recipe.echo.mix > 0.0f) length += EchoTail(recipe.echo);
+  if (recipe.reverb.seconds > 0.0f && recipe.reverb.mix > 0.0f) length += SamplesFor(recipe.reverb.seconds);
+  return length;
+}
+
 std::shared_ptr<AudioClip> Synthesize(std::string name, const Recipe& recipe, uint64_t seed) {
   return ToClip(std::move(name), Render(recipe, seed));
+}
+
+std::shared_ptr<AudioClip> SynthesizeWhenPlayed(std::string name, std::vector<Layer> layers, Echo echo,
+                                                Reverb reverb, float level, uint64_t seed) {
+  const size_t frames = RenderedLength({.layers = layers, .echo = echo, .reverb = reverb});
+  if (frames == 0) return ToClip(std::move(name), {});
+  return AudioClip::MakeDeferred(
+      std::move(name), int(frames), 1, kRate, [layers = std::move(layers), echo, reverb, level, seed] {
+        Samples s = Render({.layers = layers, .echo = echo, .reverb = reverb}, seed);
+        for (float& x : s) x *= level;
+        return s;
+      });
 }
 
 std::shared_ptr<AudioClip> ToClip(std::string name, Samples samples) {

@@ -122,6 +122,13 @@ void Finish(Samples& s);
 // The layers, echo, reverb and finish of a recipe. The same seed gives the same samples.
 Samples Render(const Recipe& recipe, uint64_t seed);
 std::shared_ptr<AudioClip> Synthesize(std::string name, const Recipe& recipe, uint64_t seed);
+// How many samples Render makes of the recipe, known without rendering it.
+size_t RenderedLength(const Recipe& recipe);
+// The same sound, scaled by `level`, as a clip whose samples are made when first asked for (when a sound
+// device first plays it): a stage that loads many sounds builds quickly, and a run without a sound device
+// never makes them.
+std::shared_ptr<AudioClip> SynthesizeWhenPlayed(std::string name, std::vector<Layer> layers, Echo echo,
+                                                Reverb reverb, float level, uint64_t seed);
 // A mono clip at kRate from samples.
 std::shared_ptr<AudioClip> ToClip(std::string name, Samples samples);
 

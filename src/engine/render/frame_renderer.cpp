@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
 #include <unordered_map>
 
 #include "engine/base/log.h"
@@ -24,6 +25,21 @@ constexpr float kShadowFadeFraction = 0.8f;   // shadows fade out over the last 
 constexpr int kMaxPointLights = 4;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
+// The surface program comes in variants with only the parts a batch needs compiled in: the software
+// rasteriser runs every branch of a shader on every pixel, so a texture lookup left out of untextured
+// surfaces, and the light loop out of scenes without point lights, is time saved on each of their pixels.
+enum SurfaceFeature : int { kTextured = 1, kPointLights = 2 };
+constexpr int kSurfaceVariants = 4;
+constexpr const char* kSurfaceDefines[kSurfaceVariants] = {"", "#define TEXTURED\n", "#define POINT_LIGHTS\n",
+                                                           "#define TEXTURED\n#define POINT_LIGHTS\n"};
+
+// A shader's source with `defines` after its version line, which must stay first.
+std::string WithDefines(const char* source, const char* defines) {
+  std::string s = source;
+  const size_t line = s.find('\n');
+  s.insert(line == std::string::npos ? s.size() : line + 1, defines);
+  return s;
+}
 
 // A plane as (normal, distance); a point is inside when dot(n, p) + d >= 0.
 using Plane = Vec4;
@@ -88,8 +104,9 @@ ViewSetup ViewSetup::ForCamera(const Camera& camera, int targetWidth, int target
 }
 
 struct FrameRenderer::Impl {
-  uint64_t generation = 0;  // of the drawing context that owns every name below
-  ShaderProgram surface, depth, sky, billboard, ribbon;
+  uint64_t generation = 0;                               // of the drawing context that owns every name below
+  std::array<ShaderProgram, kSurfaceVariants> surfaces;  // by SurfaceFeature bits
+  ShaderProgram depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
   GLuint shadowTexture = 0, shadowFramebuffer = 0;
@@ -99,6 +116,15 @@ struct FrameRenderer::Impl {
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
   Mat4 shadowMatrix{1.0f};
+  // What the shadow map holds: the light's view and every caster drawn into it. A map that would be drawn
+  // the same again is kept, so a still view of a still scene costs no shadow pass.
+  struct Caster {
+    uint64_t meshVersion;
+    Mat4 model;
+    bool operator==(const Caster&) const = default;
+  };
+  Mat4 shadowDrawnView{0.0f};
+  std::vector<Caster> shadowDrawn, shadowWanted;
   std::vector<gpu::Instance> instances;
   std::vector<const DrawItem*> visible;
   // Meshes and materials ranked by their first appearance among the visible items, which keep the scene's
@@ -129,6 +155,8 @@ struct FrameRenderer::Impl {
   void EnsureShadowMap(int size) {
     size = std::max(size, 1);
     if (shadowTexture && size == shadowSize) return;
+    shadowDrawn.clear();  // the new map holds nothing yet
+    shadowDrawnView = Mat4(0.0f);
     if (!shadowTexture) glGenTextures(1, &shadowTexture);
     if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
     shadowSize = size;
@@ -240,8 +268,16 @@ bool FrameRenderer::Init(std::string* error) {
     const char* fragment;
     const char* name;
   };
+  for (int v = 0; v < kSurfaceVariants; ++v) {
+    std::string why;
+    if (!m.surfaces[size_t(v)].Build(shaders::kSurfaceVertex,
+                                     WithDefines(shaders::kSurfaceFragment, kSurfaceDefines[v]).c_str(),
+                                     &why)) {
+      if (error) *error = "the surface shader does not build: " + why;
+      return false;
+    }
+  }
   const Source sources[] = {
-      {&m.surface, shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface"},
       {&m.depth, shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"},
       {&m.sky, shaders::kSkyVertex, shaders::kSkyFragment, "sky"},
       {&m.billboard, shaders::kBillboardVertex, shaders::kBillboardFragment, "particle"},
@@ -346,6 +382,14 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.RankVisible();
   std::stable_sort(m.visible.begin(), m.visible.end(),
                    [&](const DrawItem* a, const DrawItem* b) { return m.Rank(a->mesh) < m.Rank(b->mesh); });
+  m.shadowWanted.clear();
+  for (const DrawItem* item : m.visible) m.shadowWanted.push_back({item->mesh->Version(), item->model});
+  if (lightViewProjection == m.shadowDrawnView && m.shadowWanted == m.shadowDrawn) {
+    m.shadowsReady = true;
+    return;
+  }
+  m.shadowDrawnView = lightViewProjection;
+  std::swap(m.shadowDrawn, m.shadowWanted);
   m.instances.clear();
   for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
   m.UploadInstances();
@@ -433,9 +477,23 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   }
   m.UploadInstances();
 
-  m.surface.Use();
-  glUniformMatrix4fv(m.surface.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-  m.SetLighting(m.surface, scene, view);
+  // The variants this view uses get its matrices and lights the first time each is used.
+  const int lights = scene.pointLights.empty() ? 0 : kPointLights;
+  uint32_t prepared = 0;
+  int current = -1;
+  const auto useSurface = [&](const Material* material) -> ShaderProgram& {
+    const int variant = lights | (material && material->texture ? kTextured : 0);
+    ShaderProgram& p = m.surfaces[size_t(variant)];
+    if (variant == current) return p;
+    current = variant;
+    p.Use();
+    if (!(prepared & (1u << variant))) {
+      prepared |= 1u << variant;
+      glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+      m.SetLighting(p, scene, view);
+    }
+    return p;
+  };
   glDisable(GL_BLEND);
   const size_t opaqueCount = size_t(firstTransparent - m.visible.begin());
   for (size_t i = 0; i < m.visible.size();) {
@@ -451,7 +509,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    m.SetMaterial(m.surface, head.material, receives(&head));
+    m.SetMaterial(useSurface(head.material), head.material, receives(&head));
     m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
     i = j;
   }

@@ -89,7 +89,9 @@ float Shadow() {
 
 void main() {
   vec4 base = vColor;
+#ifdef TEXTURED
   if (uTextured != 0) base *= texture(uTexture, vUv);
+#endif
   if (uUnlit != 0) {
     fragColor = base;
     return;
@@ -110,6 +112,7 @@ void main() {
   }
   vec3 light = ambient + uSunColor * facing * shade;
   vec3 toEye = normalize(uCameraPosition - vWorld);
+#ifdef POINT_LIGHTS
   for (int i = 0; i < 4; ++i) {
     if (i >= uPointCount) break;
     vec3 d = uPointPositionRange[i].xyz - vWorld;
@@ -117,6 +120,7 @@ void main() {
     float falloff = clamp(1.0 - length(d) / range, 0.0, 1.0);
     light += uPointColor[i] * max(dot(n, normalize(d)), 0.0) * falloff * falloff;
   }
+#endif
   vec3 color = base.rgb * light;
   if (uSpecular > 0.0) {
     vec3 halfway = normalize(toSun + toEye);

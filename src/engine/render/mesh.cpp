@@ -1,11 +1,16 @@
 #include "engine/render/mesh.h"
 
+#include <atomic>
 #include <vector>
 
 #include "engine/render/gl.h"
 #include "engine/render/gpu_layout.h"
 
 namespace engine {
+
+namespace {
+std::atomic<uint64_t> gLastVersion{0};  // meshes may be built off the main thread
+}  // namespace
 
 std::shared_ptr<Mesh> Mesh::Create(MeshData data) {
   std::shared_ptr<Mesh> mesh(new Mesh());
@@ -24,6 +29,7 @@ Mesh::~Mesh() {
 void Mesh::SetData(MeshData data) {
   data_ = std::move(data);
   bounds_ = data_.ComputeBounds();
+  version_ = ++gLastVersion;
   dirty_ = true;
 }
 

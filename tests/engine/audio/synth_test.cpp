@@ -192,6 +192,34 @@ TEST(Synth, SampleSoundsAreCleanAndDistinct) {
   EXPECT_LT(polvar_test::EnergyShare(click, 0.0f, 500.0f), 0.05f);
 }
 
+// A clip made when played knows its length beforehand: it must be the length the render then makes, or
+// the sound would be cut or padded (and an error logged).
+TEST(Synth, ClipsMadeWhenPlayedKnowTheirLengthAndHoldTheRender) {
+  const Layer late[] = {{.envelope = Envelope::Decay(0.001f, 0.05f), .delay = 0.3f},
+                        {.envelope = Envelope::Decay(0.001f, 0.2f)}};
+  const Layer silent[] = {{.envelope = Envelope::Decay(0.0f, 0.0f), .delay = 0.25f}};
+  const Recipe cases[] = {
+      polvar_test::kShot,
+      polvar_test::kClick,
+      {.layers = late},
+      {.layers = late, .echo = {.delay = 0.07f, .feedback = 0.6f}, .reverb = {.seconds = 0.9f}},
+      {.layers = late, .echo = {.delay = 0.5f, .feedback = 0.9f}},  // the echo's tail is cut at its longest
+      {.layers = silent, .reverb = {.seconds = 0.5f}},
+      {},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Recipe& recipe = cases[i];
+    const Samples rendered = Render(recipe, 5);
+    EXPECT_EQ(RenderedLength(recipe), rendered.size()) << "case " << i;
+    auto clip = SynthesizeWhenPlayed("late", {recipe.layers.begin(), recipe.layers.end()}, recipe.echo,
+                                     recipe.reverb, 0.5f, 5);
+    ASSERT_EQ(size_t(clip->Frames()), rendered.size()) << "case " << i;
+    const auto samples = clip->Samples();
+    ASSERT_EQ(samples.size(), rendered.size()) << "case " << i;
+    for (size_t k = 0; k < samples.size(); ++k) ASSERT_EQ(samples[k], 0.5f * rendered[k]) << "case " << i;
+  }
+}
+
 TEST(Synth, ClipsHoldTheirSamples) {
   auto clip = ToClip("tone", Sine(440.0f, 0.5f));
   EXPECT_EQ(clip->Channels(), 1);

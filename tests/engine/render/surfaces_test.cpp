@@ -118,6 +118,21 @@ TEST_F(RenderSurfaces, ShadowDarkensGroundUnderABox) {
   EXPECT_LT(pixel(shaded).Sum() + 120, pixel(open).Sum())
       << PrintToString(pixel(shaded)) << PrintToString(pixel(open));
 
+  // The map is kept while nothing in it changes, and drawn again when a caster moves or changes shape.
+  Draw();
+  EXPECT_LT(pixel(shaded).Sum() + 120, pixel(open).Sum()) << "a kept map still holds the shadow";
+  box.GetTransform().SetPosition({3.0f, 1.5f, 0.0f});
+  Draw();
+  EXPECT_LT(pixel(open).Sum() + 120, pixel(shaded).Sum()) << "the shadow moves with its box";
+  box.mesh = Mesh::Create(meshkit::BevelBox(Vec3(1.0f)));
+  Draw();
+  EXPECT_LT(pixel(open).Sum() + 120, pixel(shaded).Sum()) << "a box of its own throws the same shadow";
+  const int inShadow = pixel(open).Sum();
+  box.mesh->SetData(meshkit::BevelBox(Vec3(0.05f)));
+  Draw();
+  EXPECT_GT(pixel(open).Sum(), inShadow + 100) << "a box shrunk to a speck throws almost none";
+  box.GetTransform().SetPosition({0.0f, 1.5f, 0.0f});
+
   box.castShadows = false;
   Draw();
   EXPECT_NEAR(pixel(shaded).Sum(), pixel(open).Sum(), 12);
