@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/mode_foot.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
@@ -28,7 +29,6 @@ constexpr float kTile = 118.0f;
 constexpr float kTileGap = 16.0f;
 constexpr float kHeaderY = -130.0f;  // below the boot scene's currency bar
 constexpr float kGridY = 40.0f;      // the grid's middle over the screen's middle
-constexpr Vec2 kLockoutSize{760.0f, 150.0f};
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 constexpr Color kCurrentFill = Color::Hex(0xff8a1f, 0.9f);
 constexpr int kCurrentRadius = 14;
@@ -87,21 +87,11 @@ Object& BuildChallengeScreen(Object& canvas, game::menuManager& hub) {
   for (int i = 0; i < game::MenuChallenge::NUMBER_OF_CHALLENGE_STAGES; ++i)
     screen.challenge_tiles.push_back(&DayTile(grid, i));
 
-  w::ButtonWidget play =
-      w::MakeButton(safe, "button_play", {.label = "PLAY", .icon = Icon::Play, .width = 460.0f},
-                    {{0.5f, 0.0f}, {0.0f, theme::space::kEdge + 20.0f}});
-  play.button.onClick.Subscribe<&game::MenuChallenge::Button_Play_Challenge>(&screen);
-  screen.button_play = &play.button.GetObject();
-
-  w::PanelWidget lockout =
-      w::MakePanel(safe, "lockout", kLockoutSize, {{0.5f, 0.0f}, {0.0f, theme::space::kEdge + 10.0f}});
-  w::MakeLabel(lockout.root, "caption", "NEXT CHALLENGE IN", theme::font::kSmall, c::kTextDim,
-               {kLockoutSize.x, 40.0f}, {{0.5f, 1.0f}, {0.0f, -18.0f}}, TextAnchor::MiddleCenter, true);
-  screen.txt_countdown =
-      &w::MakeLabel(lockout.root, "txt_countdown", "", theme::font::kHeading, c::kText,
-                    {kLockoutSize.x, 60.0f}, {{0.5f, 0.0f}, {0.0f, 22.0f}}, TextAnchor::MiddleCenter, true);
-  screen.lockout = &lockout.root;
-  lockout.root.SetActive(false);
+  ModeFoot foot = MakeModeFoot(safe, "challenge_foot", "button_play", "NEXT CHALLENGE IN");
+  foot.play.onClick.Subscribe<&game::MenuChallenge::Button_Play_Challenge>(&screen);
+  screen.button_play = &foot.play.GetObject();
+  screen.txt_countdown = &foot.countdownText;
+  screen.lockout = &foot.countdown;
   return root;
 }
 
