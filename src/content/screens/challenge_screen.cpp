@@ -28,7 +28,9 @@ constexpr int kRows = game::MenuChallenge::NUMBER_OF_CHALLENGE_STAGES / kColumns
 constexpr float kTile = 118.0f;
 constexpr float kTileGap = 16.0f;
 constexpr float kHeaderY = -130.0f;  // below the boot scene's currency bar
-constexpr float kGridY = 40.0f;      // the grid's middle over the screen's middle
+constexpr float kGridY = 0.0f;       // the grid in the screen's middle
+// The line under the title, below the back button too, which it would run into on a 4:3 screen.
+constexpr float kSubtitleY = kHeaderY - theme::kMinTouch - 24.0f;
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 constexpr Color kCurrentFill = Color::Hex(0xff8a1f, 0.9f);
 constexpr int kCurrentRadius = 14;
@@ -78,7 +80,7 @@ Object& BuildChallengeScreen(Object& canvas, game::menuManager& hub) {
   w::MakeLabel(safe, "title", "DAILY CHALLENGE", theme::font::kTitle, c::kText, {900.0f, 80.0f},
                {{0.5f, 1.0f}, {0.0f, kHeaderY - 10.0f}}, TextAnchor::MiddleCenter, true);
   w::MakeLabel(safe, "subtitle", "A new challenge every day at 4:00, played with a gun lent for the day",
-               theme::font::kBody, c::kTextDim, {1300.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kHeaderY - 90.0f}});
+               theme::font::kBody, c::kTextDim, {1300.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kSubtitleY}});
 
   Object& grid =
       w::MakeRect(safe, "challenge_tiles", {kColumns * (kTile + kTileGap), kRows * (kTile + kTileGap)},
