@@ -72,8 +72,10 @@ constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs al
 constexpr float kInfoBelowBack = 48.0f;
 constexpr Vec2 kNextGunCard{480.0f, 150.0f};  // leaves room for Modes and Play at 4:3
 constexpr float kPlayWidth = 460.0f;
-constexpr float kArrow = 150.0f;     // the carousel's arrows
-constexpr float kArrowRise = 50.0f;  // above the middle, clear of Upgrade below
+// The carousel's arrows stand side by side at the right, above the middle: the gun's card holds the left
+// side, and Upgrade the corner below.
+constexpr float kArrow = theme::kMinTouch;
+constexpr float kArrowRise = 50.0f;
 constexpr Vec2 kConfirmSize{900.0f, 560.0f};
 constexpr int kBurstParticles = 60;
 constexpr Vec2 kPromptSize{1000.0f, 640.0f};
@@ -89,11 +91,12 @@ Object& Vignette(Object& canvas) {
   return v;
 }
 
-// The carousel: arrows at both sides, Enter for an owned gun, and for a locked one its lock, price and
+// The carousel: its two arrows, Enter for an owned gun, and for a locked one its lock, price and
 // the buy button.
 void Carousel(Object& menu, game::menuManager& hub) {
-  w::ButtonWidget previous = w::MakeRoundButton(menu, "Nav_Previous", Icon::Arrow, kArrow,
-                                                {{0.0f, 0.5f}, {kEdge, kArrowRise}}, theme::kSecondaryButton);
+  w::ButtonWidget previous = w::MakeRoundButton(
+      menu, "Nav_Previous", Icon::Arrow, kArrow,
+      {{1.0f, 0.5f}, {-kEdge - kArrow - theme::space::kGap, kArrowRise}}, theme::kSecondaryButton);
   if (previous.icon) previous.icon->GetObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   previous.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
     if (game::menuManager* m = h.Get()) m->changeIndex(false);
