@@ -10,7 +10,7 @@
 #include "engine/scene/object.h"
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace game {

@@ -25,7 +25,7 @@
 #include "game/guns/gun_model_tables.h"
 
 namespace engine {
-class Material;
+struct Material;
 }
 
 namespace game {

@@ -231,9 +231,9 @@ void StageButtonBravo::SetStageButton(const StageData& sd, std::string_view stag
       break;
   }
   if (button) {
-    const StageData record = sd;
-    button->onClick.Subscribe(
-        this, [this, record, stageIndex, stageIconIndex] { setStage(record, stageIndex, stageIconIndex); });
+    button->onClick.Subscribe(this, [this, record = sd, stageIndex, stageIconIndex] {
+      setStage(record, stageIndex, stageIconIndex);
+    });
   }
 }
 
