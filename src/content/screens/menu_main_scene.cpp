@@ -8,6 +8,7 @@
 #include "content/screens/arena_screen.h"
 #include "content/screens/badges.h"
 #include "content/screens/challenge_screen.h"
+#include "content/screens/customize_screen.h"
 #include "content/screens/endurance_screen.h"
 #include "content/screens/gauntlet_screen.h"
 #include "content/screens/guide_menu.h"
@@ -49,6 +50,7 @@
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
+#include "game/menus/photo_mode.h"
 #include "game/presentation/juice_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -333,6 +335,8 @@ void BuildMenu(engine::Scene& scene) {
   BuildGunListScreen(canvas, hub, board);
   BuildSettingsScreen(canvas, hub, board);
   BuildPhotoScreen(canvas, hub, board, world.camera, world.armoury);
+  if (game::MenuPhoto* photo = hub.MenuPhoto.Get())
+    BuildCustomizeScreen(canvas, hub, *photo, world.camera, world.armoury);
   hub._prompt_ConfirmGunGold = &ConfirmGunPrompt(canvas, hub);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",
