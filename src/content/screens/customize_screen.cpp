@@ -65,7 +65,8 @@ Object& CategoryList(Object& panel, customize_usp& screen) {
   for (size_t i = 0; i < std::size(kCategories); ++i) {
     const CategoryButton& row = kCategories[i];
     const float x = (i % 2 == 0 ? -0.5f : 0.5f) * (column + kGap);
-    const float y = -kPad - 90.0f - float(i / 2) * kCategoryStep;
+    const size_t line = i / 2;
+    const float y = -kPad - 90.0f - float(line) * kCategoryStep;
     w::ButtonWidget b = w::MakeButton(
         list, row.name, {.label = row.label, .style = &theme::kSecondaryButton, .width = column},
         {{0.5f, 1.0f}, {x, y}});
@@ -86,7 +87,8 @@ Object& ItemList(Object& panel, customize_usp& screen) {
   const float step = kItem + kGap + 12.0f;
   const float left = -0.5f * (float(kItemColumns) * step - kGap - 12.0f) + 0.5f * kItem;
   for (int i = 0; i < customize_usp::kItemButtons; ++i) {
-    const Vec2 at{left + float(i % kItemColumns) * step, -kPad - 100.0f - float(i / kItemColumns) * step};
+    const int row = i / kItemColumns;
+    const Vec2 at{left + float(i % kItemColumns) * step, -kPad - 100.0f - float(row) * step};
     w::ButtonWidget b =
         w::MakeButton(items, "item" + std::to_string(i + 1),
                       {.label = std::to_string(i + 1), .style = &theme::kSecondaryButton, .width = kItem},

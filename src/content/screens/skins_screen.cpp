@@ -83,7 +83,8 @@ void Overview(Object& screen, game::MenuSkins& skins) {
 }
 
 void Grid(Object& screen, game::MenuSkins& skins) {
-  const float rows = float((game::kSkinSlots + kColumns - 1) / kColumns);
+  const int rowCount = (game::kSkinSlots + kColumns - 1) / kColumns;  // whole rows, the last one part-filled
+  const float rows = float(rowCount);
   const float gridHeight = rows * kCell + (rows - 1.0f) * kCellGap;
   const Vec2 size{kGridWidth + 2.0f * kPad, kPad + 70.0f + 44.0f + kCellGap + gridHeight +
                                                 theme::space::kGap + theme::kMinTouch + kPad};
@@ -99,7 +100,8 @@ void Grid(Object& screen, game::MenuSkins& skins) {
   const float top = -kPad - 70.0f - 44.0f - kCellGap;
   for (int j = 0; j < game::kSkinSlots; ++j) {
     const float x = kPad + float(j % kColumns) * (kCell + kCellGap);
-    const float y = top - float(j / kColumns) * (kCell + kCellGap);
+    const int row = j / kColumns;
+    const float y = top - float(row) * (kCell + kCellGap);
     engine::UiRect& cell =
         w::MakeRect(panel.root, "skin" + std::to_string(j), {kCell, kCell}, {{0.0f, 1.0f}, {x, y}});
     Object& o = cell.GetObject();
