@@ -30,7 +30,7 @@ TEST(StoreRoad, ClaimsByTouchPayOnceAndTheirBalancesOutlastEachStart) {
   EXPECT_EQ(States(first, "gold"), std::vector<json>{2});
   EXPECT_EQ(States(first, "isMoneyCollected_Instagram"), std::vector<json>{true});
 
-  // Overnight the player finished the first operation and won ten stages, as the save records; the opening
+  // Overnight the player finished an operation and won ten stages, as the save records; the opening
   // stages are behind them.
   const auto saveFile = data / "SaveFile.sgf";
   json save;
@@ -40,10 +40,13 @@ TEST(StoreRoad, ClaimsByTouchPayOnceAndTheirBalancesOutlastEachStart) {
     in >> save;
   }
   save["tut_first_play"] = true;
-  json& op = save["operationsDictionary"]["1000"];
-  ASSERT_TRUE(op["isActive"].get<bool>());
-  op["score"] = op["goal"];
-  op["isComplete"] = true;
+  // The first of the day's operations that pays 1,000 cash.
+  json* finished = nullptr;
+  for (auto& [key, op] : save["operationsDictionary"].items())
+    if (!finished && op.value("isActive", false) && op.value("cashReward", 0) == 1000) finished = &op;
+  ASSERT_TRUE(finished) << "no operation of the day pays 1,000";
+  (*finished)["score"] = (*finished)["goal"];
+  (*finished)["isComplete"] = true;
   save["achievementsDictionary"]["1000"]["score"] = 10;
   save["achievementsDictionary"]["1000"]["goalsReached"] = 1;
   std::ofstream(saveFile) << save.dump();

@@ -68,7 +68,8 @@ std::vector<SeenButton> VisibleButtons() {
     if (!OnScreen(center) || !Reaches(*b, center)) continue;
     if (engine::CanvasGroup::AlphaAt(b->GetObject()) < kSeenAlpha) continue;
     engine::Rect r = rect->ScreenRect();
-    seen.push_back({b->GetObject().Name(), center, {r.width, r.height}, b->IsInteractable()});
+    const bool bound = !b->onClick.Empty() || !b->onPressed.Empty();
+    seen.push_back({b->GetObject().Name(), center, {r.width, r.height}, b->IsInteractable(), bound});
   }
   return seen;
 }

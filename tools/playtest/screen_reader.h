@@ -13,6 +13,7 @@ struct SeenButton {
   engine::Vec2 center{0.0f};  // pixels, origin at the bottom left
   engine::Vec2 size{0.0f};    // pixels on screen
   bool interactable = true;
+  bool bound = true;  // a press does something: the button has a listener for a tap or a hold
 };
 
 // The buttons a touch at their centre would reach (shown, on the screen, not covered), top-most first.

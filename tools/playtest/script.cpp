@@ -129,8 +129,11 @@ class Runner {
     } else if (cmd == "buttons") {
       json list = json::array();
       for (const SeenButton& b : VisibleButtons())
-        list.push_back(
-            {{"name", b.name}, {"x", b.center.x}, {"y", b.center.y}, {"interactable", b.interactable}});
+        list.push_back({{"name", b.name},
+                        {"x", b.center.x},
+                        {"y", b.center.y},
+                        {"interactable", b.interactable},
+                        {"bound", b.bound}});
       Print({{"buttons", list}});
     } else if (cmd == "texts") {
       Print({{"texts", VisibleTexts()}});

@@ -28,8 +28,10 @@ constexpr float kShortcutGap = 24.0f;
 constexpr float kShortcutsTop = -130.0f;  // below the currency bar
 constexpr float kShortcutRow = 190.0f;    // from the first row's top to the second's, past the captions
 constexpr size_t kFirstRow = 3;
-// The top right corner's own tools: two round buttons and their gaps from the edge.
-constexpr float kCornerRoom = theme::space::kEdge + 2.0f * (theme::kMinTouch + theme::space::kGap);
+// The top right corner's own tools: two round buttons, their gaps from the edge and between them, and the
+// shortcuts' own gap before the first shortcut, so that photo mode does not crowd OPS.
+constexpr float kCornerRoom =
+    theme::space::kEdge + 2.0f * theme::kMinTouch + theme::space::kGap + 2.0f * kShortcutGap;
 constexpr float kBadge = 34.0f;
 
 void BuildBlinkClock(Object& root) { root.AddComponent<game::SynchronizedBlinkController>(); }

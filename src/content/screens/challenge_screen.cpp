@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/screens/mode_foot.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
@@ -27,8 +28,9 @@ constexpr int kRows = game::MenuChallenge::NUMBER_OF_CHALLENGE_STAGES / kColumns
 constexpr float kTile = 118.0f;
 constexpr float kTileGap = 16.0f;
 constexpr float kHeaderY = -130.0f;  // below the boot scene's currency bar
-constexpr float kGridY = 40.0f;      // the grid's middle over the screen's middle
-constexpr Vec2 kLockoutSize{760.0f, 150.0f};
+constexpr float kGridY = 0.0f;       // the grid in the screen's middle
+// The line under the title, below the back button too, which it would run into on a 4:3 screen.
+constexpr float kSubtitleY = kHeaderY - theme::kMinTouch - 24.0f;
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 constexpr Color kCurrentFill = Color::Hex(0xff8a1f, 0.9f);
 constexpr int kCurrentRadius = 14;
@@ -78,7 +80,7 @@ Object& BuildChallengeScreen(Object& canvas, game::menuManager& hub) {
   w::MakeLabel(safe, "title", "DAILY CHALLENGE", theme::font::kTitle, c::kText, {900.0f, 80.0f},
                {{0.5f, 1.0f}, {0.0f, kHeaderY - 10.0f}}, TextAnchor::MiddleCenter, true);
   w::MakeLabel(safe, "subtitle", "A new challenge every day at 4:00, played with a gun lent for the day",
-               theme::font::kBody, c::kTextDim, {1300.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kHeaderY - 90.0f}});
+               theme::font::kBody, c::kTextDim, {1300.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kSubtitleY}});
 
   Object& grid =
       w::MakeRect(safe, "challenge_tiles", {kColumns * (kTile + kTileGap), kRows * (kTile + kTileGap)},
@@ -87,21 +89,11 @@ Object& BuildChallengeScreen(Object& canvas, game::menuManager& hub) {
   for (int i = 0; i < game::MenuChallenge::NUMBER_OF_CHALLENGE_STAGES; ++i)
     screen.challenge_tiles.push_back(&DayTile(grid, i));
 
-  w::ButtonWidget play =
-      w::MakeButton(safe, "button_play", {.label = "PLAY", .icon = Icon::Play, .width = 460.0f},
-                    {{0.5f, 0.0f}, {0.0f, theme::space::kEdge + 20.0f}});
-  play.button.onClick.Subscribe<&game::MenuChallenge::Button_Play_Challenge>(&screen);
-  screen.button_play = &play.button.GetObject();
-
-  w::PanelWidget lockout =
-      w::MakePanel(safe, "lockout", kLockoutSize, {{0.5f, 0.0f}, {0.0f, theme::space::kEdge + 10.0f}});
-  w::MakeLabel(lockout.root, "caption", "NEXT CHALLENGE IN", theme::font::kSmall, c::kTextDim,
-               {kLockoutSize.x, 40.0f}, {{0.5f, 1.0f}, {0.0f, -18.0f}}, TextAnchor::MiddleCenter, true);
-  screen.txt_countdown =
-      &w::MakeLabel(lockout.root, "txt_countdown", "", theme::font::kHeading, c::kText,
-                    {kLockoutSize.x, 60.0f}, {{0.5f, 0.0f}, {0.0f, 22.0f}}, TextAnchor::MiddleCenter, true);
-  screen.lockout = &lockout.root;
-  lockout.root.SetActive(false);
+  ModeFoot foot = MakeModeFoot(safe, "challenge_foot", "button_play", "NEXT CHALLENGE IN");
+  foot.play.onClick.Subscribe<&game::MenuChallenge::Button_Play_Challenge>(&screen);
+  screen.button_play = &foot.play.GetObject();
+  screen.txt_countdown = &foot.countdownText;
+  screen.lockout = &foot.countdown;
   return root;
 }
 

@@ -65,7 +65,8 @@ Object& BuildDeveloperPage(Object& body, Object& canvas, MenuSettings& settings)
   for (size_t i = 0; i < std::size(kTools); ++i) {
     const Tool& tool = kTools[i];
     const float x = -gridWidth * 0.5f + kToolWidth * 0.5f + float(i % kColumns) * (kToolWidth + kToolGap);
-    const w::Spot at{{0.5f, 1.0f}, {x, -float(i / kColumns) * kToolStep}};
+    const size_t row = i / kColumns;
+    const w::Spot at{{0.5f, 1.0f}, {x, -float(row) * kToolStep}};
     if (tool.marks) {
       MakeToggleButton(page, tool.name, tool.label, kToolWidth, at, settings.*tool.marks, settings,
                        [press = tool.press](MenuSettings& m) { (m.*press)(); });

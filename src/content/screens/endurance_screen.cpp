@@ -1,5 +1,6 @@
 #include "content/screens/endurance_screen.h"
 
+#include "content/screens/mode_foot.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
@@ -22,7 +23,6 @@ using engine::Vec2;
 
 constexpr float kHeaderY = -130.0f;
 constexpr Vec2 kCardSize{1100.0f, 420.0f};
-constexpr Vec2 kCountdownSize{760.0f, 150.0f};
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 
 // One line of what the run holds: an icon and its words.
@@ -59,24 +59,12 @@ Object& BuildEnduranceScreen(Object& canvas, game::menuManager& hub) {
   Point(card.root, 2, Icon::GoldBar, c::kGold, "Clear the last wave for the gold at the end");
   Point(card.root, 3, Icon::Energy, c::kTextDim, "One run every four hours");
 
-  Object& buttons = w::MakeRect(safe, "MenuEnduranceButtons", {900.0f, 160.0f},
-                                {{0.5f, 0.0f}, {0.0f, theme::space::kEdge + 10.0f}})
-                        .GetObject();
-  w::ButtonWidget play =
-      w::MakeButton(buttons, "Button_Play_Endurance", {.label = "PLAY", .icon = Icon::Play, .width = 460.0f},
-                    {{0.5f, 0.5f}, {}});
-  play.button.onClick.Subscribe<&game::menuManager::Button_Play_Endurance>(&hub);
-  screen.button_play = &play.button.GetObject();
-  hub.MenuEnduranceButtons1 = &buttons;
-
-  w::PanelWidget countdown = w::MakePanel(buttons, "countdown", kCountdownSize, {{0.5f, 0.5f}, {}});
-  w::MakeLabel(countdown.root, "caption", "NEXT RUN IN", theme::font::kSmall, c::kTextDim,
-               {kCountdownSize.x, 40.0f}, {{0.5f, 1.0f}, {0.0f, -18.0f}}, TextAnchor::MiddleCenter, true);
-  screen.txt_countdown =
-      &w::MakeLabel(countdown.root, "txt_countdown", "", theme::font::kHeading, c::kText,
-                    {kCountdownSize.x, 60.0f}, {{0.5f, 0.0f}, {0.0f, 22.0f}}, TextAnchor::MiddleCenter, true);
-  screen.countdown = &countdown.root;
-  countdown.root.SetActive(false);
+  ModeFoot foot = MakeModeFoot(safe, "MenuEnduranceButtons", "Button_Play_Endurance", "NEXT RUN IN");
+  foot.play.onClick.Subscribe<&game::menuManager::Button_Play_Endurance>(&hub);
+  screen.button_play = &foot.play.GetObject();
+  screen.txt_countdown = &foot.countdownText;
+  screen.countdown = &foot.countdown;
+  hub.MenuEnduranceButtons1 = &foot.root;
   return root;
 }
 

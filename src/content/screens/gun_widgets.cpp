@@ -105,7 +105,9 @@ Object& BuildGunListScreen(Object& canvas, game::menuManager& hub, game::AudioMa
   w::DialogWidget d =
       w::MakeDialog(canvas, "menuGunList", "CHOOSE A GUN",
                     {kFirstRow * kCard.x + (kFirstRow + 1) * kCardGap, 2.0f * kCard.y + 220.0f});
+  // Closing the list hides only the list, which would leave no screen shown: it leads back to the main menu.
   d.close.button.onClick.Subscribe<&game::menuManager::CloseGunList>(&hub);
+  d.close.button.onClick.Subscribe<&game::menuManager::enterMain>(&hub);
   auto& list = d.root.AddComponent<game::GunList>();
   list._menuManager = &hub;
   if (board) list._audioManager = board;

@@ -8,6 +8,7 @@
 #include "content/screens/arena_screen.h"
 #include "content/screens/badges.h"
 #include "content/screens/challenge_screen.h"
+#include "content/screens/customize_screen.h"
 #include "content/screens/endurance_screen.h"
 #include "content/screens/gauntlet_screen.h"
 #include "content/screens/guide_menu.h"
@@ -49,6 +50,7 @@
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
+#include "game/menus/photo_mode.h"
 #include "game/presentation/juice_manager.h"
 #include "game/services/audio_manager.h"
 
@@ -68,9 +70,14 @@ constexpr const char* kMenuSceneName = "sc_menuMain";
 constexpr int kMenuSortOrder = 0;  // beneath the boot scene's loading screen and fade
 constexpr float kEdge = theme::space::kEdge;
 constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs along the top
-constexpr Vec2 kNextGunCard{560.0f, 150.0f};
+// The gun's card under the back button, low enough to clear the shortcuts' captions on a 4:3 screen.
+constexpr float kInfoBelowBack = 48.0f;
+constexpr Vec2 kNextGunCard{480.0f, 150.0f};  // leaves room for Modes and Play at 4:3
 constexpr float kPlayWidth = 460.0f;
-constexpr float kArrow = 150.0f;  // the carousel's arrows
+// The carousel's arrows stand side by side at the right, above the middle: the gun's card holds the left
+// side, and Upgrade the corner below.
+constexpr float kArrow = theme::kMinTouch;
+constexpr float kArrowRise = 50.0f;
 constexpr Vec2 kConfirmSize{900.0f, 560.0f};
 constexpr int kBurstParticles = 60;
 constexpr Vec2 kPromptSize{1000.0f, 640.0f};
@@ -86,18 +93,19 @@ Object& Vignette(Object& canvas) {
   return v;
 }
 
-// The carousel: arrows at both sides, Enter for an owned gun, and for a locked one its lock, price and
+// The carousel: its two arrows, Enter for an owned gun, and for a locked one its lock, price and
 // the buy button.
 void Carousel(Object& menu, game::menuManager& hub) {
-  w::ButtonWidget previous = w::MakeRoundButton(menu, "Nav_Previous", Icon::Arrow, kArrow,
-                                                {{0.0f, 0.5f}, {kEdge, 0.0f}}, theme::kSecondaryButton);
+  w::ButtonWidget previous = w::MakeRoundButton(
+      menu, "Nav_Previous", Icon::Arrow, kArrow,
+      {{1.0f, 0.5f}, {-kEdge - kArrow - theme::space::kGap, kArrowRise}}, theme::kSecondaryButton);
   if (previous.icon) previous.icon->GetObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   previous.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
     if (game::menuManager* m = h.Get()) m->changeIndex(false);
   });
   hub.Nav_Previous = &previous.button.GetObject();
   w::ButtonWidget next = w::MakeRoundButton(menu, "Nav_Next", Icon::Arrow, kArrow,
-                                            {{1.0f, 0.5f}, {-kEdge, 0.0f}}, theme::kSecondaryButton);
+                                            {{1.0f, 0.5f}, {-kEdge, kArrowRise}}, theme::kSecondaryButton);
   next.button.onClick.Subscribe(&hub, [h = engine::Handle<game::menuManager>(&hub)] {
     if (game::menuManager* m = h.Get()) m->changeIndex(true);
   });
@@ -178,7 +186,7 @@ Object& MainMenu(Object& safe, game::menuManager& hub) {
                TextAnchor::MiddleLeft, true)
       .effect = engine::TextEffect::Outline;
   game::GunInfo2& info =
-      BuildGunInfoPanel(menu, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar - theme::kMinTouch - 20.0f}});
+      BuildGunInfoPanel(menu, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar - theme::kMinTouch - kInfoBelowBack}});
   if (game::TopBar* bar = game::TopBar::Instance().Get()) bar->gunInfo = &info.GetObject();
 
   // The teaser counts the gold towards the next gun to buy, until every gun is owned.
@@ -327,6 +335,8 @@ void BuildMenu(engine::Scene& scene) {
   BuildGunListScreen(canvas, hub, board);
   BuildSettingsScreen(canvas, hub, board);
   BuildPhotoScreen(canvas, hub, board, world.camera, world.armoury);
+  if (game::MenuPhoto* photo = hub.MenuPhoto.Get())
+    BuildCustomizeScreen(canvas, hub, *photo, world.camera, world.armoury);
   hub._prompt_ConfirmGunGold = &ConfirmGunPrompt(canvas, hub);
   hub.promptGunWarningTooLow = &GunLevelPrompt(
       canvas, hub, "promptGunWarningTooLow", "GUN LEVEL LOW",

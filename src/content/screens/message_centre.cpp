@@ -39,6 +39,7 @@ constexpr Vec2 kBannerSize{860.0f, 170.0f};
 constexpr float kBannerTop = 140.0f;  // below the currency bar
 constexpr Vec2 kShortageSize{1060.0f, 520.0f};
 constexpr Vec2 kCardSize{360.0f, 230.0f};
+constexpr Vec2 kKeycardDialog{1000.0f, 560.0f};
 constexpr float kCelebrationSeconds = 1.8f;
 
 engine::Text& Body(Object& parent, const std::string& text, Vec2 box, Vec2 offset) {
@@ -150,7 +151,7 @@ void BuildShortage(Object& safe, MessageCenter& centre, const Shortage& s) {
 }
 
 void BuildKeycard(Object& safe, MessageCenter& centre) {
-  w::DialogWidget dialog = w::MakeDialog(safe, "Message_Keycards", "KEYCARD UNLOCKED", {1000.0f, 560.0f});
+  w::DialogWidget dialog = w::MakeDialog(safe, "Message_Keycards", "KEYCARD UNLOCKED", kKeycardDialog);
   dialog.close.button.onClick.Subscribe<&MessageCenter::CloseKeycards>(&centre);
   engine::UiRect& card = w::MakeRect(dialog.body, "image_Keycard", kCardSize, {{0.5f, 1.0f}, {0.0f, -20.0f}});
   auto& image = card.GetObject().AddComponent<engine::Image>();
@@ -167,11 +168,15 @@ void BuildKeycard(Object& safe, MessageCenter& centre) {
   dialog.root.SetActive(false);
 }
 
-// The celebrations: each state pops its own large title over the middle of the screen and lets it go.
+// The celebrations: each state pops its own large title over the middle of the screen and lets it go. The
+// keycard's comes with the keycard dialog, so it stands below the dialog instead of over its title.
+constexpr float kCelebrationY = 160.0f;
+constexpr float kBelowKeycardDialog = -kKeycardDialog.y * 0.5f - 90.0f;
 struct Celebration {
   std::string MessageCenter::*state;
   const char* title;
   Color colour;
+  float y = kCelebrationY;
 };
 const Celebration kCelebrations[] = {
     {&MessageCenter::anim_juice_master, "MASTERED!", c::kGold},
@@ -179,7 +184,7 @@ const Celebration kCelebrations[] = {
     {&MessageCenter::anim_newsector, "NEW SECTOR!", c::kAccent},
     {&MessageCenter::anim_newgun, "NEW GUN!", c::kAccent},
     {&MessageCenter::anim_newskin, "BONUS STAGE!", c::kShards},
-    {&MessageCenter::anim_newkeycard, "NEW KEYCARD!", c::kGold},
+    {&MessageCenter::anim_newkeycard, "NEW KEYCARD!", c::kGold, kBelowKeycardDialog},
     {&MessageCenter::anim_challengecomplete, "CHALLENGE COMPLETE!", c::kGold},
 };
 
@@ -192,7 +197,7 @@ void BuildCelebrations(Object& root, MessageCenter& centre) {
   for (const Celebration& cel : kCelebrations) {
     const std::string& state = centre.*cel.state;
     engine::Text& title = w::MakeLabel(holder.GetObject(), state, cel.title, theme::font::kHuge * 1.2f,
-                                       cel.colour, {1400.0f, 160.0f}, {{0.5f, 0.5f}, {0.0f, 160.0f}},
+                                       cel.colour, {1400.0f, 160.0f}, {{0.5f, 0.5f}, {0.0f, cel.y}},
                                        engine::TextAnchor::MiddleCenter, true);
     title.effect = engine::TextEffect::Outline;
     title.effectColor = Color::Hex(0x000000, 0.75f);

@@ -1,6 +1,7 @@
 #include "content/screens/mode_screens.h"
 
 #include <string>
+#include <vector>
 
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
@@ -102,9 +103,13 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
 
   // The page buttons in a row under the top bar.
   const float rowStart = kTabRowShift - 2.0f * (kTabWidth + kTabGap);
+  theme::ButtonStyle tabStyle = theme::kSecondaryButton;
+  std::vector<std::string> tabLabels;
+  for (const Page& page : kPages) tabLabels.emplace_back(page.tab);
+  tabStyle.fontSize = w::SharedLabelFont(tabLabels, kTabWidth, tabStyle.fontSize);
   auto tab = [&](int i) {
     return w::MakeButton(safe, std::string("Button_Enter_") + kPages[i].tab,
-                         {.label = kPages[i].tab, .style = &theme::kSecondaryButton, .width = kTabWidth},
+                         {.label = kPages[i].tab, .style = &tabStyle, .width = kTabWidth},
                          {{0.5f, 1.0f}, {rowStart + float(i) * (kTabWidth + kTabGap), -kBelowTopBar}});
   };
   tab(0).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Primary>(&chooser);
@@ -158,7 +163,7 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   if (Object* menu = hub.menuMain.Get()) {
     w::ButtonWidget modes = w::MakeButton(
         *menu, "Button_Modes",
-        {.label = "MODES", .icon = Icon::Star, .style = &theme::kSecondaryButton, .width = 360.0f},
+        {.label = "MODES", .icon = Icon::Star, .style = &theme::kSecondaryButton, .width = 300.0f},
         {{1.0f, 0.0f}, {-kEdge - 460.0f - kGap, kEdge}});
     modes.button.onClick.Subscribe<&Hub::Button_EnterGun>(&hub);
   }

@@ -18,6 +18,10 @@ namespace content {
 
 namespace {
 
+// A finger drawn across the whole screen turns the camera a third of the way round the gun (the drag is
+// taken as a fraction of the screen, and each unit turns two degrees).
+constexpr float kTouchPanSpeed = 60.0f;
+
 namespace w = widgets;
 namespace c = theme::colour;
 using engine::Color;
@@ -69,6 +73,7 @@ Object& BuildPhotoScreen(Object& canvas, game::menuManager& hub, game::AudioMana
   auto& photo = screen.AddComponent<game::MenuPhoto>();
   if (board) photo.audioManager = board;
   photo.cam = &camera;
+  photo.touchPanSpeed = kTouchPanSpeed;
   for (int g = 0; g < game::MenuPhoto::kGuns; ++g) {
     photo.cameraPositions1[size_t(g)] = armoury.poses.photo[size_t(g)];
     photo.lookAt_Guns[size_t(g)] = armoury.stands[size_t(g)].lookAt;

@@ -29,6 +29,7 @@ constexpr float kRow = 40.0f;
 constexpr float kNameWidth = 170.0f;
 constexpr float kFigureWidth = 240.0f;
 constexpr float kLevelsX = kNameWidth + 124.0f;  // the part levels column
+constexpr float kIndexWidth = 116.0f;            // the stage column, short of the part levels
 
 // A ring that fills clockwise from the top, its figure under it and its caption under that.
 void Circle(Object& parent, const char* name, const char* caption, engine::Color tone, float x,
@@ -108,9 +109,13 @@ Object& BuildProgressScreen(Object& canvas) {
     w::MakeLabel(figures, key + "_name", std::string(game::globalVar.gunNames[size_t(g)]),
                  theme::font::kSmall, c::kText, {kNameWidth, kRow}, {{0.0f, 1.0f}, {0.0f, y}},
                  TextAnchor::MiddleLeft);
-    screen.indexTexts[size_t(g)] =
-        w::MakeLabel(figures, key + "_index", "", theme::font::kSmall, c::kText, {100.0f, kRow},
+    engine::Text& index =
+        w::MakeLabel(figures, key + "_index", "", theme::font::kSmall, c::kText, {kIndexWidth, kRow},
                      {{0.0f, 1.0f}, {kNameWidth, y}}, TextAnchor::MiddleLeft);
+    index.bestFit = true;  // "LOCKED" for a gun not yet open
+    index.minSize = theme::font::kSmall * 0.7f;
+    index.maxSize = theme::font::kSmall;
+    screen.indexTexts[size_t(g)] = &index;
     screen.upgradeTexts[size_t(g)] =
         w::MakeLabel(figures, key + "_upgrades", "", theme::font::kSmall, c::kText, {200.0f, kRow},
                      {{0.0f, 1.0f}, {kLevelsX, y}}, TextAnchor::MiddleLeft);

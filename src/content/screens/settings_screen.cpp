@@ -41,6 +41,10 @@ constexpr float kRowStep = 142.0f;
 constexpr float kHeaderHeight = 50.0f;
 constexpr float kToggleWidth = 170.0f;
 constexpr float kMarkWidth = 96.0f;
+constexpr float kSensitivityValue = 56.0f;  // the value between its arrows
+// The foot: the tutorials switch, the other pages and the developer page, side by side at 4:3.
+constexpr float kTutorialsWidth = 350.0f;
+constexpr float kFootWidth = 250.0f;
 
 // A column's heading and where its rows start.
 struct Column {
@@ -108,19 +112,23 @@ void QualityDropdown(Column& col, int row, MenuSettings& s) {
   s.qualityDropdown = &dropdown;
 }
 
-// Sensitivity: down, the value, up; a long press is not needed, each tap is one step.
+// Sensitivity: down, the value, up; a long press is not needed, each tap is one step, and a tap on the value
+// sets it back to the start.
 void Sensitivity(Column& col, int row, MenuSettings& s) {
   const float y = -kHeaderHeight - float(row) * kRowStep - 4.0f;
   const float button = theme::kMinTouch * 0.8f;
-  RowLabel(col, row, "AIM SPEED", 2.0f * button + 70.0f);
+  RowLabel(col, row, "AIM SPEED", 2.0f * button + kSensitivityValue + theme::space::kGap);
   w::ButtonWidget down =
       w::MakeRoundButton(col.root, "Decrease_Sensitivity", Icon::Arrow, button,
-                         {{1.0f, 1.0f}, {-2.0f * button - 60.0f, y - 12.0f}}, theme::kSecondaryButton);
+                         {{1.0f, 1.0f}, {-button - kSensitivityValue, y - 12.0f}}, theme::kSecondaryButton);
   if (down.icon) down.icon->GetObject().GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 180.0f});
   down.button.onClick.Subscribe<&MenuSettings::Decrease_Sensitivity>(&s);
-  s.txt_sensitivity =
-      &w::MakeLabel(col.root, "txt_sensitivity", "7", theme::font::kHeading, c::kText, {60.0f + 2.0f, button},
-                    {{1.0f, 1.0f}, {-button - 2.0f, y - 12.0f}}, TextAnchor::MiddleCenter, true);
+  engine::Text& value = w::MakeLabel(col.root, "Reset_Sensitivity", "7", theme::font::kHeading, c::kText,
+                                     {kSensitivityValue, button}, {{1.0f, 1.0f}, {-button, y - 12.0f}},
+                                     TextAnchor::MiddleCenter, true);
+  value.raycastTarget = true;
+  value.GetObject().AddComponent<engine::Button>().onClick.Subscribe<&MenuSettings::Reset_Sensitivity>(&s);
+  s.txt_sensitivity = &value;
   w::ButtonWidget up = w::MakeRoundButton(col.root, "Increase_Sensitivity", Icon::Arrow, button,
                                           {{1.0f, 1.0f}, {0.0f, y - 12.0f}}, theme::kSecondaryButton);
   up.button.onClick.Subscribe<&MenuSettings::Increase_Sensitivity>(&s);
@@ -154,19 +162,20 @@ Object& MainPage(Object& body, MenuSettings& s) {
          &MenuSettings::Toggle_Full_Energy_Notification);
 
   // The foot: the tutorials switch, the other pages, and the developer page while developer mode is on.
-  const float footWidth = 290.0f;
-  MakeToggleButton(page, "Toggle_Tutorial", "TUTORIALS", footWidth + 60.0f, {{0.0f, 0.0f}, {0.0f, 0.0f}},
+  static_assert(kTutorialsWidth + 3.0f * (kColumnGap + kFootWidth) <= kBodyWidth,
+                "the foot's four buttons stand side by side on the narrowest screen");
+  MakeToggleButton(page, "Toggle_Tutorial", "TUTORIALS", kTutorialsWidth, {{0.0f, 0.0f}, {0.0f, 0.0f}},
                    s.toggle_tutorial, s, [](MenuSettings& m) { m.Toggle_Tutorial(); });
   s.toggle_tutorial.on.Get()->SetActive(!game::globalVar.tut_first_play);
   s.toggle_tutorial.off.Get()->SetActive(game::globalVar.tut_first_play);
-  Action(page, "Button_SetProgressMenu", "PROGRESS", footWidth,
-         {{0.0f, 0.0f}, {footWidth + 60.0f + kColumnGap, 0.0f}}, s, &MenuSettings::Button_SetProgressMenu);
-  Action(page, "Button_SetAuthMenu", "ACCOUNT", footWidth,
-         {{0.0f, 0.0f}, {2.0f * footWidth + 60.0f + 2.0f * kColumnGap, 0.0f}}, s,
+  Action(page, "Button_SetProgressMenu", "PROGRESS", kFootWidth,
+         {{0.0f, 0.0f}, {kTutorialsWidth + kColumnGap, 0.0f}}, s, &MenuSettings::Button_SetProgressMenu);
+  Action(page, "Button_SetAuthMenu", "ACCOUNT", kFootWidth,
+         {{0.0f, 0.0f}, {kTutorialsWidth + kFootWidth + 2.0f * kColumnGap, 0.0f}}, s,
          &MenuSettings::Button_SetAuthMenu);
-  Object& dev = w::MakeRect(page, "DEV_CONTENT", {footWidth, theme::kMinTouch}, {{1.0f, 0.0f}, {0.0f, 0.0f}})
+  Object& dev = w::MakeRect(page, "DEV_CONTENT", {kFootWidth, theme::kMinTouch}, {{1.0f, 0.0f}, {0.0f, 0.0f}})
                     .GetObject();
-  Action(dev, "Button_SetDeveloperSettings", "DEVELOPER", footWidth, {}, s,
+  Action(dev, "Button_SetDeveloperSettings", "DEVELOPER", kFootWidth, {}, s,
          &MenuSettings::Button_SetDeveloperSettings, theme::kDangerButton);
   s.DEV_CONTENT = &dev;
   dev.SetActive(false);

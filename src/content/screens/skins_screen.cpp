@@ -30,6 +30,9 @@ constexpr float kBelowTopBar = 140.0f;
 constexpr float kPad = theme::space::kPad;
 constexpr float kCell = 110.0f;
 constexpr float kCellGap = 16.0f;
+constexpr float kCellFrame = 10.0f;  // the box's frame, both sides together
+constexpr float kBuyWidth = 230.0f;
+constexpr float kTintWidth = 210.0f;
 constexpr int kColumns = 5;
 constexpr float kGridWidth = kColumns * kCell + (kColumns - 1) * kCellGap;
 constexpr float kSwatch = 90.0f;
@@ -80,7 +83,8 @@ void Overview(Object& screen, game::MenuSkins& skins) {
 }
 
 void Grid(Object& screen, game::MenuSkins& skins) {
-  const float rows = float((game::kSkinSlots + kColumns - 1) / kColumns);
+  const int rowCount = (game::kSkinSlots + kColumns - 1) / kColumns;  // whole rows, the last one part-filled
+  const float rows = float(rowCount);
   const float gridHeight = rows * kCell + (rows - 1.0f) * kCellGap;
   const Vec2 size{kGridWidth + 2.0f * kPad, kPad + 70.0f + 44.0f + kCellGap + gridHeight +
                                                 theme::space::kGap + theme::kMinTouch + kPad};
@@ -96,19 +100,21 @@ void Grid(Object& screen, game::MenuSkins& skins) {
   const float top = -kPad - 70.0f - 44.0f - kCellGap;
   for (int j = 0; j < game::kSkinSlots; ++j) {
     const float x = kPad + float(j % kColumns) * (kCell + kCellGap);
-    const float y = top - float(j / kColumns) * (kCell + kCellGap);
+    const int row = j / kColumns;
+    const float y = top - float(row) * (kCell + kCellGap);
     engine::UiRect& cell =
         w::MakeRect(panel.root, "skin" + std::to_string(j), {kCell, kCell}, {{0.0f, 1.0f}, {x, y}});
     Object& o = cell.GetObject();
     auto& button = o.AddComponent<engine::Button>();
     button.onClick.Subscribe(&skins, [&skins, j] { skins.Button_Skin_Grid(j); });
+    // The box shows as a thin frame round the cell, dark, or white round the chosen skin.
     engine::UiRect& box = w::MakeStretched(o, "box");
     w::MakeRoundedFill(box, theme::radius::kBar, engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    engine::UiRect& lock = w::MakeRect(o, "locked", {kCell - 16.0f, kCell - 16.0f});
-    w::MakeRoundedFill(lock, theme::radius::kBar - 4, c::kInset);
+    engine::UiRect& lock = w::MakeRect(o, "locked", {kCell - kCellFrame, kCell - kCellFrame});
+    w::MakeRoundedFill(lock, theme::radius::kBar - 3, c::kPanelRaised);
     w::MakeIcon(lock.GetObject(), "lock", Icon::Lock, 44.0f, c::kTextDim);
     engine::UiRect& swatch =
-        w::MakeRect(o, "SKIN", {kCell - 16.0f, kCell - 16.0f});  // over the lock when owned
+        w::MakeRect(o, "SKIN", {kCell - kCellFrame, kCell - kCellFrame});  // over the lock when owned
     w::MakeRoundedFill(swatch, theme::radius::kBar - 4, c::kNeutral);
     skins.img_skin_grid_Button.push_back(&o);
   }
@@ -116,16 +122,19 @@ void Grid(Object& screen, game::MenuSkins& skins) {
       w::MakeRect(panel.root, "buttons_Buy", {kGridWidth, theme::kMinTouch}, {{0.0f, 0.0f}, {kPad, kPad}})
           .GetObject();
   skins.buttons_Buy = &buttons;
-  w::ButtonWidget buy = w::MakeButton(
-      buttons, "Button_Buy", {.label = "NEW  3", .icon = Icon::Shard, .width = 250.0f}, {{0.0f, 0.0f}, {}});
+  w::ButtonWidget buy =
+      w::MakeButton(buttons, "Button_Buy", {.label = "NEW  3", .icon = Icon::Shard, .width = kBuyWidth},
+                    {{0.0f, 0.0f}, {}});
   buy.button.onClick.Subscribe<&game::MenuSkins::Button_Buy_NewSkin>(&skins);
   skins.Button_Buy = &buy.button.GetObject();
   w::ButtonWidget tint = w::MakeButton(
       buttons, "Button_BuyColor",
-      {.label = "TINT  1", .icon = Icon::Shard, .style = &theme::kSecondaryButton, .width = 230.0f},
-      {{0.0f, 0.0f}, {250.0f + kCellGap, 0.0f}});
+      {.label = "TINT  1", .icon = Icon::Shard, .style = &theme::kSecondaryButton, .width = kTintWidth},
+      {{0.0f, 0.0f}, {kBuyWidth + kCellGap, 0.0f}});
   tint.button.onClick.Subscribe<&game::MenuSkins::Button_RandomColor>(&skins);
   skins.Button_BuyColor = &tint.button.GetObject();
+  static_assert(kBuyWidth + kCellGap + kTintWidth + kCellGap + theme::kMinTouch <= kGridWidth,
+                "the grid's back button stands clear of TINT");
   w::ButtonWidget close = w::MakeRoundButton(buttons, "Button_CloseGrid", Icon::Back, theme::kMinTouch,
                                              {{1.0f, 0.0f}, {}}, theme::kSecondaryButton);
   close.button.onClick.Subscribe<&game::MenuSkins::Button_Close_Grid>(&skins);

@@ -149,7 +149,8 @@ Handle<Object> Mark(Object& button, const char* name, Icon icon, Color colour) {
 // One stage button place: the touch area, the 28 looks, the marks and the mastery star beneath.
 StageButtonBravo& StageButton(Object& grid, int i, game::MenuStages& map) {
   const float x = float(i % kColumns) * (kTile + kTileGap);
-  const float y = -float(i / kColumns) * (kTile + kRowGap);
+  const int row = i / kColumns;
+  const float y = -float(row) * (kTile + kRowGap);
   Object& o = w::MakeRect(grid, "stage" + std::to_string(i), Vec2(kTile), {{0.0f, 1.0f}, {x, y}}).GetObject();
   o.AddComponent<engine::Image>().color = Color(1, 1, 1, 0);  // the touch area
   auto& b = o.AddComponent<StageButtonBravo>();

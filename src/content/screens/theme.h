@@ -106,7 +106,8 @@ struct PanelStyle {
 struct ButtonStyle {
   Color fill = colour::kAccent;
   Color lip = colour::kAccentDeep;
-  Color label = colour::kTextDark;  // the label and the icon
+  Color label = colour::kTextDark;  // the label
+  Color icon = colour::kTextDark;   // the icon, which a coloured face may want lighter than its label
   Color pressedFill = Color::Hex(0xd86e12);
   Color disabledFill = colour::kDisabled;
   Color disabledLip = colour::kDisabledDeep;
@@ -124,20 +125,28 @@ inline constexpr ButtonStyle kPrimaryButton{};
 inline constexpr ButtonStyle kSecondaryButton{.fill = colour::kNeutral,
                                               .lip = colour::kNeutralDeep,
                                               .label = colour::kText,
+                                              .icon = colour::kText,
                                               .pressedFill = Color::Hex(0x263140)};
-inline constexpr ButtonStyle kCashButton{
-    .fill = colour::kCash, .lip = Color::Hex(0x2c8f3e), .pressedFill = Color::Hex(0x44b455)};
-inline constexpr ButtonStyle kGoldButton{
-    .fill = colour::kGold, .lip = Color::Hex(0xb7860f), .pressedFill = Color::Hex(0xd9a92c)};
+// A coin or a note on a face of its own colour is drawn pale, so that it reads as a coin and not a hole.
+inline constexpr ButtonStyle kCashButton{.fill = colour::kCash,
+                                         .lip = Color::Hex(0x2c8f3e),
+                                         .icon = Color::Hex(0xeafff0),
+                                         .pressedFill = Color::Hex(0x44b455)};
+inline constexpr ButtonStyle kGoldButton{.fill = colour::kGold,
+                                         .lip = Color::Hex(0xb7860f),
+                                         .icon = Color::Hex(0xfff6d6),
+                                         .pressedFill = Color::Hex(0xd9a92c)};
 inline constexpr ButtonStyle kDangerButton{.fill = colour::kDanger,
                                            .lip = Color::Hex(0x9e2019),
                                            .label = colour::kText,
+                                           .icon = colour::kText,
                                            .pressedFill = Color::Hex(0xc9362c)};
 // Round buttons over the world: the stage's touch controls and the corner buttons of screens.
 inline constexpr ButtonStyle kHudButton{
     .fill = Color::Hex(0x101820, 0.62f),
     .lip = Color::Hex(0x000000, 0.35f),
     .label = colour::kText,
+    .icon = colour::kText,
     .pressedFill = Color::Hex(0xff8a1f, 0.62f),  // lights up under the thumb
     .disabledFill = Color::Hex(0x101820, 0.3f),
     .disabledLip = Color::Hex(0x000000, 0.15f),
@@ -146,6 +155,7 @@ inline constexpr ButtonStyle kHudButton{
 inline constexpr ButtonStyle kFireButton{.fill = Color::Hex(0xff8a1f, 0.80f),
                                          .lip = Color::Hex(0xc45a0c, 0.80f),
                                          .label = colour::kText,
+                                         .icon = colour::kText,
                                          .pressedFill = Color::Hex(0xe0620a, 0.92f),
                                          .lipDepth = 8.0f,
                                          .round = true};

@@ -28,12 +28,14 @@ using engine::TextAnchor;
 using engine::Vec2;
 
 constexpr float kEdge = theme::space::kEdge;
-constexpr float kBelowTopBar = 140.0f;  // the boot scene's currency bar runs along the top
+constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs along the top
 constexpr float kPad = theme::space::kPad;
-constexpr float kRowGap = theme::space::kTight;
+// The parts panel stands clear of Skins and Variants below it on a 4:3 screen.
+constexpr float kRowGap = theme::space::kTight * 0.5f;
+constexpr float kPartsMargin = theme::space::kTight;
 constexpr float kPartWidth = 560.0f;
 constexpr float kPartButtonWidth = 360.0f;
-constexpr float kStatWidth = 600.0f;
+constexpr float kStatWidth = 500.0f;  // leaves room at 4:3 for the back button between the panels
 constexpr float kStatRow = 80.0f;
 constexpr float kStatGap = 18.0f;
 constexpr float kBottomButtonWidth = 300.0f;
@@ -48,12 +50,12 @@ constexpr const char* kBars[] = {"DAMAGE",         "ACCURACY",     "FIRE RATE",
 // The left panel: one row per part, its button, its level and the marks of selection and recommendation.
 void PartButtons(Object& screen, game::upgrade_gun& upgrade) {
   const float rows = float(game::upgrade_gun::kPartButtons);
-  const Vec2 size{kPartWidth, rows * theme::kMinTouch + (rows - 1.0f) * kRowGap + 2.0f * theme::space::kGap};
+  const Vec2 size{kPartWidth, rows * theme::kMinTouch + (rows - 1.0f) * kRowGap + 2.0f * kPartsMargin};
   w::PanelWidget panel = w::MakePanel(screen, "Buttons", size, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}});
   upgrade.Buttons = &panel.root;
   for (int i = 0; i < game::upgrade_gun::kPartButtons; ++i) {
     const char letter = char('A' + i);
-    const float y = -theme::space::kGap - float(i) * (theme::kMinTouch + kRowGap);
+    const float y = -kPartsMargin - float(i) * (theme::kMinTouch + kRowGap);
     auto& part = upgrade.buttons[size_t(i)];
     Object& mark = w::MakeRect(panel.root, std::string("btn_") + letter + "_Select",
                                {12.0f, theme::kMinTouch}, {{0.0f, 1.0f}, {theme::space::kTight, y}})
@@ -127,8 +129,9 @@ Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioMa
   StatBars(screen, upgrade);
 
   // The close button leaves the selection, or the screen for the main menu when nothing is selected.
-  w::ButtonWidget close = w::MakeRoundButton(screen, "btn_X", Icon::Back, theme::kMinTouch,
-                                             {{0.5f, 1.0f}, {0.0f, -kBelowTopBar}}, theme::kSecondaryButton);
+  w::ButtonWidget close = w::MakeRoundButton(
+      screen, "btn_X", Icon::Back, theme::kMinTouch,
+      {{0.0f, 1.0f}, {kEdge + kPartWidth + theme::space::kGap, -kBelowTopBar}}, theme::kSecondaryButton);
   close.button.onClick.Subscribe(&upgrade, [&upgrade, &hub] {
     if (upgrade.category.empty())
       hub.enterMain();

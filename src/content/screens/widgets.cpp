@@ -159,7 +159,7 @@ void ThemedButton::Show(ButtonLook look) {
   const Color ink = disabled ? style.disabledLabel : style.label;
   if (Text* t = label.Get()) t->color = ink;
   if (Object* s = sheen.Get()) s->SetActive(!disabled);  // a disabled button lies flat
-  if (Image* i = icon.Get()) i->color = ink;
+  if (Image* i = icon.Get()) i->color = disabled ? style.disabledLabel : style.icon;
 }
 
 void StarRow::SetStars(int earned) {
@@ -337,7 +337,7 @@ ButtonWidget MakeButton(Object& parent, std::string name, const ButtonDesign& de
   const float shown = std::min(labelWidth, room);
   const float left = -(shown + iconWidth) * 0.5f;
   if (design.icon) {
-    made.icon = &MakeIcon(*face, "icon", *design.icon, iconSize, style.label,
+    made.icon = &MakeIcon(*face, "icon", *design.icon, iconSize, style.icon,
                           {{0.5f, 0.5f}, {left + iconSize * 0.5f, 0.0f}});
     made.look.icon = made.icon;
   }
@@ -363,7 +363,7 @@ ButtonWidget MakeRoundButton(Object& parent, std::string name, Icon icon, float 
   UiRect& root = Place(parent, std::move(name), Vec2(diameter), at);
   Object* face = nullptr;
   ButtonWidget made = Dress(root, Vec2(diameter), round, face);
-  made.icon = &MakeIcon(*face, "icon", icon, diameter * 0.5f, round.label);
+  made.icon = &MakeIcon(*face, "icon", icon, diameter * 0.5f, round.icon);
   made.look.icon = made.icon;
   made.look.Refresh();
   return made;
@@ -483,6 +483,14 @@ DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec
   return {root.GetObject(), panel, titleText, body.GetObject(), close};
 }
 
+float SharedLabelFont(const std::vector<std::string>& labels, float width, float fontSize) {
+  const float room = width - 2.0f * kLabelInset;
+  for (const std::string& label : labels)
+    if (const float w = LabelWidth(label, fontSize); w > room)
+      fontSize = std::max(std::floor(fontSize * room / w), kMinLabelFont);
+  return fontSize;
+}
+
 TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::string>& labels, float tabWidth,
                    Spot at) {
   const float n = float(std::max<size_t>(labels.size(), 1));
@@ -490,10 +498,7 @@ TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::stri
   auto& row = root.GetObject().AddComponent<TabRow>();
   // Every tab's label takes the size at which the longest one fits, so the row reads as one.
   theme::ButtonStyle style = theme::kSecondaryButton;
-  const float room = tabWidth - 2.0f * kLabelInset;
-  for (const std::string& label : labels)
-    if (const float w = LabelWidth(label, style.fontSize); w > room)
-      style.fontSize = std::max(std::floor(style.fontSize * room / w), kMinLabelFont);
+  style.fontSize = SharedLabelFont(labels, tabWidth, style.fontSize);
   for (size_t i = 0; i < labels.size(); ++i) {
     ButtonWidget tab = MakeButton(root.GetObject(), "Tab_" + labels[i],
                                   {.label = labels[i], .style = &style, .width = tabWidth},

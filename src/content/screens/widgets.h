@@ -216,6 +216,9 @@ engine::Slider& MakeProgressBar(Object& parent, std::string name, Vec2 size, Col
 StatBarWidget MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at = {});
 StarRow& MakeStarRow(Object& parent, std::string name, int count, float starSize, Spot at = {});
 DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec2 size);
+// The largest font, up to `fontSize`, at which every label fits a button `width` wide: a row of buttons
+// whose labels share it reads as one.
+float SharedLabelFont(const std::vector<std::string>& labels, float width, float fontSize);
 TabRow& MakeTabRow(Object& parent, std::string name, const std::vector<std::string>& labels, float tabWidth,
                    Spot at = {});
 CardWidget MakeCard(Object& parent, std::string name, Icon icon, Color iconColour, std::string title,

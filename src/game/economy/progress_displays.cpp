@@ -29,7 +29,8 @@ using engine::Object;
 using P = PartUpgradeTypes;
 
 constexpr int kPartsShown = 5;
-constexpr int kVariantOnlyAbove = 8;  // guns past the mp5 show only their variant
+constexpr const char* kLockedGunIndex = "LOCKED";  // the progress screen's stage of a gun not yet open
+constexpr int kVariantOnlyAbove = 8;               // guns past the mp5 show only their variant
 // The five parts of each gun's levels text, by gun number 0 to 8; the variant follows.
 constexpr std::array<std::array<P, kPartsShown>, 9> kGunParts = {{
     {P::BULLET, P::MAGAZINE, P::BARREL, P::TRIGGER, P::COMPONENTS},  // usp
@@ -250,7 +251,9 @@ void MenuCurrentProgress::OnEnable() { SetCurrentProgress(); }
 
 void MenuCurrentProgress::SetCurrentProgress() {
   for (int gun = 0; gun < ProgressTrackingHelpers::kSummaryGuns; ++gun) {
-    SetText(indexTexts[size_t(gun)], std::to_string(ProgressTrackingHelpers::GetGunProgress(gun)));
+    // A gun whose first stage is still locked has no stage to show; its index (-1) says nothing to a player.
+    const int index = ProgressTrackingHelpers::GetGunProgress(gun);
+    SetText(indexTexts[size_t(gun)], index < 0 ? std::string(kLockedGunIndex) : std::to_string(index));
     SetText(upgradeTexts[size_t(gun)], ProgressTrackingHelpers::GetGunUpgrades(gun));
   }
   SetText(current_cash, std::to_string(globalVar.money));

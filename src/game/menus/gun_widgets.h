@@ -73,6 +73,7 @@ class GunList : public engine::Component {
   using Cards = std::array<engine::Handle<engine::Object>, kGuns>;
   engine::Handle<menuManager> _menuManager;
   engine::Handle<AudioManager> _audioManager;
+  // NOLINTNEXTLINE(bugprone-reserved-identifier): the scene's established name
   Cards _GunCards, _locks, _progressionIcons, _buyButton;
   std::array<engine::Handle<engine::Image>, kGuns> _star2, _star3;
   std::array<engine::Handle<engine::Text>, kGuns> _text_GoldPrices;

@@ -137,12 +137,16 @@ void menuManager::UnlockGun() {
 }
 
 void menuManager::PlayUnlockGunEffectOnly() {
+  if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->Juice_NewGun();
+  PlayUnlockFlourish(&menuManager::unlockGunComplete);
+}
+
+void menuManager::PlayUnlockFlourish(void (menuManager::*done)()) {
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_rumble_war();
   if (engine::ParticleSystem* burst = particleToken.Get()) burst->Emit(kBurst);
-  if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->Juice_NewGun();
   engine::Camera* camera = cam.Get();
   if (!camera) {
-    unlockGunComplete();
+    (this->*done)();
     return;
   }
   Handle<menuManager> self(this);
@@ -150,8 +154,8 @@ void menuManager::PlayUnlockGunEffectOnly() {
                        {.vibrato = 10, .randomness = kUnlockShakeRandomness, .fadeOut = true})
       .SetEase(engine::Ease::OutQuad)
       .SetOwner(*this)
-      .OnComplete([self] {
-        if (menuManager* hub = self.Get()) hub->unlockGunComplete();
+      .OnComplete([self, done] {
+        if (menuManager* hub = self.Get()) (hub->*done)();
       });
 }
 
@@ -247,25 +251,11 @@ void menuManager::NewKeycardUnlockedFromBoss() {
 }
 
 void menuManager::UnlockKeycard() {
-  if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_rumble_war();
-  if (engine::ParticleSystem* burst = particleToken.Get()) burst->Emit(kBurst);
   if (MessageCenter* centre = MessageCenter::Instance().Get()) centre->Juice_NewKeycard();
   engine::Log("MenuManager - UnlockKeycard");
   if (Keycards* stand = KeycardsOf(globalVar.gunNum)) stand->UnlockKeycard();
   globalVar.SaveGameAll();
-  engine::Camera* camera = cam.Get();
-  if (!camera) {
-    unlockKeycardComplete();
-    return;
-  }
-  Handle<menuManager> self(this);
-  Tween::ShakeRotation(camera->GetTransform(), kUnlockShakeSeconds, engine::Vec3(kUnlockShakeStrength),
-                       {.vibrato = 10, .randomness = kUnlockShakeRandomness, .fadeOut = true})
-      .SetEase(engine::Ease::OutQuad)
-      .SetOwner(*this)
-      .OnComplete([self] {
-        if (menuManager* hub = self.Get()) hub->unlockKeycardComplete();
-      });
+  PlayUnlockFlourish(&menuManager::unlockKeycardComplete);
 }
 
 void menuManager::unlockKeycardComplete() {

@@ -239,6 +239,8 @@ class menuManager : public engine::Component {
   void ShowGunLevelPrompt(engine::Handle<engine::Object> prompt);
   void StartLevel(std::string scene);   // runs the scene switch as a routine of the hub
   Keycards* KeycardsOf(int gun) const;  // the stand of a carousel gun, or null
+  // An unlock's rumble, sparks and camera shake, then `done` (at once without a camera).
+  void PlayUnlockFlourish(void (menuManager::*done)());
 };
 
 }  // namespace game

@@ -56,6 +56,41 @@ void PopIn(const Handle<Object>& o, const char* id) {
 
 std::string GunKey() { return std::string(globalVar.guns[size_t(globalVar.gunNum)]); }
 
+// Where one value of the skins is kept for each kind: per gun for the gun's two halves, one value for the
+// gloves and one for the clothes.
+template <typename T>
+struct KindFields {
+  std::array<T, kPerGun20> GlobalVar::*upper;
+  std::array<T, kPerGun20> GlobalVar::*lower;
+  T GlobalVar::*gloves;
+  T GlobalVar::*clothes;
+};
+
+constexpr KindFields<int32_t> kSelectedIndexes{&GlobalVar::skinUpperIndexes, &GlobalVar::skinLowerIndexes,
+                                               &GlobalVar::skinGlovesIndex, &GlobalVar::skinClothesIndex};
+constexpr KindFields<bool> kTintFlags{&GlobalVar::isSkinUpperColor, &GlobalVar::isSkinLowerColor,
+                                      &GlobalVar::isSkinGlovesColor, &GlobalVar::isSkinClothesColor};
+constexpr KindFields<int32_t> kTintIndexes{&GlobalVar::skinUpperColorIndex, &GlobalVar::skinLowerColorIndex,
+                                           &GlobalVar::skinGlovesColorIndex,
+                                           &GlobalVar::skinClothesColorIndex};
+
+// The value of a kind for the current gun.
+template <typename T>
+T& KindValue(const KindFields<T>& fields, MenuSkins::Kind kind) {
+  const size_t gun = size_t(globalVar.gunNum);
+  switch (kind) {
+    case MenuSkins::Kind::Upper:
+      return (globalVar.*fields.upper)[gun];
+    case MenuSkins::Kind::Lower:
+      return (globalVar.*fields.lower)[gun];
+    case MenuSkins::Kind::Gloves:
+      return globalVar.*fields.gloves;
+    case MenuSkins::Kind::Clothes:
+      break;
+  }
+  return globalVar.*fields.clothes;
+}
+
 }  // namespace
 
 // ---- state ----
@@ -74,47 +109,11 @@ std::array<SkinStateType, kSkinSlots>* MenuSkins::States(Kind kind) {
   return nullptr;
 }
 
-int& MenuSkins::SelectedIndex(Kind kind) {
-  switch (kind) {
-    case Kind::Upper:
-      return globalVar.skinUpperIndexes[size_t(globalVar.gunNum)];
-    case Kind::Lower:
-      return globalVar.skinLowerIndexes[size_t(globalVar.gunNum)];
-    case Kind::Gloves:
-      return globalVar.skinGlovesIndex;
-    case Kind::Clothes:
-      break;
-  }
-  return globalVar.skinClothesIndex;
-}
+int& MenuSkins::SelectedIndex(Kind kind) { return KindValue(kSelectedIndexes, kind); }
 
-bool& MenuSkins::TintFlag(Kind kind) {
-  switch (kind) {
-    case Kind::Upper:
-      return globalVar.isSkinUpperColor[size_t(globalVar.gunNum)];
-    case Kind::Lower:
-      return globalVar.isSkinLowerColor[size_t(globalVar.gunNum)];
-    case Kind::Gloves:
-      return globalVar.isSkinGlovesColor;
-    case Kind::Clothes:
-      break;
-  }
-  return globalVar.isSkinClothesColor;
-}
+bool& MenuSkins::TintFlag(Kind kind) { return KindValue(kTintFlags, kind); }
 
-int& MenuSkins::TintIndex(Kind kind) {
-  switch (kind) {
-    case Kind::Upper:
-      return globalVar.skinUpperColorIndex[size_t(globalVar.gunNum)];
-    case Kind::Lower:
-      return globalVar.skinLowerColorIndex[size_t(globalVar.gunNum)];
-    case Kind::Gloves:
-      return globalVar.skinGlovesColorIndex;
-    case Kind::Clothes:
-      break;
-  }
-  return globalVar.skinClothesColorIndex;
-}
+int& MenuSkins::TintIndex(Kind kind) { return KindValue(kTintIndexes, kind); }
 
 std::shared_ptr<engine::Material> MenuSkins::SkinMaterial(Kind kind, int index) {
   std::string name;

@@ -24,7 +24,7 @@ class AudioSource;
 class Camera;
 class Image;
 class Light;
-class Material;
+struct Material;
 class Object;
 class ParticleSystem;
 class Text;

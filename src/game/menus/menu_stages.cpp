@@ -112,6 +112,22 @@ std::string Grouped(int value) {
 
 }  // namespace
 
+void ShowSectorGate(const SectorGate& gate, bool variantLocked, bool allLocked, const std::string& gunKey,
+                    int sectorIndex) {
+  const bool open = !variantLocked && !allLocked;
+  SetActive(gate.variantLock, variantLocked);
+  SetActive(gate.normalLock, !variantLocked && allLocked);
+  SetActive(gate.play, open);
+  SetActive(gate.upgrade, open && globalVar.tut_gunUpgradeUnlocked);
+  if (!open) return;
+  auto* visited = globalVar.sectorIsVisited.Find(gunKey);
+  if (!visited || sectorIndex < 0 || sectorIndex >= int(visited->size()) || (*visited)[size_t(sectorIndex)])
+    return;
+  if (!globalVar.isDev_sectors)
+    if (MessageCenter* mc = MessageCenter::Instance().Get()) mc->Juice_NewSector();
+  (*visited)[size_t(sectorIndex)] = true;
+}
+
 // ---- StageButtonBravo ----
 
 void StageButtonBravo::OnStart() {
@@ -215,9 +231,9 @@ void StageButtonBravo::SetStageButton(const StageData& sd, std::string_view stag
       break;
   }
   if (button) {
-    const StageData record = sd;
-    button->onClick.Subscribe(
-        this, [this, record, stageIndex, stageIconIndex] { setStage(record, stageIndex, stageIconIndex); });
+    button->onClick.Subscribe(this, [this, record = sd, stageIndex, stageIconIndex] {
+      setStage(record, stageIndex, stageIconIndex);
+    });
   }
 }
 
@@ -372,29 +388,8 @@ void MenuStages::SetStageButtons() {
                            ? campaign->sectorVariantLockout[size_t(sectorIndex)]
                            : 0;
   const bool variantLocked = GunLevelChecks::GetCurrentGunVariantLevel() < required;
-  if (variantLocked) {
-    SetActive(sectorLockVariant, true);
-    SetActive(sectorLockNormal, false);
-    SetActive(btn_Play, false);
-    SetActive(btn_Upgrade, false);
-  } else if (allLocked) {
-    SetActive(sectorLockNormal, true);
-    SetActive(sectorLockVariant, false);
-    SetActive(btn_Play, false);
-    SetActive(btn_Upgrade, false);
-  } else {
-    SetActive(sectorLockNormal, false);
-    SetActive(sectorLockVariant, false);
-    SetActive(btn_Play, true);
-    SetActive(btn_Upgrade, globalVar.tut_gunUpgradeUnlocked);
-    if (auto* visited = globalVar.sectorIsVisited.Find(gunKey); visited && sectorIndex >= 0 &&
-                                                                sectorIndex < int(visited->size()) &&
-                                                                !(*visited)[size_t(sectorIndex)]) {
-      if (!globalVar.isDev_sectors)
-        if (MessageCenter* mc = MessageCenter::Instance().Get()) mc->Juice_NewSector();
-      (*visited)[size_t(sectorIndex)] = true;
-    }
-  }
+  ShowSectorGate({sectorLockVariant, sectorLockNormal, btn_Play, btn_Upgrade}, variantLocked, allLocked,
+                 gunKey, sectorIndex);
 
   // Navigation dots.
   const int sectorCount = campaign ? int(campaign->sectorOrder.size()) : 0;

@@ -36,6 +36,16 @@ constexpr engine::Color Rgba8(int r, int g, int b, int a) {
   return {float(r) / 255.0f, float(g) / 255.0f, float(b) / 255.0f, float(a) / 255.0f};
 }
 
+// The locks and buttons that say whether a sector of the map can be played.
+struct SectorGate {
+  engine::Handle<engine::Object> variantLock, normalLock, play, upgrade;
+};
+
+// Shows what holds the shown sector, the variant lock before the beaten-boss lock; an open sector shows Play,
+// Upgrade once the upgrades are unlocked, and celebrates its first visit. Shared by both map layouts.
+void ShowSectorGate(const SectorGate& gate, bool variantLocked, bool allLocked, const std::string& gunKey,
+                    int sectorIndex);
+
 // One stage button of the map.
 class StageButtonBravo : public engine::Component {
  public:

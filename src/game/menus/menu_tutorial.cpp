@@ -45,7 +45,6 @@ constexpr int kUsp = 0, kM590 = 1, kMicro = 2;
 constexpr int kUspBoost = 3, kUspFirstPlay = 4, kUspUpgrade = 5, kUspBoss2 = 7, kUspBoss1 = 8;
 constexpr int kUspGunBossMark = 10, kUspGunBossDone = 11;
 constexpr int kM590Review = 2, kM590Endurance = 7, kM590Challenges = 8, kMicroReview = 10;
-constexpr int kSkinHintShards = MenuTutorial::kSkinHintShards;
 
 }  // namespace
 

@@ -1,7 +1,6 @@
 #pragma once
 // Photo mode: the player orbits the menu camera around the gun on display, raises and lowers it within
-// limits, zooms, and takes a picture with the interface hidden for a moment. And the usp customisation
-// screen, which shows the usp's categories and answers a choice with a camera punch and a re-dress.
+// limits, zooms, and takes a picture with the interface hidden for a moment.
 #include <array>
 #include <string>
 #include <vector>

@@ -281,24 +281,8 @@ void MenuStagesGolf::SetStageButtons() {
     if (sd.stageAccess != StageAccess::LOCKED) allLocked = false;
     if (sd.stageVariantRequired > variant) variantLocked = true;
   }
-  if (variantLocked || allLocked) {
-    SetActive(sectorLocked_NeedVariant, variantLocked);
-    SetActive(sectorLocked_BeatPreviousBoss, !variantLocked);
-    SetActive(btn_Play, false);
-    SetActive(btn_Upgrade, false);
-  } else {
-    SetActive(sectorLocked_NeedVariant, false);
-    SetActive(sectorLocked_BeatPreviousBoss, false);
-    SetActive(btn_Play, true);
-    SetActive(btn_Upgrade, globalVar.tut_gunUpgradeUnlocked);
-    if (auto* visited = globalVar.sectorIsVisited.Find(gunKey); visited && sectorIndex >= 0 &&
-                                                                sectorIndex < int(visited->size()) &&
-                                                                !(*visited)[size_t(sectorIndex)]) {
-      if (!globalVar.isDev_sectors)
-        if (MessageCenter* mc = MessageCenter::Instance().Get()) mc->Juice_NewSector();
-      (*visited)[size_t(sectorIndex)] = true;
-    }
-  }
+  ShowSectorGate({sectorLocked_NeedVariant, sectorLocked_BeatPreviousBoss, btn_Play, btn_Upgrade},
+                 variantLocked, allLocked, gunKey, sectorIndex);
   SetDots(int(SectorSizes().size()));
 
   for (const Handle<Object>* group : {&SectorType_Stages, &SectorType_Boss, &SectorType_Gauntlet,

@@ -54,8 +54,9 @@ class MenuSceneFixture : public ::testing::Test {
   explicit MenuSceneFixture(std::string tag) : tag_(std::move(tag)) {}
 
   // Boots the game at the aspect's size into the menu. With `clockAt` the device clock is a manual one that
-  // starts there and moves with the game.
-  void Start(const Aspect& aspect, std::optional<engine::DateTime> clockAt = std::nullopt) {
+  // starts there and moves with the game. Without `draw` nothing is drawn (there are no pictures), which
+  // runs many times faster.
+  void Start(const Aspect& aspect, std::optional<engine::DateTime> clockAt = std::nullopt, bool draw = true) {
     size = aspect;
     engine::ResetLogCounts();
     engine::SetLogSink([this](engine::LogLevel level, std::string_view line) {
@@ -68,10 +69,11 @@ class MenuSceneFixture : public ::testing::Test {
     engine::Screen::SetSize(aspect.width, aspect.height);
     engine::Input::Reset();
     engine::AdService::Set(nullptr);
-    gl = engine::GlContext::CreateOffscreen(aspect.width, aspect.height, &glError);
+    if (draw) gl = engine::GlContext::CreateOffscreen(aspect.width, aspect.height, &glError);
     engine::EngineConfig config;
     config.headless = true;
     config.dataDir = dataDir;
+    config.platform = platform;
     if (clockAt) config.clock = clock = std::make_shared<engine::ManualClock>(*clockAt);
     config.assetsDir = engine::FindAssetsDir(engine::AssetsDirCandidates(engine::ExecutableDir()));
     engine = std::make_unique<engine::Engine>(config);
@@ -147,6 +149,7 @@ class MenuSceneFixture : public ::testing::Test {
   }
 
   Aspect size{};
+  engine::PlatformKind platform = engine::PlatformKind::Desktop;  // set before Start to boot as another
   std::filesystem::path dataDir;
   std::unique_ptr<engine::GlContext> gl;
   std::string glError;

@@ -37,7 +37,7 @@ constexpr Cartridge kCartridges[] = {
 // clang-format on
 constexpr int kDisplayRounds = 5;
 constexpr float kDisplayScale = 1.6f;
-constexpr float kDisplaySide = 0.11f;    // metres from the bore's plane towards the viewer
+constexpr float kDisplaySide = 0.17f;    // metres from the bore's plane towards the viewer, clear of the gun
 constexpr float kDisplaySpacing = 2.6f;  // cartridge diameters between neighbours
 constexpr int kRoundSegments = 14;
 
