@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
@@ -58,9 +60,10 @@ std::vector<OverlayPart> OverlayParts() {
 }
 
 // How the eye parts the world into things: all that rides on one loose body, and the bodies that joints
-// hold together (a robot's limbs), is one thing; what rides on no body is the fixed scenery. This reads
-// only the world's physical make-up, so that the pixels of one thing share an id; what each thing is, the
-// player has to tell from its look.
+// hold together (a robot's limbs), is one thing; so is a solid part that moves by its own animation rather
+// than by physics (a steel pin that swings down on its hinge); what rides on neither is the fixed scenery.
+// This reads only the world's physical make-up, so that the pixels of one thing share an id; what each
+// thing is, the player has to tell from its look.
 class Things {
  public:
   Things() {
@@ -72,13 +75,23 @@ class Things {
   }
 
   uint32_t Of(const engine::MeshRenderer& r) {
-    const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>();
-    if (!body) return kGround;
-    // Past the ground's id and the none, and inside the picture's ids.
-    return kGround + 1 + uint32_t(Root(&body->GetObject())->InstanceId()) % (engine::IdPicture::kIdMask - 2);
+    if (const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>())
+      return IdOf(*Root(&body->GetObject()));
+    if (const engine::Object* moving = AnimatedSolid(r.GetObject())) return IdOf(*moving);
+    return kGround;
   }
 
  private:
+  // Past the ground's id and the none, and inside the picture's ids.
+  static uint32_t IdOf(const engine::Object& o) {
+    return kGround + 1 + uint32_t(o.InstanceId()) % (engine::IdPicture::kIdMask - 2);
+  }
+  // The nearest object at or above `o` that has both a collider and an animator of its own.
+  static const engine::Object* AnimatedSolid(const engine::Object& o) {
+    for (const engine::Object* at = &o; at; at = at->Parent())
+      if (at->GetComponent<engine::Animator>() && at->GetComponent<engine::Collider>()) return at;
+    return nullptr;
+  }
   const engine::Object* Root(const engine::Object* o) {
     for (auto it = leader_.find(o); it != leader_.end() && it->second != o; it = leader_.find(o))
       o = it->second;
