@@ -1,5 +1,6 @@
 // How the perception parts the world into things, on the players' small range drawn off-screen: a loose
-// body, a solid part that its own animation moves (a steel pin on its hinge) and the fixed scenery.
+// body, small solids that ride on no body (a pin that its own animation swings, a plate on its stake) and
+// the fixed scenery.
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -11,20 +12,20 @@
 namespace playtest::testing {
 namespace {
 
-// A plate at `yawPitch` with a collider of its own; `animated` gives it an animator too.
-engine::Object& Plate(const char* name, Vec2 yawPitch, bool animated) {
+// A plate `width` metres wide at `yawPitch` with a collider of its own; `animated` gives it an animator too.
+engine::Object& Plate(const char* name, Vec2 yawPitch, float width, bool animated) {
   engine::Object& o = engine::Object::Create(name);
   o.GetTransform().SetPosition(Ahead(yawPitch, kTargetDistance));
   o.GetTransform().SetEulerAngles({0.0f, yawPitch.x, 0.0f});
   engine::Object& face = o.CreateChild("face");  // drawn by a child, as a model's parts are
-  Solid(face, engine::Mesh::Create(engine::meshkit::BevelBox(Vec3(1.2f, 1.2f, 0.2f), 0.03f)),
+  Solid(face, engine::Mesh::Create(engine::meshkit::BevelBox(Vec3(width, 1.2f, 0.2f), 0.03f)),
         Color::Hex(0xe8322a));
-  o.AddComponent<engine::BoxCollider>().size = Vec3(1.2f, 1.2f, 0.2f);
+  o.AddComponent<engine::BoxCollider>().size = Vec3(width, 1.2f, 0.2f);
   if (animated) o.AddComponent<engine::Animator>();
   return o;
 }
 
-TEST(Perception, TellsLooseBodiesAndSolidsThatMoveByAnimationFromTheFixedScenery) {
+TEST(Perception, TellsLooseBodiesAndSmallSolidsFromTheFixedScenery) {
   engine::Input::Reset();
   std::string why;
   HeadlessOptions options;
@@ -32,9 +33,10 @@ TEST(Perception, TellsLooseBodiesAndSolidsThatMoveByAnimationFromTheFixedScenery
   options.height = 270;
   auto game = HeadlessGame::Boot(options, &why);
   ASSERT_TRUE(game) << why;
-  BuildRange({{{-12.0f, 0.0f}}, std::nullopt, 0.0f});  // a loose box on the left
-  Plate("pin", {0.0f, 0.0f}, true);
-  Plate("sign", {12.0f, 0.0f}, false);
+  BuildRange({{{-16.0f, 0.0f}}, std::nullopt, 0.0f});  // a loose box on the left
+  Plate("pin", {-5.0f, 0.0f}, 1.2f, true);
+  Plate("plate", {5.0f, 0.0f}, 1.2f, false);
+  Plate("wall", {22.0f, 0.0f}, 4.0f, false);  // as wide as a piece of the landscape
   game->Frame();
   const Perception seen = Perceive(*game, 0.0);
   ASSERT_FALSE(seen.things.Empty());
@@ -46,13 +48,14 @@ TEST(Perception, TellsLooseBodiesAndSolidsThatMoveByAnimationFromTheFixedScenery
     return seen.things.At(int(0.5f * w + 0.5f * h * std::tan(glm::radians(yaw)) / std::tan(half)),
                           int(0.5f * h));
   };
-  const uint32_t box = at(-12.0f), pin = at(0.0f), sign = at(12.0f);
-  EXPECT_NE(box, kGround);
-  EXPECT_NE(box, engine::IdPicture::kNothing);
-  EXPECT_NE(pin, kGround);
-  EXPECT_NE(pin, engine::IdPicture::kNothing);
+  const uint32_t box = at(-16.0f), pin = at(-5.0f), plate = at(5.0f), wall = at(22.0f);
+  for (uint32_t thing : {box, pin, plate}) {
+    EXPECT_NE(thing, kGround);
+    EXPECT_NE(thing, engine::IdPicture::kNothing);
+  }
   EXPECT_NE(pin, box);
-  EXPECT_EQ(sign, kGround);
+  EXPECT_NE(pin, plate);
+  EXPECT_EQ(wall, kGround);
   game.reset();
   engine::Input::Reset();
 }

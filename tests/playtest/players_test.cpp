@@ -223,6 +223,24 @@ TEST(Players, AimSparesAnInnocentAndWhatTheBriefingSparesAndRecklessDoesNot) {
     }
 }
 
+TEST(Players, AimFiresAtATargetInFrontOfTheAimedOneButNotThroughCover) {
+  struct Case {
+    const char* what;
+    const uint8_t* inFront;  // a thing over the middle of a large red target, under the crosshair
+    bool fires;
+  };
+  const Case cases[] = {{"another target (a robot in the line behind the first)", kRed, true},
+                        {"a brown crate", kBrown, false}};
+  for (const Case& c : cases) {
+    auto player = MakePlayer("aim", 5);
+    bool fired = false;
+    for (double t = 0.0; t < 2.0; t += 0.05)
+      fired =
+          Fires(player->Act(Hud(t, {{kCentre, 16, kRed}, {kCentre + Vec2(7, 0), 9, c.inFront}}))) || fired;
+    EXPECT_EQ(fired, c.fires) << c.what;
+  }
+}
+
 TEST(Players, AimReloadsAnEmptyMagazineAndIdleNeverTouchesTheGame) {
   auto aim = MakePlayer("aim", 5);
   auto idle = MakePlayer("idle", 5);

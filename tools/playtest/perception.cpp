@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 
-#include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -59,11 +58,30 @@ std::vector<OverlayPart> OverlayParts() {
   return parts;
 }
 
+// A solid that stands loose of the landscape, though it rides on no body (a clay plate on its stake, a pin
+// that swings down on its hinge) is at most this many metres across; the ground is far larger.
+constexpr float kLooseSolidSize = 2.5f;
+
+// The largest extent of a collider's shape in the world; 0 for a shape traced from a mesh (the ground,
+// buildings), which is never a loose solid.
+float SolidSize(const engine::Collider& c) {
+  const engine::Vec3 scale = glm::abs(c.GetObject().GetTransform().LossyScale());
+  const float most = std::max({scale.x, scale.y, scale.z});
+  if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+    const engine::Vec3 size = box->size * scale;
+    return std::max({size.x, size.y, size.z});
+  }
+  if (auto* ball = dynamic_cast<const engine::SphereCollider*>(&c)) return 2.0f * ball->radius * most;
+  if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c))
+    return std::max(capsule->height, 2.0f * capsule->radius) * most;
+  return 0.0f;
+}
+
 // How the eye parts the world into things: all that rides on one loose body, and the bodies that joints
-// hold together (a robot's limbs), is one thing; so is a solid part that moves by its own animation rather
-// than by physics (a steel pin that swings down on its hinge); what rides on neither is the fixed scenery.
-// This reads only the world's physical make-up, so that the pixels of one thing share an id; what each
-// thing is, the player has to tell from its look.
+// hold together (a robot's limbs), is one thing; so is a small solid that stands apart from the landscape
+// (a plate, a pin); what rides on neither is the fixed scenery. This reads only the world's physical
+// make-up, so that the pixels of one thing share an id; what each thing is, the player has to tell from
+// its look.
 class Things {
  public:
   Things() {
@@ -77,7 +95,7 @@ class Things {
   uint32_t Of(const engine::MeshRenderer& r) {
     if (const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>())
       return IdOf(*Root(&body->GetObject()));
-    if (const engine::Object* moving = AnimatedSolid(r.GetObject())) return IdOf(*moving);
+    if (const engine::Object* solid = LooseSolid(r.GetObject())) return IdOf(*solid);
     return kGround;
   }
 
@@ -86,10 +104,15 @@ class Things {
   static uint32_t IdOf(const engine::Object& o) {
     return kGround + 1 + uint32_t(o.InstanceId()) % (engine::IdPicture::kIdMask - 2);
   }
-  // The nearest object at or above `o` that has both a collider and an animator of its own.
-  static const engine::Object* AnimatedSolid(const engine::Object& o) {
-    for (const engine::Object* at = &o; at; at = at->Parent())
-      if (at->GetComponent<engine::Animator>() && at->GetComponent<engine::Collider>()) return at;
+  // The nearest object at or above `o` with a solid collider of its own, when that solid is small enough
+  // to be a thing apart from the landscape.
+  static const engine::Object* LooseSolid(const engine::Object& o) {
+    for (const engine::Object* at = &o; at; at = at->Parent()) {
+      const engine::Collider* c = at->GetComponent<engine::Collider>();
+      if (!c || c->isTrigger) continue;
+      const float size = SolidSize(*c);
+      return size > 0.0f && size <= kLooseSolidSize ? at : nullptr;
+    }
     return nullptr;
   }
   const engine::Object* Root(const engine::Object* o) {

@@ -21,10 +21,9 @@ constexpr double kHitShowsWithin = 0.6;  // seconds after a tap in which a targe
 constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target moves at least this much...
 constexpr float kJoltMinimum = 3.0f;     // ...and this many pixels...
 constexpr float kResize = 1.35f;         // ...or grows or shrinks by this factor (it falls, breaks, turns)
-constexpr double kRetrySeconds = 3.0;    // a target that showed a hit is left alone this long
-constexpr double kIgnoreSeconds = 12.0;
-constexpr double kMemorySeconds = 1.5;  // a thing out of sight this long is forgotten  // one that showed no
-                                        // hit for long is left alone this long
+constexpr double kRetrySeconds = 1.5;    // a target that showed a hit is left alone this long
+constexpr double kIgnoreSeconds = 12.0;  // one that showed no hit for long is left alone this long
+constexpr double kMemorySeconds = 1.5;   // a thing out of sight this long is forgotten
 // A shot kicks the view for this long: what a drag did is not judged meanwhile.
 constexpr double kKickSeconds = 0.45;
 // For this long after a shot the view may still swing from the kick: while what is in sight moves more
@@ -116,7 +115,8 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
   const uint32_t underCrosshair = ThingAt(seen, crosshair);
   const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair, underCrosshair);
-  const bool onItsPixels = underCrosshair == target->blob.thing;
+  // Another target in front of the aimed one (a robot in the line behind the first) is as good a shot.
+  const bool onItsPixels = underCrosshair == target->blob.thing || IsTarget(underCrosshair, now);
   const bool otherInFront = underCrosshair != target->blob.thing &&
                             underCrosshair != engine::IdPicture::kNothing && underCrosshair != kGround;
   const bool on =
@@ -341,6 +341,14 @@ float AimPlayer::ViewMove() const {
 bool AimPlayer::Resting(double now) const {
   for (const Track& t : tracks_)
     if (now < t.restUntil && !(t.innocent && style_.sparesInnocents)) return true;
+  return false;
+}
+
+bool AimPlayer::IsTarget(uint32_t thing, double now) const {
+  for (const Track& t : tracks_)
+    if (t.blob.thing == thing && now - t.firstSeen >= reaction_ && now >= t.restUntil &&
+        !(t.innocent && style_.sparesInnocents))
+      return true;
   return false;
 }
 

@@ -51,6 +51,9 @@ class AimPlayer : public Player {
   float ViewMove() const;
   // Some target in sight is being left alone after a hit.
   bool Resting(double now) const;
+  // A thing in sight that is taken for a target: seen long enough to be judged, not left alone after a
+  // hit, and no innocent.
+  bool IsTarget(uint32_t thing, double now) const;
   bool InnocentUnderCrosshair(engine::Vec2 crosshair, uint32_t underCrosshair) const;
   // The thing the picture of things shows at a point; 0 off the picture.
   static uint32_t ThingAt(const Perception& seen, engine::Vec2 at);
