@@ -43,6 +43,8 @@ constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGrip
 constexpr float kScanSpeed = 0.6f;       // screen heights a second the thumb drags while looking around
 constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking round is than the last
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
+// What ends a sentence or a clause of one.
+constexpr const char* kClauseEnds = ".!?,;:";
 // Words of a sentence that asks for something to be left alone.
 constexpr std::string_view kSparingWords[] = {"never",  "leave", "must stay", "don't",
                                               "do not", "spare", "avoid"};
@@ -174,14 +176,15 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
 }
 
 void AimPlayer::ReadBriefing(const Perception& seen) {
-  // A sentence that says to leave something alone names the colours to spare ("Leave the red plate
-  // alone.", "Hit the pucks, never the blue one.").
+  // A sentence, or a clause of one, that says to leave something alone names the colours to spare
+  // ("Leave the red plate alone.", "Hit the pucks, never the blue one."); the other clauses of the
+  // sentence name what to hit ("Break every white plate, and never hit a red one.").
   for (const std::string& text : seen.texts) {
     std::string lower(text);
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
     size_t start = 0;
     while (start < lower.size()) {
-      const size_t end = std::min(lower.find_first_of(".!?", start), lower.size());
+      const size_t end = std::min(lower.find_first_of(kClauseEnds, start), lower.size());
       const std::string_view sentence(lower.data() + start, end - start);
       start = end + 1;
       const bool spares = std::any_of(std::begin(kSparingWords), std::end(kSparingWords),
