@@ -34,9 +34,9 @@ TEST(Perception, TellsLooseBodiesAndSmallSolidsFromTheFixedScenery) {
   auto game = HeadlessGame::Boot(options, &why);
   ASSERT_TRUE(game) << why;
   BuildRange({{{-16.0f, 0.0f}}, std::nullopt, 0.0f});  // a loose box on the left
-  Plate("pin", {-5.0f, 0.0f}, 1.2f, true);
-  Plate("plate", {5.0f, 0.0f}, 1.2f, false);
-  Plate("wall", {22.0f, 0.0f}, 4.0f, false);  // as wide as a piece of the landscape
+  Plate("pin", {-5.0f, 0.0f}, 0.8f, true);
+  Plate("plate", {5.0f, 0.0f}, 0.8f, false);
+  Plate("wall", {22.0f, 0.0f}, 2.0f, false);  // as wide as a concrete block
   game->Frame();
   const Perception seen = Perceive(*game, 0.0);
   ASSERT_FALSE(seen.things.Empty());

@@ -59,8 +59,8 @@ std::vector<OverlayPart> OverlayParts() {
 }
 
 // A solid that stands loose of the landscape, though it rides on no body (a clay plate on its stake, a pin
-// that swings down on its hinge) is at most this many metres across; the ground is far larger.
-constexpr float kLooseSolidSize = 2.5f;
+// that swings down on its hinge) is at most this many metres across; a wall or a concrete block is larger.
+constexpr float kLooseSolidSize = 1.2f;
 
 // The largest extent of a collider's shape in the world; 0 for a shape traced from a mesh (the ground,
 // buildings), which is never a loose solid.
