@@ -39,9 +39,7 @@ TEST(CampaignSweepSample, TheIdlePlayerWinsNoneOfASample) {
   ExpectSwept("--every 300 --player idle --expect lose --jobs 4", "lost");
 }
 
-// Off until the aiming player wins these stages: it now sees plates, chickens, goats and robots whole,
-// but times out on the hunter's orb stage of the sample.
-TEST(CampaignSweepSample, DISABLED_TheAimingPlayerWinsASample) {
+TEST(CampaignSweepSample, TheAimingPlayerWinsASample) {
   ExpectSwept("--every 300 --player aim --expect win --jobs 4", "won");
 }
 

@@ -18,6 +18,7 @@ constexpr uint8_t kMuted[3] = {150, 155, 130};  // ground and walls: dull
 constexpr uint8_t kRed[3] = {235, 40, 35};
 constexpr uint8_t kBlue[3] = {40, 110, 235};
 constexpr uint8_t kWhite[3] = {250, 250, 250};
+constexpr uint8_t kDuskWhite[3] = {245, 212, 178};
 constexpr uint8_t kSky[3] = {60, 140, 240};
 const Vec2 kCentre{kW / 2.0f, kH / 2.0f};
 
@@ -112,6 +113,7 @@ TEST(Vision, TakesStrongColouredAndWhiteThingsForTargetsAndTellsInnocentsByTheir
       {"muted ground alone", {}, {}},
       {"a red target", {{{200, 100}, 10, kRed}}, {false}},
       {"a white target", {{{200, 100}, 10, kWhite}}, {false}},
+      {"a white target in the warm light of dusk", {{{200, 100}, 10, kDuskWhite}}, {false}},
       {"a brown crate is no target", {{{200, 100}, 10, kBrown}}, {}},
       {"what the player holds is no target", {{{200, 100}, 10, kRed, false, true}}, {}},
       {"a red thing with a white one in front: two",
@@ -209,6 +211,10 @@ TEST(Players, AimSparesAnInnocentAndWhatTheBriefingSparesAndRecklessDoesNot) {
        {{kCentre, 10, kRed}},
        {"Drop the red pins. Never shoot the blue pin."},
        true},
+      {"a white plate the briefing asks for in the sentence that spares red",
+       {{kCentre, 10, kWhite}},
+       {"Break every white plate for the stars, and never hit a red one."},
+       true},
   };
   for (const Case& c : cases)
     for (const char* kind : {"aim", "reckless"}) {
@@ -221,6 +227,24 @@ TEST(Players, AimSparesAnInnocentAndWhatTheBriefingSparesAndRecklessDoesNot) {
       }
       EXPECT_EQ(fired, std::string(kind) == "reckless" || c.aimFires) << c.what << " " << kind;
     }
+}
+
+TEST(Players, AimFiresAtATargetInFrontOfTheAimedOneButNotThroughCover) {
+  struct Case {
+    const char* what;
+    const uint8_t* inFront;  // a thing over the middle of a large red target, under the crosshair
+    bool fires;
+  };
+  const Case cases[] = {{"another target (a robot in the line behind the first)", kRed, true},
+                        {"a brown crate", kBrown, false}};
+  for (const Case& c : cases) {
+    auto player = MakePlayer("aim", 5);
+    bool fired = false;
+    for (double t = 0.0; t < 2.0; t += 0.05)
+      fired =
+          Fires(player->Act(Hud(t, {{kCentre, 16, kRed}, {kCentre + Vec2(7, 0), 9, c.inFront}}))) || fired;
+    EXPECT_EQ(fired, c.fires) << c.what;
+  }
 }
 
 TEST(Players, AimReloadsAnEmptyMagazineAndIdleNeverTouchesTheGame) {

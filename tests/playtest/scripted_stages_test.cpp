@@ -38,6 +38,12 @@ TEST(ScriptedStagesWhole, TheAimingPlayerWinsEveryScriptedStage) {
     Expect(scene, "aim", "won");
 }
 
+// The ride, phase and quota stages that the aiming player wins so far; the others still beat it.
+TEST(ScriptedStagesWhole, TheAimingPlayerWinsTheRidesPhasesAndQuotasItCan) {
+  for (const char* scene : {"sc_usp_s25", "sc_m590_s3", "sc_glock_s17", "sc_usp_s15", "sc_usp_j22"})
+    Expect(scene, "aim", "won");
+}
+
 TEST(ScriptedStagesWhole, TheRecklessPlayerLosesWhereAForbiddenTargetStands) {
   for (const char* scene : {"sc_m590_j1", "sc_usp_s24"}) Expect(scene, "reckless", "failed");
 }

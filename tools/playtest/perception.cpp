@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
@@ -57,10 +58,30 @@ std::vector<OverlayPart> OverlayParts() {
   return parts;
 }
 
+// A solid that stands loose of the landscape, though it rides on no body (a clay plate on its stake, a pin
+// that swings down on its hinge) is at most this many metres across; a wall or a concrete block is larger.
+constexpr float kLooseSolidSize = 1.2f;
+
+// The largest extent of a collider's shape in the world; 0 for a shape traced from a mesh (the ground,
+// buildings), which is never a loose solid.
+float SolidSize(const engine::Collider& c) {
+  const engine::Vec3 scale = glm::abs(c.GetObject().GetTransform().LossyScale());
+  const float most = std::max({scale.x, scale.y, scale.z});
+  if (auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+    const engine::Vec3 size = box->size * scale;
+    return std::max({size.x, size.y, size.z});
+  }
+  if (auto* ball = dynamic_cast<const engine::SphereCollider*>(&c)) return 2.0f * ball->radius * most;
+  if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c))
+    return std::max(capsule->height, 2.0f * capsule->radius) * most;
+  return 0.0f;
+}
+
 // How the eye parts the world into things: all that rides on one loose body, and the bodies that joints
-// hold together (a robot's limbs), is one thing; what rides on no body is the fixed scenery. This reads
-// only the world's physical make-up, so that the pixels of one thing share an id; what each thing is, the
-// player has to tell from its look.
+// hold together (a robot's limbs), is one thing; so is a small solid that stands apart from the landscape
+// (a plate, a pin); what rides on neither is the fixed scenery. This reads only the world's physical
+// make-up, so that the pixels of one thing share an id; what each thing is, the player has to tell from
+// its look.
 class Things {
  public:
   Things() {
@@ -72,13 +93,28 @@ class Things {
   }
 
   uint32_t Of(const engine::MeshRenderer& r) {
-    const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>();
-    if (!body) return kGround;
-    // Past the ground's id and the none, and inside the picture's ids.
-    return kGround + 1 + uint32_t(Root(&body->GetObject())->InstanceId()) % (engine::IdPicture::kIdMask - 2);
+    if (const engine::Rigidbody* body = r.GetObject().GetComponentInParent<engine::Rigidbody>())
+      return IdOf(*Root(&body->GetObject()));
+    if (const engine::Object* solid = LooseSolid(r.GetObject())) return IdOf(*solid);
+    return kGround;
   }
 
  private:
+  // Past the ground's id and the none, and inside the picture's ids.
+  static uint32_t IdOf(const engine::Object& o) {
+    return kGround + 1 + uint32_t(o.InstanceId()) % (engine::IdPicture::kIdMask - 2);
+  }
+  // The nearest object at or above `o` with a solid collider of its own, when that solid is small enough
+  // to be a thing apart from the landscape.
+  static const engine::Object* LooseSolid(const engine::Object& o) {
+    for (const engine::Object* at = &o; at; at = at->Parent()) {
+      const engine::Collider* c = at->GetComponent<engine::Collider>();
+      if (!c || c->isTrigger) continue;
+      const float size = SolidSize(*c);
+      return size > 0.0f && size <= kLooseSolidSize ? at : nullptr;
+    }
+    return nullptr;
+  }
   const engine::Object* Root(const engine::Object* o) {
     for (auto it = leader_.find(o); it != leader_.end() && it->second != o; it = leader_.find(o))
       o = it->second;

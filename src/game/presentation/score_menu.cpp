@@ -109,6 +109,8 @@ void ScoreMenu::Wake() {
 }
 
 StageData* ScoreMenu::Record() {
+  // A stage reached by name from outside its gun's order (a gun's range stage) has no record to update.
+  if (stageNameString.empty()) return nullptr;
   auto* gun = globalVar.stageData.Find(std::string(globalVar.guns[globalVar.gunNum]));
   StageData* record = gun ? gun->Find(stageNameString) : nullptr;
   if (!record)

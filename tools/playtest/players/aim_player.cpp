@@ -21,16 +21,18 @@ constexpr double kHitShowsWithin = 0.6;  // seconds after a tap in which a targe
 constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target moves at least this much...
 constexpr float kJoltMinimum = 3.0f;     // ...and this many pixels...
 constexpr float kResize = 1.35f;         // ...or grows or shrinks by this factor (it falls, breaks, turns)
-constexpr double kRetrySeconds = 3.0;    // a target that showed a hit is left alone this long
-constexpr double kIgnoreSeconds = 12.0;
-constexpr double kMemorySeconds = 1.5;  // a thing out of sight this long is forgotten  // one that showed no
-                                        // hit for long is left alone this long
+constexpr double kRetrySeconds = 1.5;    // a target that showed a hit is left alone this long
+constexpr double kIgnoreSeconds = 12.0;  // one that showed no hit for long is left alone this long
+constexpr double kMemorySeconds = 1.5;   // a thing out of sight this long is forgotten
 // A shot kicks the view for this long: what a drag did is not judged meanwhile.
 constexpr double kKickSeconds = 0.45;
 // For this long after a shot the view may still swing from the kick: while what is in sight moves more
 // than this many pixels a look, it is left to settle.
-constexpr double kKickWatchSeconds = 1.2;
+constexpr double kKickWatchSeconds = 0.6;
 constexpr float kSettledPixels = 6.0f;
+// A shot's kick can throw the aimed target out of sight (behind the gun, past the edge): for this long
+// after the shot the thumb brings the view back to where the target was last seen.
+constexpr double kRecoverSeconds = 1.5;
 constexpr float kLearnMinimumDrag = 2.0f;  // pixels of drag on an axis before its effect is judged
 constexpr float kSlowDrag = 8.0f;  // pixels a look: shorter drags are slow ones, with a gain of their own
 constexpr float kLearnRate = 0.3f;
@@ -44,6 +46,8 @@ constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGrip
 constexpr float kScanSpeed = 0.6f;       // screen heights a second the thumb drags while looking around
 constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking round is than the last
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
+// What ends a sentence or a clause of one.
+constexpr const char* kClauseEnds = ".!?,;:";
 // Words of a sentence that asks for something to be left alone.
 constexpr std::string_view kSparingWords[] = {"never",  "leave", "must stay", "don't",
                                               "do not", "spare", "avoid"};
@@ -95,8 +99,11 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const Track* target = ChooseTarget(now, crosshair);
   LearnGain(target, now);
   lastDrag_ = {0.0f, 0.0f};
-  if (!target && Resting(now)) {
-    LiftThumb(out);  // targets in sight were just hit: wait for them rather than look away
+  // Targets in sight were just hit: the thumb stays on the nearest, holding fire, rather than look away.
+  const bool holdFire = !target && (target = NearestResting(now, crosshair)) != nullptr;
+  if (target) lastAimed_ = {target->blob.thing, target->blob.AimPoint(), now};
+  if (!target && KickedOutOfSight(now)) {
+    BringBack(seen, crosshair, out);
     lastLook_ = now;
     return out;
   }
@@ -116,18 +123,20 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
   const uint32_t underCrosshair = ThingAt(seen, crosshair);
   const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair, underCrosshair);
-  const bool onItsPixels = underCrosshair == target->blob.thing;
+  // Another target in front of the aimed one (a robot in the line behind the first) is as good a shot.
+  const bool onItsPixels = underCrosshair == target->blob.thing || IsTarget(underCrosshair, now);
   const bool otherInFront = underCrosshair != target->blob.thing &&
                             underCrosshair != engine::IdPicture::kNothing && underCrosshair != kGround;
   const bool on =
       onItsPixels || (!otherInFront && std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget);
-  if (on) {
+  if (on && !holdFire) {
     for (Track& t : tracks_)
       if (t.id == target->id && (t.onTargetSeconds += now - std::max(lastLook_, 0.0)) > kGiveUpSeconds) {
         t.onTargetSeconds = 0.0, t.restUntil = now + kIgnoreSeconds, ++t.hitsSeen;  // try another first
       }
   }
-  if (on && clear && now - lastShot_ >= kFireInterval && triggerFinger_.TapNow(seen, kFireButton, out)) {
+  if (on && clear && !holdFire && now - lastShot_ >= kFireInterval &&
+      triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;
   }
   // After a shot the kick throws the view and it swings back: a person lets it settle before aiming on.
@@ -174,14 +183,15 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
 }
 
 void AimPlayer::ReadBriefing(const Perception& seen) {
-  // A sentence that says to leave something alone names the colours to spare ("Leave the red plate
-  // alone.", "Hit the pucks, never the blue one.").
+  // A sentence, or a clause of one, that says to leave something alone names the colours to spare
+  // ("Leave the red plate alone.", "Hit the pucks, never the blue one."); the other clauses of the
+  // sentence name what to hit ("Break every white plate, and never hit a red one.").
   for (const std::string& text : seen.texts) {
     std::string lower(text);
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
     size_t start = 0;
     while (start < lower.size()) {
-      const size_t end = std::min(lower.find_first_of(".!?", start), lower.size());
+      const size_t end = std::min(lower.find_first_of(kClauseEnds, start), lower.size());
       const std::string_view sentence(lower.data() + start, end - start);
       start = end + 1;
       const bool spares = std::any_of(std::begin(kSparingWords), std::end(kSparingWords),
@@ -268,6 +278,21 @@ const AimPlayer::Track* AimPlayer::ChooseTarget(double now, engine::Vec2 crossha
 
 engine::Vec2& AimPlayer::GainFor(float dragLength) { return dragLength < kSlowDrag ? slowGain_ : fastGain_; }
 
+bool AimPlayer::KickedOutOfSight(double now) const {
+  if (now - lastShot_ > kRecoverSeconds || now - lastAimed_.seen > kRecoverSeconds) return false;
+  return std::none_of(tracks_.begin(), tracks_.end(),
+                      [&](const Track& t) { return t.blob.thing == lastAimed_.thing; });
+}
+
+void AimPlayer::BringBack(const Perception& seen, engine::Vec2 crosshair, std::vector<TouchAction>& out) {
+  const engine::Vec2 error = lastAimed_.at - crosshair;
+  if (glm::length(error) <= kOnTargetMinimum) return;
+  aimedId_ = 0;  // what this drag does is not judged: the view may still swing from the kick
+  Aim(seen, error, out);
+  // Where the target should stand now, for the next look to go on from.
+  lastAimed_.at += GainFor(glm::length(lastDrag_)) * lastDrag_;
+}
+
 void AimPlayer::Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out) {
   const auto dragFor = [&](engine::Vec2 gain) {
     return engine::Vec2{-kCorrection * error.x / gain.x, -kCorrection * error.y / gain.y};
@@ -338,9 +363,23 @@ float AimPlayer::ViewMove() const {
   return moves[moves.size() / 2];
 }
 
-bool AimPlayer::Resting(double now) const {
+const AimPlayer::Track* AimPlayer::NearestResting(double now, engine::Vec2 crosshair) const {
+  const Track* nearest = nullptr;
+  auto distance = [&](const Track& t) { return glm::length(t.blob.center - crosshair); };
+  for (const Track& t : tracks_) {
+    if (now >= t.restUntil || now - t.firstSeen < reaction_ || (t.innocent && style_.sparesInnocents))
+      continue;
+    if (t.blob.thing == lastAimed_.thing) return &t;  // the thumb stays on the one it held
+    if (!nearest || distance(t) < distance(*nearest)) nearest = &t;
+  }
+  return nearest;
+}
+
+bool AimPlayer::IsTarget(uint32_t thing, double now) const {
   for (const Track& t : tracks_)
-    if (now < t.restUntil && !(t.innocent && style_.sparesInnocents)) return true;
+    if (t.blob.thing == thing && now - t.firstSeen >= reaction_ && now >= t.restUntil &&
+        !(t.innocent && style_.sparesInnocents))
+      return true;
   return false;
 }
 

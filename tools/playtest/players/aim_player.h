@@ -41,6 +41,10 @@ class AimPlayer : public Player {
   void LearnGain(const Track* aimed, double now);
   const Track* ChooseTarget(double now, engine::Vec2 crosshair);
   engine::Vec2& GainFor(float dragLength);
+  // The last aimed target went out of sight just after a shot: the kick threw the view off it.
+  bool KickedOutOfSight(double now) const;
+  // Drags the view back toward where the last aimed target was seen, as the drag should have moved it.
+  void BringBack(const Perception& seen, engine::Vec2 crosshair, std::vector<TouchAction>& out);
   void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
   // Nothing to aim at: the thumb turns the view one way, then the other, further each time.
   void Scan(const Perception& seen, std::vector<TouchAction>& out);
@@ -49,8 +53,12 @@ class AimPlayer : public Player {
   void LiftThumb(std::vector<TouchAction>& out);
   // How far, in the middle, the things in sight moved since the last look.
   float ViewMove() const;
-  // Some target in sight is being left alone after a hit.
-  bool Resting(double now) const;
+  // Of the targets in sight left alone after a hit, the one last aimed at, else the nearest the crosshair;
+  // null when there is none.
+  const Track* NearestResting(double now, engine::Vec2 crosshair) const;
+  // A thing in sight that is taken for a target: seen long enough to be judged, not left alone after a
+  // hit, and no innocent.
+  bool IsTarget(uint32_t thing, double now) const;
   bool InnocentUnderCrosshair(engine::Vec2 crosshair, uint32_t underCrosshair) const;
   // The thing the picture of things shows at a point; 0 off the picture.
   static uint32_t ThingAt(const Perception& seen, engine::Vec2 at);
@@ -84,6 +92,12 @@ class AimPlayer : public Player {
   engine::Vec2 lastDrag_{0.0f};
   engine::Vec2 aimedBefore_{0.0f};
   int aimedId_ = 0;
+  // The thing last aimed at, the point aimed at on the screen and when it was last seen there.
+  struct Aimed {
+    uint32_t thing = 0;
+    engine::Vec2 at{0.0f};
+    double seen = -1e9;
+  } lastAimed_;
   // Screen pixels the aimed blob moves for each pixel of drag, per axis, for slow and for fast drags (the
   // view may turn less for a slow thumb); learnt, negative at first (a drag to the right turns the view
   // right, which moves the world left).

@@ -12,8 +12,8 @@ namespace {
 // the smallest): the painted face of a target, not a brown board in the sun.
 constexpr float kColouredSaturation = 0.6f;
 constexpr float kColouredChroma = 0.4f;
-constexpr float kWhiteSaturation = 0.25f;  // white is nearly colourless...
-constexpr float kWhiteValue = 0.62f;       // ...and bright, also in the dusk
+constexpr float kWhiteSaturation = 0.3f;  // white is nearly colourless (dusk light warms it)...
+constexpr float kWhiteValue = 0.62f;      // ...and bright, also in the dusk
 // A thing looks like a target when this share of its pixels is of strong colour, or this share white.
 constexpr float kColouredShare = 0.15f;
 constexpr float kWhiteShare = 0.35f;
