@@ -66,10 +66,15 @@ std::set<std::string_view>& RegisteredRows() {
 }
 }  // namespace
 
+// The colt's scenes are not formed: the gun has no statistics (no pellet leaves it), no prices and no
+// place among the guns a player can own, so none of its stages could be reached or won.
+constexpr std::string_view kNoStagesGun = "sc_colt_";
+
 void RegisterCampaignStages() {
   for (const CampaignRow& row : CampaignRows()) {
     const std::string name(row.scene);
     if (engine::Scenes::IsRegistered(name)) continue;
+    if (name.starts_with(kNoStagesGun)) continue;
     engine::Scenes::Register(name, [&row](engine::Scene& scene) { BuildCampaignStage(scene, row); });
     RegisteredRows().insert(row.scene);
   }
