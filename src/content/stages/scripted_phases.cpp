@@ -303,7 +303,7 @@ constexpr Placement kGlockS22Targets[] = {
     {pf::kGong, 3.5f, 15.0f},
     {pf::kGong, 5.0f, 14.0f},
     {pf::kGong, -5.6f, 16.0f},
-    {pf::kBystanderPrefab, 6.8f, 19.0f, 0.0f, kGunmanYaw - 20.0f},
+    {pf::kBystanderPrefab, 7.2f, 12.5f, 0.0f, kGunmanYaw - 30.0f},
 };
 constexpr Quota kGlockS22Quotas[] = {{&stage_base::targetHit_gong, 5}};
 
