@@ -70,8 +70,8 @@ bool Reads(const Perception& seen, std::string_view text) {
   return false;
 }
 
-// A trip to the upgrade screen after each stage passed, by what the screen shows: each part in turn, and
-// its cash buy where the screen offers one the cash covers.
+// A trip to the upgrade screen after each stage passed, by what the screen shows: each part in turn and
+// its cash buy where the screen offers one; the notice of too little cash is closed, and the trip goes on.
 class Shopper {
  public:
   // Asks for a trip on the next visit of the main menu.
