@@ -33,11 +33,11 @@ constexpr double kLegLimit = 900.0;           // game seconds each leg may take 
 // moments after a start again, while a guide the menu brings back is still speaking.
 const std::vector<JourneyQuit> kQuits = {
     {"sc_usp_j15", 2.0},
-    {"sc_usp_j15", 30.0},
-    {"sc_usp_j15", 70.0},
+    {"sc_usp_j15", 20.0},
+    {"sc_usp_j15", 40.0},
     {"sc_usp_j15", 1.0, true},
     {"sc_usp_s50", 6.0},
-    {"sc_usp_s50", 45.0},
+    {"sc_usp_s50", 35.0},
     {"sc_usp_s50", 1.0, true},
     {"sc_usp_s51", 12.0},
     {"sc_usp_s51", 1.0, true},
