@@ -41,14 +41,17 @@ struct Row {
 // clang-format off
 constexpr Row kScripted[] = {
     // the clock, a ride that passes, robots or gunmen that get through
-    {"sc_usp_j22", Loser::Idle},        {"sc_usp_s16", Loser::Idle},       {"sc_usp_s3", Loser::Idle},
-    {"sc_glock_s17", Loser::Idle},      {"sc_m590_jBOSS3", Loser::Idle},   {"sc_usp_sBOSS1", Loser::Idle},
-    {"sc_usp_jBOSS16", Loser::Idle},    {"sc_usp_sBOSS10", Loser::Idle},   {"sc_usp_jBOSS10", Loser::Idle},
-    // a target that must be spared: an innocent, a red plate, a can, the gunman's alarm
+    {"sc_usp_j22", Loser::Idle},        {"sc_usp_s16", Loser::Idle},       {"sc_m590_jBOSS3", Loser::Idle},
+    {"sc_usp_sBOSS1", Loser::Idle},     {"sc_usp_jBOSS16", Loser::Idle},   {"sc_usp_sBOSS10", Loser::Idle},
+    {"sc_usp_jBOSS10", Loser::Idle},
+    // a target that must be spared: an innocent, a red plate, a can
     {"sc_m590_j1", Loser::Reckless},    {"sc_usp_s24", Loser::Reckless},   {"sc_m590_s3", Loser::Reckless},
     {"sc_micro_j5", Loser::Reckless},   {"sc_mp5_j19", Loser::Reckless},   {"sc_usp_s15", Loser::Reckless},
     {"sc_usp_s25", Loser::Reckless},    {"sc_glock_s20", Loser::Reckless}, {"sc_m590_s4", Loser::Reckless},
-    {"sc_m590_s5", Loser::Reckless},    {"sc_glock_s22", Loser::Reckless},
+    {"sc_m590_s5", Loser::Reckless},
+    // rules that only a player who half plays can break: the walk past holds until two men are down, and
+    // the gunman fires only at an alarm raised while he still stands
+    {"sc_usp_s3", Loser::Nobody},       {"sc_glock_s17", Loser::Nobody},   {"sc_glock_s22", Loser::Nobody},
     // no rule for losing
     {"sc_m14_j13", Loser::Nobody},
     {"sc_hunter_j14", Loser::Nobody},   {"sc_m4_s4", Loser::Nobody},       {"sc_m4_s5", Loser::Nobody},
