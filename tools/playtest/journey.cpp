@@ -104,8 +104,10 @@ class Shopper {
           Next(Step::Part, seen);
         }
         return true;
-      case Step::Leave:
-        if (finger.Tap(seen, "btn_X", out) || seen.seconds - since_ > kShopPatience) {
+      case Step::Leave:  // the close leaves a selection first, then the screen
+        if (finger.Tap(seen, "btn_X", out)) {
+          since_ = seen.seconds;
+        } else if (seen.seconds - since_ > kShopPatience) {
           wanted_ = false;
           part_ = 0;
           step_ = Step::Enter;

@@ -374,8 +374,8 @@ void sceneManager::SwitchScenes(const std::string& current, const std::string& n
 
 std::string sceneManager::OwnSceneFor(const std::string& named) const {
   const engine::Scene* own = GetObject().GetScene();
-  if (!own || own->Name() == named) return named;
-  return own->Name();
+  if (!own || own->Name() == named || !engine::Scenes::IsRegistered(own->Name())) return named;
+  return std::string(own->Name());
 }
 
 void sceneManager::LoadAsOnlyScene(const std::string& scene) {
