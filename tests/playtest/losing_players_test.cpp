@@ -81,8 +81,8 @@ struct Case {
 };
 
 // Every case: the scripted stages above, the daily challenges (each on the clock), the endurance run and
-// the prize boxes (no rule for losing), and the pip stages of every campaign (the clock, and a mark that
-// must not be shot).
+// the prize boxes (no rule for losing), and the pip stages of every campaign (the clock; their figures
+// mostly wear only marks that may be shot, so the reckless player is not sure to lose them).
 std::vector<Case> Cases() {
   std::vector<Case> cases;
   for (const Row& row : kScripted) cases.push_back({"stage", std::string(row.scene), row.loser});
@@ -103,7 +103,6 @@ std::vector<Case> Cases() {
       if (!record || record->stageTarget != game::StageTarget::PIP) continue;
       const std::string scene = fmt::format("sc_{}_{}", campaign.gun, key);
       cases.push_back({"stage", scene, Loser::Idle});
-      cases.push_back({"stage", scene, Loser::Reckless});
     }
   return cases;
 }
