@@ -3,8 +3,10 @@
 // an ended stage gets no more robots.
 #include <gtest/gtest.h>
 
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "game/enemies/timed_waves.h"
+#include "game/enemies/walking_ragdolls.h"
 #include "game/enemies/waves.h"
 #include "game/stage/stage_fixture.h"
 
@@ -168,6 +170,26 @@ TEST_F(WaveManagersTest, BossWavesSendNoRobotAfterTheStageHasEnded) {
   boss.WaveStart();
   EXPECT_EQ(boss.currentWave, 0);
   EXPECT_EQ(spawner.made.size(), 1u);
+}
+
+// The ragdoll spawner hands each walker it makes its goal and way-points, as the dummy spawner does.
+TEST_F(WaveManagersTest, TheRagdollSpawnerHandsItsWalkerTheGoalAndWayPoints) {
+  engine::Resources::RegisterPrefab("TEST/walker", [](engine::Object& root) {
+    root.CreateChild("legs").AddComponent<RagdollDummyWalkerNavigate>();
+  });
+  engine::Object& goal = engine::Object::Create("goal");
+  engine::Object& point = engine::Object::Create("pointA");
+  point.GetTransform().SetPosition({3.0f, 0.0f, 7.0f});
+  auto& spawner = engine::Object::Create("ragdolls").AddComponent<DummyRagdollSpawner>();
+  spawner.ragdollWalker = "TEST/walker";
+  spawner.agentTarget = &goal;
+  spawner.agentTargetsA = {&point};
+  engine::Object* made = spawner.spawnDummy({}, 30, 0.0f, 0.0f, 0.0f);
+  ASSERT_NE(made, nullptr);
+  const auto* legs = made->GetComponentInChildren<RagdollDummyWalkerNavigate>(true);
+  ASSERT_NE(legs, nullptr);
+  EXPECT_EQ(legs->agentTarget.Get(), &goal);
+  EXPECT_EQ(legs->agentTargetA, engine::Vec3(3.0f, 0.0f, 7.0f));
 }
 
 }  // namespace
