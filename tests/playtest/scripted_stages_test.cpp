@@ -32,9 +32,9 @@ TEST(ScriptedStages, TheAimingPlayerRingsTheGongsThatRideIn) { Expect("sc_usp_s1
 // Every scripted stage, for minutes: in the long road only.
 TEST(ScriptedStagesWhole, TheAimingPlayerWinsEveryScriptedStage) {
   for (const char* scene :
-       {"sc_colt_j5", "sc_colt_j6", "sc_m14_j13", "sc_hunter_j14", "sc_m4_s4", "sc_m4_s5", "sc_micro_j15",
-        "sc_micro_j16", "sc_usp_j11", "sc_usp_j13", "sc_usp_j17", "sc_usp_s1", "sc_usp_s10", "sc_usp_s5",
-        "sc_m590_s2", "sc_m590_j1", "sc_usp_s24", "sc_usp_s12", "sc_usp_s2"})
+       {"sc_m14_j13", "sc_hunter_j14", "sc_m4_s4", "sc_m4_s5", "sc_micro_j15", "sc_micro_j16", "sc_usp_j11",
+        "sc_usp_j13", "sc_usp_j17", "sc_usp_s1", "sc_usp_s10", "sc_usp_s5", "sc_m590_s2", "sc_m590_j1",
+        "sc_usp_s24", "sc_usp_s12", "sc_usp_s2"})
     Expect(scene, "aim", "won");
 }
 

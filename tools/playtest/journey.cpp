@@ -26,14 +26,37 @@ constexpr int kJourneyFinger = 3;         // the aiming player's thumb, trigger 
 constexpr double kReaction = 0.45;        // seconds from seeing a button to tapping it
 constexpr double kStageShotDelay = 6.0;   // seconds into a stage for its picture
 constexpr double kBootBeforeTitle = 2.0;  // the loading screen needs nothing
+constexpr double kNoteSeconds = 30.0;     // game seconds between the lines that say where the journey is
+constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
 // screens', then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
-    "go_TapHoldDeviceContinue", "go_TapToContinue", "hud_tutorial1",    "btn_boost2",          "Button_Begin",
-    "Button_GuidePlay",         "Button_NextStage", "Button_GuideMenu", "button_TapToCollect", "button_RETRY",
-    "Button_Play_SplashScreen", "Button_EnterGun",  "btn_Play",
+    "go_TapHoldDeviceContinue",
+    "go_TapToContinue",
+    "hud_tutorial1",
+    "btn_boost2",
+    "Button_Begin",
+    "Button_GuidePlay",
+    "Button_NextStage",
+    "Button_GuideMenu",
+    "Button_GuideDone",
+    "Button_gui_gunUpgradeUnlocked",
+    "Button_gui_gunUpgradeUnlocked2",
+    "Button_gui_gunUpgradeUnlocked3",
+    "Button_gui_gunUpgradeUnlocked4",
+    "Button_gui_gunUpgradeUnlocked5",
+    "Button_gui_gunVariant",
+    "button_TapToCollect",
+    "button_RETRY",
+    "Button_Play_SplashScreen",
+    "Button_EnterGun",
+    "btn_Play",
+    "Button_PlayAnyway",
 };
+// The upgrade screen's part buttons, A to E, and how long the shopper waits for a button to show.
+constexpr std::string_view kParts[] = {"btn_A", "btn_B", "btn_C", "btn_D", "btn_E"};
+constexpr double kShopPatience = 2.0;
 // A lesson's hint and the control it points at.
 struct Lesson {
   std::string_view hint;
@@ -47,6 +70,65 @@ bool Reads(const Perception& seen, std::string_view text) {
   return false;
 }
 
+// A trip to the upgrade screen after each stage passed, by what the screen shows: each part in turn and
+// its cash buy where the screen offers one; the notice of too little cash is closed, and the trip goes on.
+class Shopper {
+ public:
+  // Asks for a trip on the next visit of the main menu.
+  void Plan() { wanted_ = true; }
+  // Acts for the trip; true while the trip holds the finger, so that nothing else leaves the menu.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (!wanted_) return false;
+    if (Reads(seen, "NOT ENOUGH CASH")) {
+      finger.Tap(seen, "Button_Close", out);
+      return true;
+    }
+    switch (step_) {
+      case Step::Enter:
+        if (!seen.Pressable("Button_Enter_Upgrade")) return false;
+        if (finger.Tap(seen, "Button_Enter_Upgrade", out)) Next(Step::Part, seen);
+        return true;
+      case Step::Part:
+        if (part_ >= std::size(kParts)) {
+          Next(Step::Leave, seen);
+        } else if (finger.Tap(seen, kParts[part_], out)) {
+          Next(Step::Buy, seen);
+        } else if (seen.seconds - since_ > kShopPatience) {
+          ++part_;
+          since_ = seen.seconds;
+        }
+        return true;
+      case Step::Buy:
+        if (finger.Tap(seen, "Button_Buy", out) || seen.seconds - since_ > kShopPatience) {
+          ++part_;
+          Next(Step::Part, seen);
+        }
+        return true;
+      case Step::Leave:  // the close leaves a selection first, then the screen
+        if (finger.Tap(seen, "btn_X", out)) {
+          since_ = seen.seconds;
+        } else if (seen.seconds - since_ > kShopPatience) {
+          wanted_ = false;
+          part_ = 0;
+          step_ = Step::Enter;
+        }
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  enum class Step { Enter, Part, Buy, Leave };
+  void Next(Step step, const Perception& seen) {
+    step_ = step;
+    since_ = seen.seconds;
+  }
+  bool wanted_ = false;
+  Step step_ = Step::Enter;
+  size_t part_ = 0;
+  double since_ = 0.0;
+};
+
 // The journey's own finger for what moves it on, and the aiming player for the shooting.
 class JourneyPlayer {
  public:
@@ -59,6 +141,7 @@ class JourneyPlayer {
     if (!finger_.Busy()) {
       for (const Lesson& lesson : kLessons)
         if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return out;
+      if (!GuideSpeaks(seen) && shopper_.Act(seen, finger_, out)) return out;
       for (std::string_view name : kForward)
         if (finger_.Tap(seen, name, out)) return out;
       // The result screen: on to the menu after a win, again after a failure.
@@ -67,10 +150,22 @@ class JourneyPlayer {
     for (const TouchAction& a : aim_.Act(seen)) out.push_back(a);
     return out;
   }
+  // Plans a trip to the upgrade screen on the next visit of the menu.
+  void PlanShopping() { shopper_.Plan(); }
 
  private:
+  // A guide's speech or panel is up: it is answered before anything else.
+  static bool GuideSpeaks(const Perception& seen) {
+    for (std::string_view name : kForward) {
+      if (name == "button_TapToCollect") break;  // the guide's buttons come first in the list
+      if (seen.Pressable(name)) return true;
+    }
+    return false;
+  }
+
   AimPlayer aim_;
   Tapper finger_;
+  Shopper shopper_;
 };
 
 // The stars the game holds for a stage scene's stage: what the referee, never the player, reads.
@@ -81,6 +176,30 @@ int StarsOf(const std::string& scene) {
   const auto* gun = game::globalVar.stageData.Find(stage->gunKey);
   const game::StageData* record = gun ? gun->Find(stage->stageKey) : nullptr;
   return record ? record->starCount : 0;
+}
+
+// A line that says where the journey is: the scene, the buttons in reach and the first texts on screen.
+json Note(const std::string& scene, const Perception& seen) {
+  json buttons = json::array(), texts = json::array();
+  for (const SeenButton& b : seen.buttons) buttons.push_back(b.name);
+  for (size_t i = 0; i < seen.texts.size() && i < kNoteTexts; ++i) texts.push_back(seen.texts[i]);
+  return {{"at", scene}, {"buttons", buttons}, {"texts", texts}};
+}
+
+// Whether the journey has come to where it is to stop: in the stage being played, or after leaving it.
+bool QuitsHere(const JourneyQuit& at, const std::string& stage, double stageSince,
+               const std::string& lastLeft, double leftAt, double now) {
+  if (at.scene.empty()) return now >= at.seconds;
+  if (at.afterLeaving) return stage.empty() && lastLeft == at.scene && now - leftAt >= at.seconds;
+  return stage == at.scene && now - stageSince >= at.seconds;
+}
+
+// The part levels the player has bought for every gun together, as the save holds them: the referee's.
+int PartLevelsBought() {
+  int total = 0;
+  for (const auto& [part, levels] : game::globalVar.partUpgradeLevels)
+    for (int32_t level : levels) total += level;
+  return total;
 }
 
 }  // namespace
@@ -94,13 +213,18 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   game.RunFor(kBootBeforeTitle);
 
   JourneyPlayer player(command.seed);
+  const int levelsAtStart = PartLevelsBought();
   std::string stage;  // the stage scene being played, or empty in the menu
   std::string seenScene;
   bool isStage = false;  // whether seenScene is a stage
   double stageSince = 0.0;
   bool shot = false;
   bool reached = false;
+  bool quit = false;
+  double nextNote = kNoteSeconds;
   int attempts = 0;
+  std::string lastLeft;  // the stage last left, and when
+  double leftAt = 0.0;
   for (long frame = 0; !game.Engine().QuitRequested() && game.Seconds() < command.limitSeconds; ++frame) {
     game.Frame();
     const engine::Scene* active = engine::Scenes::Active();
@@ -113,7 +237,13 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     if (now != stage && (isStage || (!stage.empty() && now == "sc_menuMain"))) {
       if (!stage.empty()) {
         const int stars = StarsOf(stage);
-        print({{"left", stage}, {"stars", stars}, {"after", game.Seconds() - stageSince}});
+        print({{"left", stage},
+               {"stars", stars},
+               {"after", game.Seconds() - stageSince},
+               {"bought", PartLevelsBought() - levelsAtStart}});
+        lastLeft = stage;
+        leftAt = game.Seconds();
+        if (stars > 0) player.PlanShopping();
         if (stage == command.until && stars > 0) {
           reached = true;
           break;
@@ -130,15 +260,29 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     if (isStage && !shot && !command.shotDir.empty() && game.Seconds() - stageSince >= kStageShotDelay) {
       shot = game.Capture(command.shotDir / (stage + ".png"));
     }
-    if (frame % kLookFrames == 0)
-      for (const TouchAction& a : player.Act(Perceive(game, game.Seconds()))) Feed(a);
+    if (command.quit && QuitsHere(*command.quit, stage, stageSince, lastLeft, leftAt, game.Seconds())) {
+      quit = true;
+      break;
+    }
+    if (frame % kLookFrames == 0) {
+      const Perception seen = Perceive(game, game.Seconds());
+      if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
+        nextNote += kNoteSeconds;
+        print(Note(now, seen));
+      }
+      for (const TouchAction& a : player.Act(seen)) Feed(a);
+    }
   }
   engine::Input::CancelAll();
-  const bool ok = reached && CollectedErrors().empty();
+  const bool clean = CollectedErrors().empty();
+  const bool ok = reached && clean;
   print({{"journey", command.until},
-         {"outcome", ok ? "passed" : "failed"},
+         {"outcome", ok              ? "passed"
+                     : quit && clean ? "quit"
+                                     : "failed"},
          {"stagesEntered", attempts},
          {"errors", CollectedErrors()}});
+  if (quit && clean) return kJourneyQuit;
   return ok ? 0 : 1;
 }
 

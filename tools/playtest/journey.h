@@ -5,21 +5,35 @@
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 #include "headless_game.h"
 
 namespace playtest {
 
+// Where a journey is cut short, as a player closes the game: `seconds` of game time after entering the
+// stage `scene`, or, with `afterLeaving`, that long after leaving it; with no scene, that long after the
+// journey began, wherever it is then.
+inline constexpr int kJourneyQuit = 2;
+
+struct JourneyQuit {
+  std::string scene;
+  double seconds = 0.0;
+  bool afterLeaving = false;
+};
+
 struct JourneyCommand {
-  std::string until;              // the last stage scene to pass, "sc_usp_sBOSS12"
-  uint64_t seed = 1;              // the aiming player's
-  double limitSeconds = 1200.0;   // game seconds before the journey gives up
-  std::filesystem::path shotDir;  // a picture of each stage as it begins, when set
+  std::string until;                // the last stage scene to pass, "sc_usp_sBOSS12"
+  uint64_t seed = 1;                // the aiming player's
+  double limitSeconds = 1200.0;     // game seconds before the journey gives up
+  std::filesystem::path shotDir;    // a picture of each stage as it begins, when set
+  std::optional<JourneyQuit> quit;  // the journey stops there, its game left as it is
 };
 
 // Plays the journey on a booted game and writes a JSON line for each stage entered and left and one for
-// the end. Returns 0 when the `until` stage was passed without a logged error.
+// the end. Returns 0 when the `until` stage was passed without a logged error, kJourneyQuit when it
+// stopped at `quit` without one, and 1 otherwise.
 int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& out);
 
 }  // namespace playtest

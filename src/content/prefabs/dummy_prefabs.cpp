@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/models/bodies/body.h"
+#include "content/models/bodies/body_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "engine/audio/audio_source.h"
@@ -19,6 +20,7 @@
 #include "game/enemies/dummy_limbs.h"
 #include "game/enemies/dummy_navigation.h"
 #include "game/enemies/enemy_health.h"
+#include "game/enemies/posed_ragdolls.h"
 
 namespace content::prefabs {
 namespace {
@@ -52,6 +54,11 @@ constexpr std::array<engine::Color, 4> kBonusColours = {
     engine::Color::Hex(0x3ddc5a), engine::Color::Hex(0x1f6bff), engine::Color::Hex(0xffc21f),
     engine::Color::Hex(0xff2e2e)};
 constexpr int kBonusHealth = 30;
+// The gunman: a red shell over dark limbs and a red visor, so he reads as armed and hostile at a glance.
+constexpr engine::Color kGunmanShell = engine::Color::Hex(0xd8342a);
+constexpr engine::Color kGunmanLimbs = engine::Color::Hex(0x3a2a28);
+constexpr engine::Color kGunmanVisor = engine::Color::Hex(0xff5a3c);
+constexpr int kGunmanHealth = 20;
 
 // clang-format off
 constexpr std::array<DummyTemplate, game::kDummyTypeCount> kTemplates = {{
@@ -173,6 +180,15 @@ const GaitRow& GaitOf(Gait gait) {
 
 void BuildTemplate(engine::Object& root, const DummyTemplate& t) { BuildDummy(root, t, GaitOf(t.gait)); }
 
+void BuildGunman(engine::Object& root) {
+  models::BodyParams body = models::SoldierBotBody();
+  body.primary = kGunmanShell;
+  body.secondary = kGunmanLimbs;
+  body.visorColor = kGunmanVisor;
+  models::BuildPosedDummy(root, body, kGunmanHealth,
+                          static_cast<int>(game::StartingAnimation::STANDING_PISTOL), true);
+}
+
 }  // namespace
 
 std::span<const DummyTemplate> DummyTemplates() { return kTemplates; }
@@ -181,6 +197,7 @@ void RegisterDummyTemplates() {
   for (const DummyTemplate& t : kTemplates)
     engine::Resources::RegisterPrefab(game::DummyPrefabPath(t.type),
                                       [&t](engine::Object& root) { BuildTemplate(root, t); });
+  engine::Resources::RegisterPrefab(std::string(kGunmanPrefab), BuildGunman);
 }
 
 }  // namespace content::prefabs

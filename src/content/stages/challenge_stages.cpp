@@ -15,6 +15,7 @@
 #include "game/data/stage_orders.h"
 #include "game/guns/gun_spawner.h"
 #include "game/stage/scene_manager.h"
+#include "game/stage/scripts/boss_phase_scripts.h"
 #include "game/stage/scripts/challenge_stages.h"
 #include "game/stage/scripts/zen_stage.h"
 #include "game/stage/stage_base.h"
@@ -55,6 +56,10 @@ constexpr Placement kPlateRow[] = {{pf::kPlateWhite, -2.4f, 11.0f},
                                    {pf::kPlateWhite, 0.8f, 12.0f},
                                    {pf::kPlateWhite, 2.4f, 11.0f},
                                    {pf::kPlateRed, 0.0f, 14.0f}};
+// s4: two plates at first, and ten seconds in a second pair farther back, so the quota needs them both.
+constexpr Placement kPlatePairNear[] = {
+    {pf::kPlateWhite, -1.6f, 11.0f}, {pf::kPlateWhite, 1.6f, 11.0f}, {pf::kPlateRed, 0.0f, 12.0f}};
+constexpr Placement kPlatePairFar[] = {{pf::kPlateWhite, -2.4f, 15.0f}, {pf::kPlateWhite, 2.4f, 15.0f}};
 constexpr Quota kPucks3[] = {{&stage_base::targetHit_puck, 3}};
 constexpr Placement kPuckRow[] = {{pf::kPuck, -2.0f, 10.0f},
                                   {pf::kInnocentPuck, 0.0f, 10.5f},
@@ -79,13 +84,14 @@ struct Challenge {
   Loan loan;
   StageSettings settings;
   std::span<const Placement> targets;
-  bool zen = false;  // the stage floats without gravity
+  bool zen = false;                        // the stage floats without gravity
+  std::span<const Placement> group2 = {};  // shown ten seconds in, by the stage's own script
 };
 
 // clang-format off
 constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
   {"s3",  {.gun = 0},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPins4}, kPinsWide},
-  {"s4",  {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlateRow},
+  {"s4",  {.gun = 1},                {.place = "range", .lengthSeconds = 10.0f, .timeToFail = 30.0f, .failText = kOutOfTime, .quotas = kPlates4}, kPlatePairNear, false, kPlatePairFar},
   {"s1",  {.gun = 2},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kOutOfTime, .quotas = kGongs3}, kGongsFar},
   {"s2",  {.gun = 4},                {.place = "range", .lengthSeconds = 12.0f, .timeToFail = 35.0f, .failText = kInnocentHit, .quotas = kMenPins}, kMenAndPins},
   {"j1",  {.gun = 0, .bullet = 3},   {.place = "range", .lengthSeconds = 8.0f,  .timeToFail = 25.0f, .failText = kOutOfTime, .quotas = kBottles5}, kBottleRow},
@@ -107,6 +113,16 @@ constexpr std::array<Challenge, game::kChallengeStages> kChallenges = {{
 }};
 // clang-format on
 
+// The second group stands hidden until the challenge's script shows it.
+void BuildSecondGroup(engine::Scene& scene, std::span<const Placement> targets) {
+  engine::Object& group = scene.CreateObject("Group2");
+  for (const Placement& p : targets)
+    if (engine::Object* o = PlaceTarget(p)) o->GetTransform().SetParent(&group.GetTransform());
+  group.SetActive(false);
+  auto& script = scene.CreateObject("sc_Challenge_s4").AddComponent<game::sc_Challenge_s4>();
+  script.Group2 = &group;
+}
+
 void BuildChallenge(engine::Scene& scene, const Challenge& row) {
   StageSettings settings = row.settings;
   settings.gunNum = row.loan.gun;
@@ -127,6 +143,7 @@ void BuildChallenge(engine::Scene& scene, const Challenge& row) {
   loan.Level_Variant = row.loan.variant;
   if (row.zen) scene.CreateObject("stage_zen").AddComponent<game::stage_zen>();
   for (const Placement& p : row.targets) PlaceTarget(p);
+  if (!row.group2.empty()) BuildSecondGroup(scene, row.group2);
 }
 
 }  // namespace

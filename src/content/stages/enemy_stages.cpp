@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "content/models/loot_chest.h"
+#include "content/prefabs/bystander_prefabs.h"
 #include "content/prefabs/dummy_prefabs.h"
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
@@ -274,6 +275,7 @@ void BuildChestPrefab(Object& root) {
 void RegisterEnemyPrefabs() {
   engine::Resources::RegisterPrefab(std::string(kChestPrefab), BuildChestPrefab);
   prefabs::RegisterDummyTemplates();
+  prefabs::RegisterBystanderPrefab();
 }
 
 void RegisterEnemyStages() { engine::Scenes::Register(std::string(kScenes[0]), BuildWavesStage); }

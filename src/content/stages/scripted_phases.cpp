@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "content/models/bodies/body_prefabs.h"
+#include "content/prefabs/bystander_prefabs.h"
+#include "content/prefabs/dummy_prefabs.h"
 #include "content/prefabs/scripted_target_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
@@ -58,7 +60,7 @@ struct Group {
 };
 
 Object* SpawnGunman(const Gunman& g, engine::Transform* parent) {
-  Object* o = engine::Spawn(models::kPosedDummyPrefab, {g.x, -kEyeHeight, g.z},
+  Object* o = engine::Spawn(pf::kGunmanPrefab, {g.x, -kEyeHeight, g.z},
                             engine::QuatFromEuler({0.0f, kGunmanYaw, 0.0f}), parent);
   auto* man = o ? o->GetComponent<game::RagdollDummy>() : nullptr;
   if (!man) return o;
@@ -289,14 +291,19 @@ constexpr Gunman kJBoss3Phase3[] = {{0.0f, 17.0f, 8.0f}};
 constexpr Group kJBoss3Groups[] = {
     {"Phase1", kJBoss3Phase1}, {"Phase2", kJBoss3Phase2}, {"Phase3", kJBoss3Phase3}};
 
-// glock s22: the gunman and his hostage stand behind the gongs, the button on its post beside them. The
-// gunman waits for his alarm.
+// glock s22: the gunman and his hostage stand behind the gongs, the button on its post beside them, and a
+// gentleman looks on from the side. The gunman waits for his alarm.
 constexpr Gunman kGlockS22Gunman[] = {{-0.6f, 17.0f, 0.0f}};
 constexpr Placement kGlockS22Hostage[] = {{models::kPosedInnocentPrefab, 0.4f, 17.0f, 0.0f, kGunmanYaw}};
 constexpr Group kGlockS22Groups[] = {{"Gunman", kGlockS22Gunman, kGlockS22Hostage}};
 constexpr Placement kGlockS22Targets[] = {
-    {pf::kGong, -4.0f, 14.0f}, {pf::kGong, -2.2f, 15.0f}, {pf::kButton, 2.0f, 13.0f},
-    {pf::kGong, 3.5f, 15.0f},  {pf::kGong, 5.0f, 14.0f},  {pf::kGong, -5.6f, 16.0f},
+    {pf::kGong, -4.0f, 14.0f},
+    {pf::kGong, -2.2f, 15.0f},
+    {pf::kButton, 2.0f, 13.0f},
+    {pf::kGong, 3.5f, 15.0f},
+    {pf::kGong, 5.0f, 14.0f},
+    {pf::kGong, -5.6f, 16.0f},
+    {pf::kBystanderPrefab, 7.2f, 12.5f, 0.0f, kGunmanYaw - 30.0f},
 };
 constexpr Quota kGlockS22Quotas[] = {{&stage_base::targetHit_gong, 5}};
 

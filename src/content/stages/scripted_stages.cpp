@@ -58,9 +58,7 @@ game::PopupWaveScript& Add(Object& o) {
 }
 
 // clang-format off
-const std::array<PopupStage, 11> kPopupStages = {{
-    {"sc_colt_j5", Add<game::stage_colt_j5>, "range", 5, 10.0f, 0, 20.0f},
-    {"sc_colt_j6", Add<game::stage_colt_j6>, "farm", 5, 11.0f, 0, 22.0f},
+const std::array<PopupStage, 9> kPopupStages = {{
     {"sc_m14_j13", Add<game::stage_m14_j13>, "range", 6, 16.0f, 0, 18.0f},
     // Its waves raise six: the scene's total is what they raise.
     {"sc_hunter_j14", Add<game::stage_hunter_j14>, "farm", 5, 18.0f, 6, 14.0f},
@@ -76,16 +74,13 @@ const std::array<PopupStage, 11> kPopupStages = {{
 // clang-format on
 
 constexpr float kPopupSpacing = 1.5f;  // metres between neighbours in a row
-constexpr std::string_view kColtObject = "gun_colt";
-constexpr float kBermAhead = 1.2f;   // metres a bank stands before its pop-up
-constexpr float kBermHeight = 1.2f;  // the bank's own height
-constexpr float kBermTop = 0.45f;    // how far its top stands over the ground
+constexpr float kBermAhead = 1.2f;     // metres a bank stands before its pop-up
+constexpr float kBermHeight = 1.2f;    // the bank's own height
+constexpr float kBermTop = 0.45f;      // how far its top stands over the ground
 
 void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) {
   StageScene kit =
       BuildStageScene(scene, {.place = stage.place, .lengthSeconds = stage.lengthSeconds, .gunNum = gunNum});
-  // The spawner's table of gun objects has no row for the colt: its stages name the object themselves.
-  if (gunNum == game::GunNumberOf("colt")) kit.spawner.GunString = kColtObject;
   Object& holder = scene.CreateObject("stage");
   game::PopupWaveScript& script = stage.add(holder);
   script.sceneManager = &kit.controller;

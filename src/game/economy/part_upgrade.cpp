@@ -235,7 +235,10 @@ void upgrade_gun::SetCategory(std::string_view str) {
   setStatsUpgraded();
   const StageData* j21 = nullptr;
   if (const auto* usp = globalVar.stageData.Find("usp")) j21 = usp->Find("j21");
-  SetActive(Buy, globalVar.tut_gunUpgradeUnlocked || (j21 && j21->stageAccess != StageAccess::LOCKED));
+  const bool canBuy = globalVar.tut_gunUpgradeUnlocked || (j21 && j21->stageAccess != StageAccess::LOCKED);
+  SetActive(Buy, canBuy);
+  // Before upgrades open there is no buy panel: the close button stays, or the player could not leave.
+  if (!canBuy) SetActive(btn_X, true);
 }
 
 void upgrade_gun::setStatsUpgraded() {

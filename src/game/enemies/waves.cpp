@@ -17,7 +17,9 @@
 #include "game/enemies/dummy.h"
 #include "game/enemies/dummy_navigation.h"
 #include "game/enemies/enemy_health.h"
+#include "game/enemies/walking_ragdolls.h"
 #include "game/stage/dummy_stage.h"
+#include "game/stage/scene_manager.h"
 
 namespace game {
 namespace {
@@ -136,6 +138,7 @@ void DummyBossManager::OnCreate() {
 }
 
 void DummyBossManager::WaveStart() {
+  if (StageOver()) return;
   currentWave += 1;
   const int w = currentWave;
   if (w >= numberOfWaves) return;
@@ -204,7 +207,7 @@ DummyType DummyBossManager::ChooseType(int w, engine::Random& rng) {
 
 engine::Routine DummyBossManager::SpawnLater(float seconds, DummyType type, int modifier) {
   co_await engine::WaitSeconds{seconds};
-  SpawnFromOneOf(dummySpawners, type, modifier, *this);
+  if (!StageOver()) SpawnFromOneOf(dummySpawners, type, modifier, *this);
 }
 
 void DummyBossManager::OnFrame() {
@@ -225,6 +228,13 @@ void DummyBossManager::OnEnemyKilled(int dummyId) {
 }
 
 void DummyBossManager::HideWaveText() { SetActive(waveText, false); }
+
+bool DummyBossManager::StageOver() {
+  if (!stage_)
+    if (engine::Object* o = engine::FindWithLabel("sceneManager")) stage_ = o->GetComponent<sceneManager>();
+  const sceneManager* stage = stage_.Get();
+  return stage && stage->stageEnded;
+}
 
 void DummyBossManager::PlayOnce(const std::shared_ptr<engine::AudioClip>& clip) {
   engine::AudioSource* src = audioSrc.Get();
@@ -304,6 +314,9 @@ engine::Object* DummyRagdollSpawner::spawnDummy(engine::Vec3, int hp, float, flo
   engine::Object* created = engine::Spawn(ragdollWalker, &GetTransform());
   if (!created) return nullptr;
   if (Health* health = created->GetComponentInChildren<Health>(true)) health->SetHealth(hp);
+  if (auto* legs = created->GetComponentInChildren<RagdollDummyWalkerNavigate>(true))
+    legs->SetAgentTargets(agentTarget, agentTargetsA, agentTargetsB, agentTargetsC, agentTargetsD,
+                          agentTargetsE);
   return created;
 }
 

@@ -207,6 +207,10 @@ class DummyBossManager final : public AbstractTargetManager {
   engine::Routine SpawnLater(float seconds, DummyType type, int modifier);
   void HideWaveText();
   void PlayOnce(const std::shared_ptr<engine::AudioClip>& clip);
+  // Whether the stage has ended: no wave starts and no dummy comes after that.
+  bool StageOver();
+
+  engine::Handle<sceneManager> stage_;  // the stage's controller, found by its label on first need
 };
 
 // A spawn point: creates dummies from the templates and reports their deaths to its wave manager.

@@ -268,6 +268,9 @@ class sceneManager final : public engine::Component {
   GlobalGameManager* Switcher() const;
   // Leaves `current` for `next` behind the fade, on this controller.
   void SwitchScenes(const std::string& current, const std::string& next);
+  // The scene to leave or restart for an ordinary stage: `named`, unless this controller stands in another
+  // stage scene (a stage outside the gun's order, such as the arena, is not the scene its keys name).
+  std::string OwnSceneFor(const std::string& named) const;
   // Loads a scene in place of every loaded one, without a fade (a direct restart).
   static void LoadAsOnlyScene(const std::string& scene);
   // The boot scene's music manager; a stage started without the boot scene (a developer run) has none.

@@ -276,7 +276,7 @@ void sceneManager::returnToMenu() {
     globalVar.gunNum = globalVar.gunNumResetForMenu;
     left = ChallengeSceneName();
   } else {
-    left = OrdinarySceneName();
+    left = OwnSceneFor(OrdinarySceneName());
     engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
     engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
   }
@@ -340,7 +340,7 @@ void sceneManager::resetGame() {
   } else if (isChallenge) {
     scene = ChallengeSceneName();
   } else {
-    scene = OrdinarySceneName();
+    scene = OwnSceneFor(OrdinarySceneName());
     engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
     engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
     engine::Log("currentStageString: {}", scene);
@@ -370,6 +370,12 @@ GlobalGameManager* sceneManager::Switcher() const {
 
 void sceneManager::SwitchScenes(const std::string& current, const std::string& next) {
   if (GlobalGameManager* manager = Switcher()) StartRoutine(manager->UnloadAndLoadNext(current, next));
+}
+
+std::string sceneManager::OwnSceneFor(const std::string& named) const {
+  const engine::Scene* own = GetObject().GetScene();
+  if (!own || own->Name() == named || !engine::Scenes::IsRegistered(own->Name())) return named;
+  return std::string(own->Name());
 }
 
 void sceneManager::LoadAsOnlyScene(const std::string& scene) {

@@ -122,6 +122,21 @@ TEST_F(UpgradesTest, SelectingPreviewsOneLevelAndClosingUndoesIt) {
   EXPECT_EQ(screen.buttons[0].level->text, "3");
 }
 
+// Before the upgrade guide and "j21" open upgrades, a selection shows no buy panel; the close button stays,
+// so that the player can leave the selection and the screen.
+TEST_F(UpgradesTest, BeforeUpgradesOpenASelectionKeepsTheCloseButton) {
+  globalVar.tut_gunUpgradeUnlocked = false;
+  upgrade_gun& screen = MakeUpgrade();
+  screen.btn_X = Child(screen.GetObject(), "close");
+  screen.SetCategory("a");
+  EXPECT_FALSE(screen.Buy->ActiveSelf());
+  EXPECT_TRUE(screen.btn_X->ActiveSelf());
+  globalVar.tut_gunUpgradeUnlocked = true;
+  screen.SetCategory("b");
+  EXPECT_TRUE(screen.Buy->ActiveSelf());
+  EXPECT_FALSE(screen.btn_X->ActiveSelf());
+}
+
 TEST_F(UpgradesTest, BuyingPaysOnceAndTheLevelOutlivesARestart) {
   const int price = (*globalData::FindPartPricing("usp", K::BULLET))[1];
   globalVar.money = price + 5;

@@ -1,9 +1,12 @@
 // The two wave managers over spawn points that only note what they are asked to make: when each wave
-// starts and spawns, what it shows, how kills end it, and that a lost stage is never won afterwards.
+// starts and spawns, what it shows, how kills end it, that a lost stage is never won afterwards, and that
+// an ended stage gets no more robots.
 #include <gtest/gtest.h>
 
+#include "engine/scene/resources.h"
 #include "engine/ui/text.h"
 #include "game/enemies/timed_waves.h"
+#include "game/enemies/walking_ragdolls.h"
 #include "game/enemies/waves.h"
 #include "game/stage/stage_fixture.h"
 
@@ -144,6 +147,49 @@ TEST_F(WaveManagersTest, BossWavesStartByThemselvesAndWaitForTheirTitles) {
   // After the last wave WaveStart does nothing.
   boss.WaveStart();
   EXPECT_EQ(spawner.made.size(), 2u);
+}
+
+// A stage that has ended sends no more robots: neither the next wave nor the spawns still due of the
+// wave under way, which would walk into a scene whose interface has gone.
+TEST_F(WaveManagersTest, BossWavesSendNoRobotAfterTheStageHasEnded) {
+  NotingSpawner& spawner = Spawner();
+  engine::Object& o = engine::Object::Create("boss");
+  o.SetActive(false);
+  auto& boss = o.AddComponent<DummyBossManager>();
+  boss.numberOfWaves = 2;
+  boss.dummiesPerWave = {3, 1};
+  boss.waveSpawnTimingWindows = {9, 1};
+  boss.dummySpawners = {&spawner};
+  spawner.targetManager = &boss;
+  o.SetActive(true);
+  StepSeconds(DummyBossManager::kFirstWaveDelay + 0.05f);
+  ASSERT_EQ(spawner.made.size(), 1u);  // the first at once, two more spread over the window
+  sm->stageEnd(false);
+  StepSeconds(12.0f);
+  EXPECT_EQ(spawner.made.size(), 1u);
+  boss.WaveStart();
+  EXPECT_EQ(boss.currentWave, 0);
+  EXPECT_EQ(spawner.made.size(), 1u);
+}
+
+// The ragdoll spawner hands each walker it makes its goal and way-points, as the dummy spawner does.
+TEST_F(WaveManagersTest, TheRagdollSpawnerHandsItsWalkerTheGoalAndWayPoints) {
+  engine::Resources::RegisterPrefab("TEST/walker", [](engine::Object& root) {
+    root.CreateChild("legs").AddComponent<RagdollDummyWalkerNavigate>();
+  });
+  engine::Object& goal = engine::Object::Create("goal");
+  engine::Object& point = engine::Object::Create("pointA");
+  point.GetTransform().SetPosition({3.0f, 0.0f, 7.0f});
+  auto& spawner = engine::Object::Create("ragdolls").AddComponent<DummyRagdollSpawner>();
+  spawner.ragdollWalker = "TEST/walker";
+  spawner.agentTarget = &goal;
+  spawner.agentTargetsA = {&point};
+  engine::Object* made = spawner.spawnDummy({}, 30, 0.0f, 0.0f, 0.0f);
+  ASSERT_NE(made, nullptr);
+  const auto* legs = made->GetComponentInChildren<RagdollDummyWalkerNavigate>(true);
+  ASSERT_NE(legs, nullptr);
+  EXPECT_EQ(legs->agentTarget.Get(), &goal);
+  EXPECT_EQ(legs->agentTargetA, engine::Vec3(3.0f, 0.0f, 7.0f));
 }
 
 }  // namespace

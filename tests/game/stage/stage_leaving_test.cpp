@@ -177,5 +177,24 @@ TEST_F(StageLeavingTest, ARetryReloadsTheSameStage) {
   EXPECT_NE(fresh->Slot(), before);
 }
 
+// The arena is no stage of the gun's order: its keys name another scene, but leaving and retrying act on
+// the arena itself.
+TEST_F(StageLeavingTest, TheArenaIsLeftAndRetriedAsItself) {
+  globalVar.gunNum = 1;
+  globalVar.stageIndex = 1;  // the m590's "s14", which is not loaded
+  Stage("sc_Arena_s1");
+  const engine::SlotId before = sm->Slot();
+  sm->resetGame();
+  StepSeconds(1.5f);
+  ASSERT_TRUE(Loaded("sc_Arena_s1"));
+  sceneManager* fresh = engine::FindFirstOfType<sceneManager>();
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh->Slot(), before);
+  fresh->returnToMenu();
+  StepSeconds(1.3f);
+  EXPECT_FALSE(Loaded("sc_Arena_s1"));
+  EXPECT_TRUE(Loaded("sc_menuMain"));  // and no error: the unload named the arena, not "sc_m590_s14"
+}
+
 }  // namespace
 }  // namespace game

@@ -23,7 +23,6 @@ constexpr std::string_view kInnocentHit = "Never shoot a blue target";
 constexpr std::string_view kReachedYou = "They reached you";
 constexpr int kAllOfThem = 100;      // per cent
 constexpr float kSlowClimb = 0.15f;  // of a let-go balloon's lift: about a quarter of a metre a second
-constexpr std::string_view kColtObject = "gun_colt";
 
 std::string_view FailText(const CampaignRow& row, const Layout& layout) {
   if (layout.robots) return kReachedYou;
@@ -76,8 +75,6 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .failText = FailText(row, layout),
                                              .quotas = layout.quotas,
                                              .gunNum = GunOf(row.scene)});
-  // The spawner's table of gun objects has no row for the colt: its stages name the object themselves.
-  if (GunOf(row.scene) == game::GunNumberOf("colt")) stage.spawner.GunString = kColtObject;
   for (const Placement& p : layout.placements) FitToTheRow(PlaceTarget(p));
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
@@ -89,10 +86,15 @@ std::set<std::string_view>& RegisteredRows() {
 }
 }  // namespace
 
+// The colt's scenes are not formed: the gun has no statistics (no pellet leaves it), no prices and no
+// place among the guns a player can own, so none of its stages could be reached or won.
+constexpr std::string_view kNoStagesGun = "sc_colt_";
+
 void RegisterCampaignStages() {
   for (const CampaignRow& row : CampaignRows()) {
     const std::string name(row.scene);
     if (engine::Scenes::IsRegistered(name)) continue;
+    if (name.starts_with(kNoStagesGun)) continue;
     engine::Scenes::Register(name, [&row](engine::Scene& scene) { BuildCampaignStage(scene, row); });
     RegisteredRows().insert(row.scene);
   }
