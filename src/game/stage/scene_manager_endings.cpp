@@ -30,6 +30,13 @@ namespace game {
 namespace {
 constexpr const char* kGauntletVersion = "alpha";  // the result screen records the run by its first stage
 constexpr const char* kFailCinematicLabel = "BossLoseExplosion";  // the boss stages' fail cinematic
+
+// The scene that a stage of no special kind leaves or reloads: its own. That is the gun's ordinary stage
+// but for a scene outside every gun's order (the arena), whose load leaves the stage index elsewhere.
+std::string OwnStageScene(const engine::Object& controller) {
+  const engine::Scene* own = controller.GetScene();
+  return own ? own->Name() : OrdinarySceneName();
+}
 }  // namespace
 
 void sceneManager::stageEnd(bool win) {
@@ -276,7 +283,7 @@ void sceneManager::returnToMenu() {
     globalVar.gunNum = globalVar.gunNumResetForMenu;
     left = ChallengeSceneName();
   } else {
-    left = OrdinarySceneName();
+    left = OwnStageScene(GetObject());
     engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
     engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
   }
@@ -340,7 +347,7 @@ void sceneManager::resetGame() {
   } else if (isChallenge) {
     scene = ChallengeSceneName();
   } else {
-    scene = OrdinarySceneName();
+    scene = OwnStageScene(GetObject());
     engine::Log("globalVar.gunNum: {}", globalVar.gunNum);
     engine::Log("globalVar.stageIndex: {}", globalVar.stageIndex);
     engine::Log("currentStageString: {}", scene);

@@ -177,5 +177,21 @@ TEST_F(StageLeavingTest, ARetryReloadsTheSameStage) {
   EXPECT_NE(fresh->Slot(), before);
 }
 
+// The arena is in no gun's order, so the stage index still names the last ordinary stage: leaving it and
+// trying it again name the arena's own scene, never a stage that is not loaded.
+TEST_F(StageLeavingTest, TheArenaIsLeftAndRetriedByItsOwnScene) {
+  globalVar.stageIndex = 1;
+  Stage("sc_Arena_s1");
+  sm->resetGame();
+  StepSeconds(1.5f);
+  ASSERT_TRUE(Loaded("sc_Arena_s1"));
+  sm = engine::FindFirstOfType<sceneManager>();
+  ASSERT_NE(sm, nullptr);
+  sm->returnToMenu();
+  StepSeconds(1.3f);
+  EXPECT_FALSE(Loaded("sc_Arena_s1"));
+  EXPECT_TRUE(Loaded("sc_menuMain"));  // and the fixture fails on any logged error
+}
+
 }  // namespace
 }  // namespace game
