@@ -1,6 +1,7 @@
 // The armoury played through the driver as a program: gold gifted and two guns bought by touch, with the
 // balances on disk still exact after the game starts again; and the monkey's random touches, pauses and
 // clock jumps over every screen it reaches.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +66,33 @@ TEST(MonkeySoak, NineMoreHoursOverOtherSeedsBreakNothing) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     ExpectCleanMonkey(Driver("monkey --seed " + std::to_string(seed) + " --minutes 60"), 60.0);
   }
+}
+
+// The monkey from a save where everything is open and there is money to spend, as a long-time player
+// stands: the stores, the skins, the modes and the later stages, which a new save's tutorial keeps it from.
+void ExpectCleanMonkeyWithEverythingOpen(int seed, double minutes) {
+  SCOPED_TRACE("seed " + std::to_string(seed) + ", everything open");
+  const auto data = std::filesystem::temp_directory_path() /
+                    ("polvar-monkey-open-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
+  std::filesystem::remove_all(data);
+  std::filesystem::create_directories(data);
+  struct Cleanup {
+    std::filesystem::path dir;
+    ~Cleanup() { std::filesystem::remove_all(dir); }
+  } cleanup{data};
+  const std::filesystem::path script = std::filesystem::path(PLAYTEST_SCRIPTS_DIR) / "everything_open.txt";
+  const ProgramRun opened =
+      Driver("--data " + data.string() + " script " + script.string() + " --size 640x360");
+  ASSERT_EQ(opened.status, 0) << Last(opened).dump();
+  ExpectCleanMonkey(
+      Driver(fmt::format("--data {} monkey --seed {} --minutes {}", data.string(), seed, minutes)), minutes);
+}
+
+TEST(MonkeyRun, FiveMinutesWithEverythingOpenBreakNothing) { ExpectCleanMonkeyWithEverythingOpen(203, 5.0); }
+
+// Five hours over five seeds with everything open, under the sanitizers with `ctest -L soak`.
+TEST(MonkeySoak, FiveHoursWithEverythingOpenOverFiveSeedsBreakNothing) {
+  for (int seed = 21; seed <= 25; ++seed) ExpectCleanMonkeyWithEverythingOpen(seed, 60.0);
 }
 
 // The sweep's sample and the journey, under the sanitizers with `ctest -L soak`: whatever the players

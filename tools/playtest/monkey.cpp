@@ -183,7 +183,8 @@ class MonkeyRun {
                  {"action", step},
                  {"scene", ActiveScene()},
                  {"seconds", game_ ? game_->Seconds() : 0.0},
-                 {"failed", why}}
+                 {"failed", why},
+                 {"texts", game_ ? VisibleTexts() : std::vector<std::string>()}}
                 .dump()
          << '\n';
   }

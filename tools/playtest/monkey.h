@@ -2,7 +2,8 @@
 // The monkey run: the real game, from a new save, handed to the monkey player for a number of game minutes.
 // After every action it checks that nothing logged an error, that no balance went below zero and that the
 // screen still offers a way on (a button to press) within a while; a game that quits is started again on
-// the same data folder, as a player would. Prints a JSON line per failure and one summary line.
+// the same data folder, as a player would. Prints a JSON line per failure, with the texts then on the
+// screen, and one summary line.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>

@@ -1,6 +1,9 @@
 // "sc_root": the long-lived managers, the loading screen (splash, bar, one line of text) and the
 // full-screen fade of scene switches.
 #include "content/screens/root_scene.h"
+
+#include <iterator>
+
 #include "content/screens/badges.h"
 #include "content/screens/daily_screen.h"
 #include "content/screens/message_centre.h"
@@ -25,6 +28,7 @@
 #include "game/core/services_initialization.h"
 #include "game/economy/badges.h"
 #include "game/economy/store_offers.h"
+#include "game/guns/gun_skins.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
 #include "game/services/localization_manager.h"
@@ -43,6 +47,15 @@ constexpr int kFadeSortOrder = 200;     // over the loading screen too
 constexpr Vec2 kBarSize{900.0f, 22.0f};
 constexpr float kBarY = 150.0f;  // above the bottom edge
 constexpr int kBarRadius = 11;   // half the bar's height: round ends
+
+// The tints a skin can be sprayed with, bought at random in the skins menu: bright, so that each reads
+// on a gun or a glove at a glance, and apart from one another.
+constexpr Color kSkinTints[] = {
+    Color::Hex(0xe53935), Color::Hex(0xfb8c00), Color::Hex(0xfdd835), Color::Hex(0x7cb342),
+    Color::Hex(0x2e7d32), Color::Hex(0x00897b), Color::Hex(0x00acc1), Color::Hex(0x1e88e5),
+    Color::Hex(0x3949ab), Color::Hex(0x8e24aa), Color::Hex(0xd81b60), Color::Hex(0xf48fb1),
+    Color::Hex(0x8d6e63), Color::Hex(0x546e7a), Color::Hex(0x212121), Color::Hex(0xeceff1),
+};
 
 game::ScreenTransition& Transition(Object& o, const char* show, const char* hide, bool shown) {
   o.AddComponent<engine::CanvasGroup>();
@@ -105,6 +118,9 @@ void BuildRoot(engine::Scene& scene) {
   engine::Spawn(kBlinkClockPrefab);
   engine::Spawn(kLoadingOverlayPrefab);
   scene.CreateObject("LocalizationManager").AddComponent<game::LocalizationManager>();
+  scene.CreateObject("SkinColorManager")
+      .AddComponent<game::SkinColorManager>()
+      .SkinColors.assign(std::begin(kSkinTints), std::end(kSkinTints));
 
   Object& services = scene.CreateObject("ServicesInitialization");
   auto& servicesInit = services.AddComponent<game::ServicesInitialization>();

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "content/screens/widgets.h"
+#include "content/sounds/register_sounds.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -161,6 +164,7 @@ Object& BuildSkinsScreen(Object& canvas, game::menuManager& hub, game::AudioMana
   if (board) skins.AudioManager = board;
   skins.cam = hub.cam;
   skins.audioSrc = &screen.AddComponent<engine::AudioSource>();
+  skins.sfx_countdown = engine::Resources::Load<engine::AudioClip>(SoundPath("sfx_ui_countdown"));
   skins.color_SkinsBlue = c::kAccent;
   Overview(screen, skins);
   Grid(screen, skins);

@@ -160,6 +160,12 @@ void MenuBriefing::Button_ReadyClicked() {
 void MenuBriefing::Button_AbortClicked() {
   engine::Object* prompt = Prompt_Abort.Get();
   if (!prompt) return;
+  // The card's time stop, still pending, comes now: after the prompt's Leave it would stop the scene
+  // switch's fade half-way, covering every button for good.
+  if (IsInvoking("timeScaleStop")) {
+    CancelInvoke("timeScaleStop");
+    timeScaleStop();
+  }
   prompt->SetActive(true);
   if (PromptAbort* p = prompt->GetComponent<PromptAbort>()) p->SetPromptAbort();
 }

@@ -30,6 +30,7 @@ namespace game {
 namespace {
 constexpr const char* kGauntletVersion = "alpha";  // the result screen records the run by its first stage
 constexpr const char* kFailCinematicLabel = "BossLoseExplosion";  // the boss stages' fail cinematic
+
 }  // namespace
 
 void sceneManager::stageEnd(bool win) {

@@ -25,6 +25,7 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/core/screen_transition.h"
+#include "game/guns/gun_skins.h"
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/localization_manager.h"
 #include "game/services/music_manager.h"
@@ -107,6 +108,10 @@ TEST_F(RootSceneTest, BootsThroughTheLoadingScreenToTheMenu) {
   EXPECT_EQ(splash->alpha, 0.0f);
   EXPECT_FALSE(splash->blocksRaycasts);
   Shot("menu");
+  // The skins' tint table stays with the boot scene: a tint bought in the skins menu dresses a gun or
+  // the gloves in every later scene.
+  EXPECT_TRUE(game::SkinColorManager::Instance());
+  game::SkinColorManager::TintAt(0);  // an error when there is no table or an empty one
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 

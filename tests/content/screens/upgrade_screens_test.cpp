@@ -73,6 +73,7 @@ TEST_F(UpgradeScreensTest, APartAndASkinAreBoughtByTouchOnScreensThatFitEveryAsp
     Run(2.0f);
     Shot("skins_roulette");
     EXPECT_TRUE(hub.menuSkins->RouletteRunning());
+    EXPECT_TRUE(hub.menuSkins->sfx_countdown) << "the roulette ticks as it steps";
     EXPECT_EQ(game::globalVar.shards, 1);
     Tap(Find(*hub.MenuSkins, "PleaseWait"));  // a tap ends the spin at its next step
     Run(0.5f);

@@ -159,7 +159,7 @@ TEST(CampaignRows, EveryNameTheGameFormsHasARowAndABriefing) {
   ASSERT_TRUE(in);
   const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   const auto names = SceneNamesTheGameForms();
-  EXPECT_EQ(names.size(), 586u + 28u + 20u + 4u);
+  EXPECT_EQ(names.size(), 586u - 16u + 28u + 20u + 4u);  // all the orders but the colt's 16 keys
   for (const std::string& name : names) {
     EXPECT_NE(FindCampaignRow(name), nullptr) << name << " has no campaign row";
     EXPECT_NE(text.find("\"key\": \"" + name + "\""), std::string::npos) << name << " has no briefing";

@@ -107,6 +107,17 @@ TEST_F(BriefingTest, AReadyBeforeTimeStopsDoesNotLeaveTheCountdownStanding) {
   EXPECT_TRUE(sm->live);
 }
 
+TEST_F(BriefingTest, AnAbortBeforeTimeStopsStopsItAtOnceAndNeverAfterTheLeave) {
+  MenuBriefing& b = Build();
+  b.Prompt_Abort = &Child(*canvas, "Prompt_Abort");
+  b.Prompt_Abort->SetActive(false);
+  b.Button_AbortClicked();  // in the card's first frames
+  EXPECT_FLOAT_EQ(engine::Time::Scale(), 0.0f) << "the prompt asks over a card whose time stands still";
+  engine::Time::SetScale(1.0f);  // the prompt's Leave, on its way to the menu
+  RunSeconds(0.5f);
+  EXPECT_FLOAT_EQ(engine::Time::Scale(), 1.0f) << "a stop after the Leave would hold its fade for good";
+}
+
 TEST_F(BriefingTest, ABossStageSkipsTheNumbersForItsIntro) {
   sm->isBoss = true;
   MenuBriefing& b = Build();
