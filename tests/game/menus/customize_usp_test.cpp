@@ -56,17 +56,17 @@ TEST_F(CustomizeUspTest, ACategoryShowsItsItemsAndTitleAndMovesTheCameraToItsSpo
   EXPECT_TRUE(screen->Category.Get()->ActiveSelf());
   EXPECT_FALSE(screen->Item.Get()->ActiveSelf());
   struct Row {
-    void (customize_usp::*open)();
+    void (*open)(customize_usp&);
     const char* title;
     int items;
     float spotX;
   };
-  const Row kRows[] = {{&customize_usp::Skin2, "SKIN 2", 11, 0.0f},
-                       {&customize_usp::Sight, "SIGHT", 8, 1.0f},
-                       {&customize_usp::Barrel, "BARREL", 3, 2.0f},
-                       {&customize_usp::Light, "LIGHT", 3, 4.0f}};
+  const Row kRows[] = {{[](customize_usp& s) { s.Skin2(); }, "SKIN 2", 11, 0.0f},
+                       {[](customize_usp& s) { s.Sight(); }, "SIGHT", 8, 1.0f},
+                       {[](customize_usp& s) { s.Barrel(); }, "BARREL", 3, 2.0f},
+                       {[](customize_usp& s) { s.Light(); }, "LIGHT", 3, 4.0f}};
   for (const Row& row : kRows) {
-    (screen->*row.open)();
+    row.open(*screen);
     Run(0.3f);
     EXPECT_EQ(screen->txt_Title.Get()->text, row.title);
     EXPECT_EQ(ShownItems(), row.items) << row.title;
