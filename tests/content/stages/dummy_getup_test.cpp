@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "bare_stage.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -32,15 +33,7 @@ class DummyGetUpTest : public StageTest {
   // A floor, the stage's controller and the HUD that the limbs report to.
   void Yard() {
     engine::Scenes::Register("sc_test_getup", [](engine::Scene& s) {
-      engine::Object& sm = s.CreateObject("sceneManager");
-      sm.SetLabel("sceneManager");
-      sm.AddComponent<game::sceneManager>();
-      engine::Object& gui = s.CreateObject("GUI");
-      gui.SetLabel("GUI");
-      engine::Object& hud = gui.CreateChild("HUD");
-      hud.SetLabel("HUD");
-      hud.AddComponent<game::HUD>();
-      hud.AddComponent<game::HUDDamageDisplay>().go_scoreText = hud.CreateChild("scoreText");
+      AddControllerAndHud(s);
       engine::Object& floor = s.CreateObject("floor");
       floor.GetTransform().SetPosition({0, -0.5f, 0});
       floor.AddComponent<engine::BoxCollider>().size = {30, 1, 30};

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bare_stage.h"
 #include "content/prefabs/dummy_prefabs.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -40,16 +41,7 @@ TEST_F(DummyTemplatesWalkTest, EveryTemplateWalksRoundAWallToItsGoal) {
   const auto templates = prefabs::DummyTemplates();
   const int lanes = static_cast<int>(templates.size());
   engine::Scenes::Register("sc_test_yard", [lanes](engine::Scene& s) {
-    engine::Object& sm = s.CreateObject("sceneManager");
-    sm.SetLabel("sceneManager");
-    sm.AddComponent<game::sceneManager>();
-    // The limbs are targets, which report to the HUD.
-    engine::Object& gui = s.CreateObject("GUI");
-    gui.SetLabel("GUI");
-    engine::Object& hud = gui.CreateChild("HUD");
-    hud.SetLabel("HUD");
-    hud.AddComponent<game::HUD>();
-    hud.AddComponent<game::HUDDamageDisplay>().go_scoreText = hud.CreateChild("scoreText");
+    AddControllerAndHud(s);
     const auto cube = engine::Mesh::Create(engine::meshkit::BevelBox(engine::Vec3(1.0f), 0.03f));
     auto box = [&s, &cube](const char* name, engine::Vec3 at, engine::Vec3 size) {
       engine::Object& o = s.CreateObject(name);
