@@ -32,6 +32,7 @@
 #include "game/services/ads_rewarded_video.h"
 #include "game/services/android_notification_manager.h"
 #include "game/services/localization_manager.h"
+#include "game/services/platform_holders.h"
 
 namespace content {
 
@@ -126,16 +127,20 @@ void BuildRoot(engine::Scene& scene) {
   auto& servicesInit = services.AddComponent<game::ServicesInitialization>();
   scene.CreateObject("FPSPrinter").AddComponent<game::FPSPrinter>();
   scene.CreateObject("AdsRewardedVideo").AddComponent<game::AdsRewardedVideo>();
+  scene.CreateObject("AdManager").AddComponent<game::AdManager>();
+  scene.CreateObject("AdMediation").AddComponent<game::AdMediation>();
+  scene.CreateObject("AdMediationProvider").AddComponent<game::AdMediationProvider>();
+  scene.CreateObject("AuthenticationManagerIOS").AddComponent<game::AuthenticationManagerIOS>();
 
   Object& managerObject = scene.CreateObject("GlobalGameManager");
   auto& manager = managerObject.AddComponent<game::GlobalGameManager>();
   servicesInit.globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
-  manager.setIapReady = [] {
-    if (game::MenuIAP* store = game::MenuIAP::Instance().Get()) store->SetIapReady();
-  };
   manager.servicesInitializer = engine::Handle<game::ServicesInitialization>(servicesInit);
   scene.CreateObject("AndroidNotificationManager")
       .AddComponent<game::AndroidNotificationManager>()
+      .globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
+  scene.CreateObject("iOSNotificationManager")
+      .AddComponent<game::iOSNotificationManager>()
       .globalGameManager = engine::Handle<game::GlobalGameManager>(manager);
 
   Object& loading = w::MakeCanvas(scene.CreateObject("LoadingCanvas"), kLoadingSortOrder);

@@ -1,6 +1,6 @@
 #pragma once
-// Small scene components of the display settings: a quality dropdown's handler, a scene's shadow distance
-// and a taller interface on screens that are nearly square.
+// Small scene components of the display settings: a quality dropdown's handler, a scene's shadow distance,
+// a taller interface on screens that are nearly square, and the settings' place in a scene.
 #include "engine/scene/component.h"
 
 namespace game {
@@ -30,5 +30,9 @@ class CanvasResolutionSetter final : public engine::Component {
   float AspectRatio = 0.0f;  // screen height / width, set when it starts
   void OnStart() override;
 };
+
+// Marks where a scene's display settings belong; the settings themselves are applied by the boot and the
+// components above, so it holds nothing.
+class InitializeSettings final : public engine::Component {};
 
 }  // namespace game

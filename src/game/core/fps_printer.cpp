@@ -48,7 +48,7 @@ void FPSPrinter::PrintFPSAverage() {
   globalVar.averageFPS = static_cast<int32_t>(sum / static_cast<float>(samplesTaken_));
 }
 
-void AdjustQualityIfFPSUnder48() {
+void GlobalVar::AdjustQualityIfFPSUnder48() {
   engine::Log("averageFPS: {}", globalVar.averageFPS);
   engine::Log("quality level: {}", engine::Quality::Level());
   if (engine::Quality::Level() != kLowestQuality && globalVar.averageFPS <= kLowFpsThreshold) {

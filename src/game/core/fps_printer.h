@@ -1,6 +1,6 @@
 #pragma once
 // FPSPrinter: samples the frame rate once a second into a ring while a new player is in the first-play
-// tutorial, and keeps the average in globalVar.averageFPS for the quality check below.
+// tutorial, and keeps the average in globalVar.averageFPS for globalVar.AdjustQualityIfFPSUnder48.
 #include <array>
 
 #include "game/core/generic_singleton.h"
@@ -29,9 +29,5 @@ class FPSPrinter final : public GenericSingletonPersistent<FPSPrinter> {
  private:
   int samplesTaken_ = 0;  // up to kSampleCount
 };
-
-// Drops the display quality to the lowest level when the average frame rate is 48 or less. Nothing is
-// saved here; the level reaches the save file with the next save.
-void AdjustQualityIfFPSUnder48();
 
 }  // namespace game

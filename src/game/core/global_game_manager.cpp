@@ -16,6 +16,7 @@
 #include "game/core/scene_names.h"
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
+#include "game/economy/store_offers.h"
 #include "game/economy/top_bar.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/music_manager.h"
@@ -47,8 +48,10 @@ void Trigger(const engine::Handle<ScreenTransition>& transition, const char* res
   }
 }
 
-void Call(const std::function<void()>& f) {
-  if (f) f();
+// A scene-set reference, or else the boot scene's instance of that manager.
+template <class T>
+T* OrInstance(const engine::Handle<T>& reference) {
+  return reference ? reference.Get() : T::Instance().Get();
 }
 
 }  // namespace
@@ -111,10 +114,10 @@ void GlobalGameManager::HandleOnServicesInitialized(bool /*success*/) {
   LoadGameHelper();
   loadingVal += kLoadDoneBar;
   SetLoadingBar(loadingVal);
-  Call(setIapReady);
+  // A boot scene may come without the store or the bar (a developer scene, a test); the boot goes on.
+  if (MenuIAP* store = OrInstance(menuIAP)) store->SetIapReady();
   SetText("Updating Top Bar...");
-  // A boot scene may come without the bar (a developer scene, a test); the boot goes on without it.
-  if (TopBar* bar = topBar ? topBar.Get() : TopBar::Instance().Get()) bar->UpdateAfterLoading();
+  if (TopBar* bar = OrInstance(topBar)) bar->UpdateAfterLoading();
   LoadMainMenu();
 }
 

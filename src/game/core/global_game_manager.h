@@ -3,7 +3,6 @@
 // behind a fade, derives the current stage from each loaded scene's name, and tracks the total play time.
 //
 //   StartRoutine(GlobalGameManager::Instance()->LoadLevel("sc_usp_s1"));  // from the menu to a stage
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,6 +23,7 @@ class Text;
 
 namespace game {
 
+class MenuIAP;
 class ScreenTransition;
 class ServicesInitialization;
 class TopBar;
@@ -39,9 +39,8 @@ class GlobalGameManager final : public GenericSingletonPersistent<GlobalGameMana
 
   // ---- set in the boot scene ----
   engine::Handle<ServicesInitialization> servicesInitializer;
-  // The store screen of the boot scene hooks its refresh here; the boot calls it once, after the save has
-  // loaded. An unset hook is skipped.
-  std::function<void()> setIapReady;  // the store screen is ready with the loaded state
+  // The store screen made ready with the loaded state; unset, the boot scene's MenuIAP.
+  engine::Handle<MenuIAP> menuIAP;
   // The currency bar that refreshes from the loaded state; unset, the boot scene's TopBar.
   engine::Handle<TopBar> topBar;
   engine::Handle<engine::Object> splashTransitionGO;

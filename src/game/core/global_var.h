@@ -233,6 +233,9 @@ struct GlobalVar : GunTables {
   // the corrupted-save message is logged and shown by the message centre, the failing step is left in
   // customErrorCorruptSaveFileDescription, and the file is left as it is.
   bool LoadGame();
+  // Drops the display quality to the lowest level when the average frame rate is 48 or less. Nothing is
+  // saved here; the level reaches the save file with the next save. The tutorial calls it at its checks.
+  static void AdjustQualityIfFPSUnder48();
   // Deletes the save file and the stored preferences. The state in memory stays, but nothing saves it
   // until the game starts again, so the erase holds.
   void EraseGameData();

@@ -72,7 +72,7 @@ constexpr SaveField kSaveFields[] = {
     SAVED(starTotal),
     SAVED(repeatLevelAttempts),
     SAVED(lastPlayedLevel),
-    {"stageData", &Write<&GlobalVar::stageData>, &MergeStageTable},
+    {"stageData", &Write<&GlobalVar::stageData>, &LoadStageData},
     SAVED(isMusicCanBePlayed),
     SAVED(isAudioCanBePlayed),
     SAVED(isLeftHanded),

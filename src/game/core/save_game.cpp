@@ -92,8 +92,7 @@ bool GlobalVar::LoadGame() {
     if (saved && !field->read(*this, *saved))
       return FailLoad(*this, field->key, "a value the field cannot hold");
   }
-  // The working levels start as the owned ones, with every part kind and gun.
-  partUpgradeLevelsUnsaved = partUpgradeLevels;
+  CopyPartUpgradesToUnsavedPUVariable(*this);
   ReconcileGunsOwnedBeforeBuyGunsWithGoldPatch(*this);
   gameSuccessfullyLoaded = true;
   eraseHolds_ = false;

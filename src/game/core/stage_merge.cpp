@@ -32,7 +32,7 @@ bool MergeGunStages(const std::string& gun, const StageRecordsMap& defaults, con
 
 }  // namespace
 
-bool MergeStageTable(GlobalVar& state, const engine::SaveValue& saved) {
+bool LoadStageData(GlobalVar& state, const engine::SaveValue& saved) {
   if (!saved.IsMap()) return false;
   StageTable result;
   result.Reserve(state.stageData.Size());
@@ -48,6 +48,10 @@ bool MergeStageTable(GlobalVar& state, const engine::SaveValue& saved) {
   }
   state.stageData = std::move(result);
   return true;
+}
+
+void CopyPartUpgradesToUnsavedPUVariable(GlobalVar& state) {
+  state.partUpgradeLevelsUnsaved = state.partUpgradeLevels;
 }
 
 void ReconcileGunsOwnedBeforeBuyGunsWithGoldPatch(GlobalVar& state) {

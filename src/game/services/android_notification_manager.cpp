@@ -6,6 +6,7 @@
 #include "engine/services/notification_service.h"
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
+#include "game/economy/daily_rewards.h"
 
 namespace game {
 
@@ -66,6 +67,16 @@ void AndroidNotificationManager::HandleDailyContentResetNotification() {
 
 void AndroidNotificationManager::HandleTestNotification() {
   Send("Welcome to Polvar!", "Your Android notifications are working!", Now().AddSeconds(kTestNoticeSeconds));
+}
+
+void AndroidNotificationManager::HandleDailyRewardNotification() {
+  if (!globalVar.tut_daily_rewards) return;
+  DailyRewardsManager* rewards = DailyRewardsManager::Instance().Get();
+  if (!rewards) return;
+  const double secondsUntilReward = rewards->GetTimeUntilReward();
+  if (secondsUntilReward <= kDailyRewardLeadMinutes * 60.0) return;
+  const std::string_view title = Pick(daily_reward_title);
+  Send(title, Pick(daily_reward_subtitle), Now().AddSeconds(secondsUntilReward));
 }
 
 void AndroidNotificationManager::Send(std::string_view title, std::string_view text,

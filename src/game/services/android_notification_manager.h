@@ -10,12 +10,14 @@
 #include "engine/base/clock.h"
 #include "engine/scene/handle.h"
 #include "game/core/generic_singleton.h"
+#include "game/services/notification_texts.h"
 
 namespace game {
 
 class GlobalGameManager;
 
-class AndroidNotificationManager final : public GenericSingletonPersistent<AndroidNotificationManager> {
+class AndroidNotificationManager final : public GenericSingletonPersistent<AndroidNotificationManager>,
+                                         public NotificationTexts {
  public:
   static constexpr std::string_view kChannelId = "channel_id";
   static constexpr std::string_view kChannelName = "Default Channel";
@@ -29,23 +31,7 @@ class AndroidNotificationManager final : public GenericSingletonPersistent<Andro
   static constexpr double kChallengeLeadMinutes = 10.0;               // later than noon by then: tomorrow
   static constexpr float kTomorrowFrom = 24.0f, kTomorrowTo = 28.0f;  // hours after today's noon
   static constexpr double kTestNoticeSeconds = 30.0;
-
-  static constexpr std::array<std::string_view, 3> energy_title = {"Full Energy", "Energy Recharged",
-                                                                   "Energy is full"};
-  static constexpr std::array<std::string_view, 3> energy_subtitle = {"Time to shoot!", "Time to play",
-                                                                      "Play now"};
-  static constexpr std::array<std::string_view, 1> daily_title = {"Challenge mode available"};
-  static constexpr std::array<std::string_view, 1> daily_subtitle = {"Beat it now!"};
-  static constexpr std::array<std::string_view, 3> two_day_reminder_title = {
-      "SoldierBots are primed", "Shoot shoot is ready", "Bullets are loaded"};
-  static constexpr std::array<std::string_view, 3> two_day_reminder_subtitle = {
-      "Come do some shoot shoot", "Fire away", "Unload your guns"};
-  static constexpr std::array<std::string_view, 2> five_day_reminder_title = {"Locked and loaded",
-                                                                              "Ammo is full"};
-  static constexpr std::array<std::string_view, 2> five_day_reminder_subtitle = {"Shoot now", "Fire now"};
-  static constexpr std::array<std::string_view, 1> fourteen_day_reminder_title = {"Unlock more guns"};
-  static constexpr std::array<std::string_view, 1> fourteen_day_reminder_subtitle = {
-      "Shoot more SoldierBots"};
+  static constexpr double kDailyRewardLeadMinutes = 30.0;  // a reward due sooner gets no notice
 
   engine::Handle<GlobalGameManager> globalGameManager;  // set in the scene; without it, no notifications
 
@@ -57,6 +43,9 @@ class AndroidNotificationManager final : public GenericSingletonPersistent<Andro
   void ManageNotifications();
   // Schedules a notice 30 s ahead that shows notifications work.
   void HandleTestNotification();
+  // Schedules the daily-reward notice for when the next daily reward is due, if that is more than 30 min
+  // ahead; the rebuild does not call it.
+  void HandleDailyRewardNotification();
 
  private:
   void RegisterNotificationChannel();

@@ -22,6 +22,7 @@
 #include "game/core/screen_transition.h"
 #include "game/core/services_initialization.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/store_offers.h"
 #include "game/economy/top_bar.h"
 #include "game/services/music_manager.h"
 #include "state_fixture.h"
@@ -80,6 +81,7 @@ void BuildTestRoot(engine::Scene& s) {
   manager.loadingBar =
       engine::Handle<engine::Slider>(s.CreateObject("Slider").AddComponent<engine::Slider>());
   s.CreateObject("LoadListener").AddComponent<LoadListener>();
+  manager.menuIAP = engine::Handle<MenuIAP>(s.CreateObject("MenuIAP").AddComponent<MenuIAP>());
   engine::Object& barObject = s.CreateObject("TopBar");
   auto& bar = barObject.AddComponent<TopBar>();
   bar.txt_Money =
@@ -160,6 +162,7 @@ void BootTest::ExpectBootToTheMenu(bool succeed) {
   EXPECT_EQ(globalVar.customErrorCorruptSaveFileDescription, "lastChallengePlayedTimestamp");
   EXPECT_TRUE(globalVar.gameSuccessfullyLoaded);
   EXPECT_EQ(TopBar::Instance()->txt_Money->text, "1,234") << "the bar shows the loaded balance";
+  EXPECT_TRUE(manager.menuIAP->isReadyToUse) << "the store was made ready with the loaded state";
   EXPECT_TRUE(MusicManager::Instance()->isMenuMusicPlaying);
   EXPECT_EQ(Logged("FAILED TO INITIALIZE NORVEL SERVICES"), !succeed);
   EXPECT_EQ(Logged("no network"), !succeed);
@@ -198,6 +201,7 @@ TEST_F(BootTest, ADamagedSaveStopsTheBootOnTheLoadingScreen) {
   EXPECT_TRUE(manager.isLoadingFromRoot);
   EXPECT_EQ(manager.loadingText->text, "Loading saveFile...");
   EXPECT_TRUE(manager.splashTransition->Shown());
+  EXPECT_FALSE(manager.menuIAP->isReadyToUse);
   EXPECT_FALSE(engine::Scenes::Find("sc_menuMain"));
 }
 

@@ -111,7 +111,7 @@ TEST_F(FpsTest, QualityDropsToTheLowestLevelOnlyAt48OrLess) {
     engine::Quality::SetLevel(row.level);
     globalVar.qualitySetting = row.level;
     globalVar.averageFPS = row.average;
-    AdjustQualityIfFPSUnder48();
+    globalVar.AdjustQualityIfFPSUnder48();
     EXPECT_EQ(engine::Quality::Level(), row.expected);
     EXPECT_EQ(globalVar.qualitySetting, row.expected);
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "../core/state_fixture.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/scene.h"
 #include "engine/services/notification_service.h"
 #include "game/core/global_var.h"
+#include "game/economy/daily_rewards.h"
 
 namespace game {
 namespace {
@@ -153,6 +156,42 @@ TEST_F(NotificationsTest, RebuildsFollowGameTimeAndStandStillInPause) {
   runGameSeconds(20.0f);
   EXPECT_GT(Schedule().Scheduled().front().id, firstId) << "rebuilt after 300 s of game time";
   EXPECT_EQ(Schedule().Scheduled().size(), 3u);
+}
+
+// The daily-reward notice is not part of the rebuild: called, it fires when the next reward is due, if that
+// is more than half an hour away and the daily rewards have been introduced.
+TEST_F(NotificationsTest, TheDailyRewardNoticeFiresWhenTheNextRewardIsDue) {
+  auto& calendar = engine::Object::Create("Calendar").AddComponent<DailyRewardCalendar>();
+  engine::Object::Create("DailyRewards").AddComponent<DailyRewardsManager>();
+  manager->UpdateAfterLoading();
+  ASSERT_EQ(Schedule().Scheduled().size(), 3u) << "the rebuild alone schedules no daily-reward notice";
+  const std::span<const std::string_view> titles = AndroidNotificationManager::daily_reward_title;
+  auto rewardNotices = [&] {
+    int n = 0;
+    for (auto& s : Schedule().Scheduled())
+      n += std::find(titles.begin(), titles.end(), s.notification.title) != titles.end();
+    return n;
+  };
+  struct Row {
+    bool introduced;
+    double hoursSinceClaim;
+    bool notice;
+  };
+  constexpr Row kRows[] = {
+      {true, 1.0, true}, {true, 23.4, true}, {true, 23.6, false}, {true, 30.0, false}, {false, 1.0, false}};
+  for (const Row& row : kRows) {
+    SCOPED_TRACE(::testing::Message() << row.introduced << " " << row.hoursSinceClaim);
+    globalVar.tut_daily_rewards = row.introduced;
+    calendar.lastRewardTime = clock->Now().AddHours(-row.hoursSinceClaim);
+    manager->ManageNotifications();
+    manager->HandleDailyRewardNotification();
+    ASSERT_EQ(rewardNotices(), row.notice ? 1 : 0);
+    if (row.notice) {
+      EXPECT_NEAR(engine::SecondsBetween(calendar.lastRewardTime.AddHours(24),
+                                         Schedule().Scheduled().back().notification.fireTime),
+                  0.0, 1e-3);
+    }
+  }
 }
 
 TEST_F(NotificationsTest, OffAndroidNothingIsRegisteredOrScheduled) {

@@ -7,7 +7,6 @@
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
-#include "game/core/fps_printer.h"
 #include "game/core/global_var.h"
 #include "game/enemies/waves.h"
 #include "game/guns/boost.h"
@@ -212,7 +211,7 @@ void stage_usp_s52::Analytics_Jones1() {
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_HELICOPTER_START);
 }
 void stage_usp_s52::Analytics_Jones3() {
-  AdjustQualityIfFPSUnder48();
+  globalVar.AdjustQualityIfFPSUnder48();
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_WHATS_THAT_NOISE);
 }
 

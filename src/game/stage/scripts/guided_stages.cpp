@@ -7,7 +7,7 @@
 #include "engine/base/log.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
-#include "game/core/fps_printer.h"
+#include "game/core/global_var.h"
 #include "game/enemies/dummy_navigation.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/guide.h"
@@ -152,7 +152,7 @@ void stage_usp_s50::Analytics_Jones_3() {
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_MOVERS_EXPLAINED);
 }
 void stage_usp_s50::Analytics_Jones_4() {
-  AdjustQualityIfFPSUnder48();
+  globalVar.AdjustQualityIfFPSUnder48();
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_RUNAWAY);
 }
 void stage_usp_s50::Anim_Play() { SetAnimEnabled(true); }
@@ -236,7 +236,7 @@ void usp_j23::StageEnd() {
 }
 void usp_j23::AnimStop() { SetAnimatorEnabled(stageAnim, false); }
 void usp_j23::Analytics_Section5() {
-  AdjustQualityIfFPSUnder48();
+  globalVar.AdjustQualityIfFPSUnder48();
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_STOP_THE_CORRUPTION);
 }
 void usp_j23::AnalyticsSetFailureSection(int section) { SetFailureSection(section); }

@@ -7,7 +7,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/ui_rect.h"
-#include "game/core/fps_printer.h"
+#include "game/core/global_var.h"
 #include "game/guns/touch_move.h"
 #include "game/presentation/guide.h"
 #include "game/presentation/menu_briefing.h"
@@ -260,7 +260,7 @@ void stage_usp_15::Analytics_Jones_1() {
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_WELCOME_TO_TRAINING);
 }
 void stage_usp_15::Analytics_Jones_2() {
-  AdjustQualityIfFPSUnder48();
+  globalVar.AdjustQualityIfFPSUnder48();
   AnalyticsManager::LogUserJourney(AnalyticsManager::JOURNEY_JONES_TRAINING_COMPLETE);
 }
 
