@@ -1,6 +1,6 @@
-// Every dummy template, spawned as the wave spawners spawn it, takes its damage through each of its limbs
-// and dies once: one kill counted, one death event, no count from the bullets that still land on the
-// ragdoll, and the body gone after its destroy delay.
+// Every dummy template, spawned as the wave spawners spawn it, has its legs tied to its balance once, takes
+// its damage through each of its limbs and dies once: one kill counted, one death event, no count from the
+// bullets that still land on the ragdoll, and the body gone after its destroy delay.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include "content/screens/stage_gui.h"
 #include "content/stages/stage_fixture.h"
 #include "engine/physics/collider.h"
+#include "engine/ragdoll/ragdoll.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
@@ -77,6 +78,10 @@ TEST_F(DummyTemplatesTest, EveryTemplateTakesDamageThroughEachLimbAndDiesOnce) {
   for (Body& b : bodies) {
     game::DummyAI& dummy = *b.dummy.Get();
     ASSERT_FALSE(dummy.parts.empty()) << b.name;
+    // Its legs hear each fall and get-up once.
+    ASSERT_TRUE(dummy.ragdollBehaviour) << b.name;
+    EXPECT_EQ(dummy.ragdollBehaviour->onLoseBalance.Count(), 1) << b.name;
+    EXPECT_EQ(dummy.ragdollBehaviour->onGetUp.Count(), 1) << b.name;
     const int kills = sm.targetHit_dummy;
     destroyDelay = std::max(destroyDelay, dummy.dummyDestroyDelay);
     // Each limb passes a light shot's hit points to the body while it lives; a one-hitter dies at the first.
