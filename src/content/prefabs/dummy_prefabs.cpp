@@ -146,10 +146,7 @@ void BuildDummy(engine::Object& root, const DummyTemplate& t, const GaitRow& g) 
   navigation.ragdollBehaviour = &balance;
   navigation.dummyAnimationType =
       g.zombie ? game::DummyAnimationType::ZOMBIE : game::DummyAnimationType::NORMAL;
-  balance.onLoseBalance.Subscribe<&game::DummyNavigation::handleLoseBalance>(&navigation);
-  balance.onGetUpProne.Subscribe<&game::DummyNavigation::handleGetUpProne>(&navigation);
-  balance.onGetUpSupine.Subscribe<&game::DummyNavigation::handleGetUpSupine>(&navigation);
-  balance.onGetUp.Subscribe<&game::DummyNavigation::handleGotUp>(&navigation);
+  // The body ties the balance's events to these legs when it starts (DummyAI::OnStart).
 
   const auto hit = StageSound("sfx_hit_man");
   const auto ricochets = StageSounds("sfx_ricochet");

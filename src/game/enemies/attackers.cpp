@@ -19,6 +19,7 @@
 #include "game/presentation/hud.h"
 #include "game/presentation/hud_damage_display.h"
 #include "game/stage/fail_cinematic.h"
+#include "game/stage/movers.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/explosives.h"
 
@@ -155,6 +156,8 @@ void TruckExplosionDummy::OnContactEnter(const engine::Contact& contact) {
   if (isFailTrigger)
     if (game::sceneManager* sm = sceneManager.Get()) sm->stageEnd(false);
   isTriggeredStageEnd = true;
+  // A view still held on its mount would be put back every frame and never fall.
+  if (UpdatePosition* follower = playerUpdatePosition.Get()) follower->isUpdatingPosition = false;
   engine::Destroy(dummy->GetObject(), kDummyRemoveDelay);
   explosionOnTruck(point);
   dummy->isWinner = true;

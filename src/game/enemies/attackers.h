@@ -25,6 +25,7 @@ namespace game {
 
 class BossLoseExplosion;
 class Flasher;
+class UpdatePosition;
 class touchMove;
 
 class DummyAttacker final : public Target {
@@ -79,7 +80,8 @@ class TruckExplosionDummy final : public engine::Component {
   float camShake_randomness = 1.0f;
   std::vector<std::shared_ptr<engine::AudioClip>> explosionSounds;
   std::string explosionEffect;
-  engine::Handle<engine::Animator> truckAnimation;  // may be absent
+  engine::Handle<engine::Animator> truckAnimation;      // may be absent
+  engine::Handle<UpdatePosition> playerUpdatePosition;  // keeps the player's view on its mount; may be absent
 
   // ---- found at start ----
   engine::Handle<game::sceneManager> sceneManager;

@@ -19,6 +19,7 @@
 #include "game/guns/touch_move.h"
 #include "game/presentation/hud.h"
 #include "game/presentation/visual_effects.h"
+#include "game/stage/kill_cam.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/target.h"
 
@@ -85,6 +86,7 @@ void Gun::OnStart() {
   if (!camGunHolder) camGunHolder = engine::FindWithLabel("camGunHolder");
   if (!camGun) camGun = FoundComponent<engine::Camera>("camGun");
   if (!hud) hud = FoundComponent<HUD>("HUD");
+  if (!deathCam) deathCam = FoundComponent<DeathCam>("deathCam");
   if (!touchMove) touchMove = FoundComponent<game::touchMove>("touchMove");
   if (!reticle) reticle = FoundComponent<engine::Image>("Reticle");
   if (!sceneManager) sceneManager = FoundComponent<game::sceneManager>("sceneManager");
@@ -370,12 +372,15 @@ void Gun::SpawnFlash(Vec3 at) {
 void Gun::startFX_BattleRifle() { startFX2(); }
 
 void Gun::setTracer(Vec3 hitPosition, float hitDistance) {
+  // The kill cam's replay draws no new tracers.
+  if (deathCam && deathCam->deathCamActive) return;
   if (fx_tracer.empty() || !camPlayer) return;
   const engine::Transform& eye = camPlayer->GetTransform();
   engine::Object* tracer =
       engine::Spawn(fx_tracer, eye.Position() + eye.Forward() * kTracerStart, eye.Rotation());
   fx_tracer_Instantiated = tracer;
   if (!tracer) return;
+  if (deathCam) deathCam->SetBulletTracer(*tracer);
   const float seconds = ironSightOn ? hitDistance * kTracerSightSecondsPerUnit : kTracerHipTime;
   engine::Tween::Move(tracer->GetTransform(), hitPosition, seconds).SetEase(engine::Ease::OutFlash);
 }

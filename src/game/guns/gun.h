@@ -29,6 +29,7 @@ class ParticleSystem;
 
 namespace game {
 
+class DeathCam;
 class GunSight;
 class HUD;
 class Sniper;
@@ -68,6 +69,7 @@ class Gun : public engine::Component {
   ObjectRef camGunHolder;                           // found: "camGunHolder"; shaken per shot
   engine::Handle<engine::Camera> camGun;            // found: "camGun"; draws the gun
   engine::Handle<HUD> hud;                          // found: "HUD"
+  engine::Handle<DeathCam> deathCam;                // found: "deathCam", optional; is handed every tracer
   engine::Handle<game::touchMove> touchMove;        // found: "touchMove"
   engine::Handle<engine::Image> reticle;            // found: "Reticle"; shown in the sight
   engine::Handle<game::sceneManager> sceneManager;  // found: "sceneManager"

@@ -9,11 +9,13 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/ragdoll/ragdoll.h"
 #include "game/core/global_var.h"
+#include "game/enemies/attackers.h"
 #include "game/enemies/dummy.h"
 #include "game/enemies/dummy_limbs.h"
 #include "game/guns/gun_level.h"
 #include "game/guns/gun_upgrades.h"
 #include "game/stage/kill_cam.h"
+#include "game/stage/movers.h"
 #include "game/targets/targets_fixture.h"
 
 namespace game {
@@ -209,6 +211,42 @@ TEST_F(DummyTest, TheValidatorSnapsADriftedRagdollBackAfterSixFarChecks) {
   EXPECT_EQ(lines, 1);
   EXPECT_FLOAT_EQ(ragdollRoot.GetTransform().Position().x, 0.0f) << "placed back on the walking body";
   engine::SetLogSink(nullptr);
+}
+
+TEST_F(DummyTest, TheTruckIsSetOffOnceByAStandingDummyAndTheNearViewFallsOffItsMount) {
+  engine::Object& mount = engine::Object::Create("view mount");
+  mount.GetTransform().SetPosition({0, 1.6f, 12});
+  engine::Object& view = mount.CreateChild("player view");
+  view.SetLabel("MainCamera");
+  auto& follower = view.AddComponent<UpdatePosition>();  // the view rides its mount
+  follower.target = mount;
+  engine::Object& truckObject = engine::Object::Create("truck");
+  truckObject.GetTransform().SetPosition({0, 0, 8});
+  auto& truck = truckObject.AddComponent<TruckExplosionDummy>();
+  truck.playerUpdatePosition = &follower;
+  DummyAI& dummy = MakeDummy(100);
+  dummy.ragdollBehaviour = &dummy.GetObject().AddComponent<engine::RagdollBalance>();
+  stage->live = true;
+  Run(1);
+
+  engine::Contact touch;
+  touch.object = &Limb(dummy).GetObject();
+  touch.points.push_back({Limb(dummy).GetTransform().Position(), {0, 0, 1}, 0.0f});
+  truck.OnContactEnter(touch);
+  EXPECT_TRUE(stage->stageEnded);
+  EXPECT_FALSE(stage->live);
+  EXPECT_TRUE(dummy.isWinner);
+  EXPECT_EQ(view.GetTransform().Parent(), nullptr);
+  // It sets off once: a second touch changes nothing.
+  dummy.isWinner = false;
+  truck.OnContactEnter(touch);
+  EXPECT_FALSE(dummy.isWinner);
+
+  RunSeconds(0.3f);
+  // Thrown by the blast and falling, no longer put back on its mount.
+  EXPECT_GT(glm::distance(view.GetTransform().Position(), mount.GetTransform().Position()), 0.2f)
+      << "the view stays held on its mount";
+  EXPECT_EQ(engine::FindFirstOfType<DummyAI>(), nullptr) << "the dummy that reached the truck is removed";
 }
 
 }  // namespace

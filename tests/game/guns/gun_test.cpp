@@ -7,6 +7,7 @@
 #include "engine/scene/resources.h"
 #include "game/guns/gun_fixture.h"
 #include "game/presentation/visual_effects.h"
+#include "game/stage/kill_cam.h"
 
 namespace game {
 namespace {
@@ -392,6 +393,29 @@ TEST_F(GunEffectsTest, ATracerFliesToTheFirstTargetQuicklyFromTheHipAndAtTwentyU
   StepSeconds(1.0f);
   gun->fx_tracer_Instantiated.Reset();
   Hold(0.02f);
+  EXPECT_FALSE(gun->fx_tracer_Instantiated);
+}
+
+TEST_F(GunEffectsTest, TheKillCamIsHandedEveryTracerAndWhileItReplaysNoTracerIsDrawn) {
+  engine::Object& camObject = Labelled("deathCam");
+  DeathCam& cam = camObject.AddComponent<DeathCam>();
+  MakeArmedStage(false);
+  AddTarget(40.0f);
+  Step(2);
+  Begin();
+  gun->accuracy = 0.0f;
+  gun->recoil = 0.0f;
+  Hold(0.02f);
+  ASSERT_TRUE(gun->fx_tracer_Instantiated);
+  EXPECT_EQ(cam.bulletTracer.Get(), gun->fx_tracer_Instantiated.Get());
+  ASSERT_TRUE(cam.bulletTracerFollower);
+  EXPECT_EQ(cam.bulletTracerFollower->GetTransform().Parent(), &gun->fx_tracer_Instantiated->GetTransform());
+
+  cam.deathCamActive = true;
+  gun->fx_tracer_Instantiated.Reset();
+  StepSeconds(1.0f);
+  Hold(0.02f);
+  EXPECT_EQ(targets.front()->hits, 2);  // the shot still hits
   EXPECT_FALSE(gun->fx_tracer_Instantiated);
 }
 
