@@ -103,7 +103,7 @@ void BossLoseExplosion::ExplosionCameraEffects() {
   engine::Vec3 d = camera->GetTransform().Position() - target->GetTransform().Position();
   const float length = glm::length(d);
   d = length < kCloseEnough ? engine::Vec3(0.0f) : d / length;
-  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax + 1));
+  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax));
   deathCamPosition = target->GetTransform().Position() + kSwoopDistance * d +
                      engine::Vec3(0.0f, kSwoopRise, 0.0f) + engine::Vec3(side, 0.0f, 0.0f);
   engine::Tween::Kill(kCameraMoveTween);

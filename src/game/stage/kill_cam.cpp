@@ -180,7 +180,7 @@ void DeathCam::DeathCamRandomClosePosition() {
     DeathCamComplete();
     return;
   }
-  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax + 1));
+  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax));
   deathCamPosition = target->GetTransform().Position() + kSwoopDistance * TargetToCamera() +
                      engine::Vec3(0.0f, kRise, 0.0f) + engine::Vec3(side, 0.0f, 0.0f);
   engine::Tween::Kill(kCameraMoveTween);

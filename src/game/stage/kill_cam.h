@@ -50,7 +50,7 @@ class DeathCam final : public engine::Component {
   static constexpr float kFollowScale = 0.02f;    // time while the camera eases to the part
   static constexpr float kSlowPitch = 0.6f, kSlowMusicPitch = 0.8f;
   static constexpr float kSwoopDistance = 3.0f, kFollowDistance = 2.0f, kRise = 1.0f;
-  static constexpr int kSideMin = -3, kSideMax = 2;  // the swoop's sideways step, whole units
+  static constexpr int kSideMin = -3, kSideMax = 2;  // the swoop's sideways step, whole units, max excluded
   static constexpr float kSwoopSeconds = 0.02f, kFollowSeconds = 0.03f;
   static constexpr float kBattleRifleFov = 65.0f;
   static constexpr float kGunCamFov = 0.1f, kGunCamFovSeconds = 0.005f;
