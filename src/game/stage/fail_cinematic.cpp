@@ -110,7 +110,7 @@ void BossLoseExplosion::ExplosionCameraEffects() {
   engine::Tween::Move(camera->GetTransform(), deathCamPosition, kSwoopSeconds)
       .SetEase(engine::Ease::OutCirc)
       .SetId(kCameraMoveTween);
-  if (Gun* g = gun.Get(); g && g->isSniperRifle) HideGunCam();
+  if (CloseScopesForCloseUp(gun.Get(), camera, kBattleRifleFov)) HideGunCam();
   if (engine::Camera* gunCamera = camGun.Get()) {
     const engine::Handle<BossLoseExplosion> self(this);
     engine::Tween::FieldOfView(*gunCamera, kGunCamFov, kGunCamFovSeconds)

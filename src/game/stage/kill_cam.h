@@ -23,6 +23,7 @@ class Rigidbody;
 namespace game {
 
 class DummyAIPart;
+class Gun;
 class LootBox;
 class sceneManager;
 
@@ -35,6 +36,10 @@ void HideEveryHealthBar();
 // Hides what aims and shoots: the sight, the HUD's messages and buttons, the hit marker, crosshair and
 // reticle (each only when the scene has it).
 void HideAimingAids();
+// The close-up's sight steps: a sniper's scope view closes, and a battle rifle's scope overlay goes while
+// `mainCamera` widens to `battleRifleFov` at once. True when the gun has either, so that the caller hides
+// its gun camera too.
+bool CloseScopesForCloseUp(Gun* gun, engine::Camera* mainCamera, float battleRifleFov);
 // Kills the three recovery tweens and puts time, the physics step and the force multiplier back.
 void RestoreNormalTime();
 // Starts the three real-time recovery tweens (time scale, physics step, force multiplier) over `seconds`.
