@@ -103,14 +103,14 @@ void BossLoseExplosion::ExplosionCameraEffects() {
   engine::Vec3 d = camera->GetTransform().Position() - target->GetTransform().Position();
   const float length = glm::length(d);
   d = length < kCloseEnough ? engine::Vec3(0.0f) : d / length;
-  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax + 1));
+  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax));
   deathCamPosition = target->GetTransform().Position() + kSwoopDistance * d +
                      engine::Vec3(0.0f, kSwoopRise, 0.0f) + engine::Vec3(side, 0.0f, 0.0f);
   engine::Tween::Kill(kCameraMoveTween);
   engine::Tween::Move(camera->GetTransform(), deathCamPosition, kSwoopSeconds)
       .SetEase(engine::Ease::OutCirc)
       .SetId(kCameraMoveTween);
-  if (Gun* g = gun.Get(); g && g->isSniperRifle) HideGunCam();
+  if (CloseScopesForCloseUp(gun.Get(), camera, kBattleRifleFov)) HideGunCam();
   if (engine::Camera* gunCamera = camGun.Get()) {
     const engine::Handle<BossLoseExplosion> self(this);
     engine::Tween::FieldOfView(*gunCamera, kGunCamFov, kGunCamFovSeconds)

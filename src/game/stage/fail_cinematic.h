@@ -38,7 +38,7 @@ class BossLoseExplosion final : public engine::Component {
   static constexpr float kSlowScale = 0.2f;
   static constexpr float kSlowPitch = 0.6f, kSlowMusicPitch = 0.8f;
   static constexpr float kSwoopDistance = 8.0f, kSwoopRise = 3.0f, kSwoopSeconds = 1.0f;
-  static constexpr int kSideMin = -6, kSideMax = 5;  // the swoop's sideways step, whole units
+  static constexpr int kSideMin = -6, kSideMax = 5;  // the swoop's sideways step, whole units, max excluded
   static constexpr float kBattleRifleFov = 65.0f;
   static constexpr float kGunCamFov = 0.1f, kGunCamFovSeconds = 0.005f;
   static constexpr float kCarrierDamage = 10000.0f;

@@ -16,6 +16,7 @@
 #include "game/enemies/dummy_limbs.h"
 #include "game/enemies/enemy_health.h"
 #include "game/guns/gun.h"
+#include "game/guns/gun_sight.h"
 #include "game/presentation/hud.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/target.h"
@@ -30,6 +31,7 @@ constexpr const char* kScaleForceTween = "scaleFixedTimeForceMultiplier";
 constexpr const char* kGunCamTween = "camShake";
 constexpr const char* kMusicLabel = "MusicManager";
 constexpr const char* kStageGunLabel = "stageGun";
+constexpr float kScopeFovSeconds = 0.001f;  // the battle rifle's view widens at once
 
 Gun* StageGun() {
   engine::Object* o = engine::FindWithLabel(kStageGunLabel);
@@ -66,6 +68,23 @@ void HideAimingAids() {
     }
   }
   for (const char* label : {"hitmarker", "crosshair", "Reticle"}) HideLabelled(label);
+}
+
+bool CloseScopesForCloseUp(Gun* gun, engine::Camera* mainCamera, float battleRifleFov) {
+  if (!gun) return false;
+  bool closed = gun->isSniperRifle;
+  if (Sniper* scope = gun->sniper.Get()) {
+    scope->setScopeView(false);
+    closed = true;
+  }
+  if (GunSight* sight = gun->gunSight.Get(); sight && sight->isBattleRifle) {
+    sight->HideScope();
+    if (mainCamera)
+      engine::Tween::FieldOfView(*mainCamera, battleRifleFov, kScopeFovSeconds)
+          .SetEase(engine::Ease::OutCirc);
+    closed = true;
+  }
+  return closed;
 }
 
 void RestoreNormalTime() {
@@ -180,7 +199,7 @@ void DeathCam::DeathCamRandomClosePosition() {
     DeathCamComplete();
     return;
   }
-  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax + 1));
+  const float side = static_cast<float>(engine::Engine::Get().Rng().Range(kSideMin, kSideMax));
   deathCamPosition = target->GetTransform().Position() + kSwoopDistance * TargetToCamera() +
                      engine::Vec3(0.0f, kRise, 0.0f) + engine::Vec3(side, 0.0f, 0.0f);
   engine::Tween::Kill(kCameraMoveTween);
@@ -191,7 +210,7 @@ void DeathCam::DeathCamRandomClosePosition() {
       .OnComplete([self] {
         if (DeathCam* d = self.Get()) d->DeathCamFollowNormal();
       });
-  if (Gun* g = StageGun(); g && g->isSniperRifle) HideGunCam();
+  if (CloseScopesForCloseUp(StageGun(), camera, kBattleRifleFov)) HideGunCam();
   if (engine::Camera* gunCamera = camGun.Get()) {
     engine::Tween::FieldOfView(*gunCamera, kGunCamFov, kGunCamFovSeconds)
         .SetEase(engine::Ease::OutCirc)

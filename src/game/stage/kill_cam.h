@@ -23,6 +23,7 @@ class Rigidbody;
 namespace game {
 
 class DummyAIPart;
+class Gun;
 class LootBox;
 class sceneManager;
 
@@ -35,6 +36,10 @@ void HideEveryHealthBar();
 // Hides what aims and shoots: the sight, the HUD's messages and buttons, the hit marker, crosshair and
 // reticle (each only when the scene has it).
 void HideAimingAids();
+// The close-up's sight steps: a sniper's scope view closes, and a battle rifle's scope overlay goes while
+// `mainCamera` widens to `battleRifleFov` at once. True when the gun has either, so that the caller hides
+// its gun camera too.
+bool CloseScopesForCloseUp(Gun* gun, engine::Camera* mainCamera, float battleRifleFov);
 // Kills the three recovery tweens and puts time, the physics step and the force multiplier back.
 void RestoreNormalTime();
 // Starts the three real-time recovery tweens (time scale, physics step, force multiplier) over `seconds`.
@@ -50,7 +55,7 @@ class DeathCam final : public engine::Component {
   static constexpr float kFollowScale = 0.02f;    // time while the camera eases to the part
   static constexpr float kSlowPitch = 0.6f, kSlowMusicPitch = 0.8f;
   static constexpr float kSwoopDistance = 3.0f, kFollowDistance = 2.0f, kRise = 1.0f;
-  static constexpr int kSideMin = -3, kSideMax = 2;  // the swoop's sideways step, whole units
+  static constexpr int kSideMin = -3, kSideMax = 2;  // the swoop's sideways step, whole units, max excluded
   static constexpr float kSwoopSeconds = 0.02f, kFollowSeconds = 0.03f;
   static constexpr float kBattleRifleFov = 65.0f;
   static constexpr float kGunCamFov = 0.1f, kGunCamFovSeconds = 0.005f;

@@ -17,7 +17,7 @@
 namespace game {
 
 namespace {
-constexpr int kRandomOffsetMin = -3, kRandomOffsetMax = 2;  // whole units around the object
+constexpr int kRandomOffsetMin = -3, kRandomOffsetMax = 2;  // whole units around the object, the max excluded
 constexpr float kRandomTimeMin = 2.0f, kRandomTimeMax = 6.0f;
 constexpr float kFollowInterval = 0.05f;
 constexpr float kStep = 0.1f;         // a frame-stepped mover's step, units
@@ -28,7 +28,6 @@ constexpr const char* kSwayXId = "swayX";
 constexpr const char* kSwayYId = "swayY";
 
 engine::Random& Rng() { return engine::Engine::Get().Rng(); }
-int Whole(int min, int max) { return Rng().Range(min, max + 1); }
 // Movers that step by the frame stand still while the game is paused (time scale 0).
 bool Paused() { return engine::Time::Scale() <= 0.0f; }
 std::string IdOf(const engine::Component& c) { return std::to_string(c.GetObject().InstanceId()); }
@@ -71,9 +70,9 @@ void TweenObjectRandom::OnStart() {
   if (!TargetPosition) return;
   // The axes left out keep the object's own coordinate, so the move stays on the axes chosen.
   engine::Vec3 p = GetTransform().Position();
-  if (isTweenX) p.x += float(Whole(kRandomOffsetMin, kRandomOffsetMax));
-  if (isTweenY) p.y += float(Whole(kRandomOffsetMin, kRandomOffsetMax));
-  if (isTweenZ) p.z += float(Whole(kRandomOffsetMin, kRandomOffsetMax));
+  if (isTweenX) p.x += float(Rng().Range(kRandomOffsetMin, kRandomOffsetMax));
+  if (isTweenY) p.y += float(Rng().Range(kRandomOffsetMin, kRandomOffsetMax));
+  if (isTweenZ) p.z += float(Rng().Range(kRandomOffsetMin, kRandomOffsetMax));
   TargetPosition->GetTransform().SetPosition(p);
   TweenTime = Rng().Range(kRandomTimeMin, kRandomTimeMax);
   RunTween();

@@ -3,6 +3,10 @@
 // to normal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <set>
+
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
@@ -156,6 +160,38 @@ TEST_F(FailCinematicTest, AnEarlyRetryLeavesTheNextStageAtNormalTime) {
   RunReal(3.0f);
   ExpectNormalTime();
   errors.clear();
+}
+
+// Both swoops step sideways by a whole number from their lower bound up to their upper one, which is
+// excluded: the kill cam by -3 to 1, the fail cinematic by -6 to 4. The target lies straight ahead of the
+// camera, so the destination's x is the step alone.
+TEST_F(FailCinematicTest, TheSwoopsSidewaysStepStopsShortOfItsUpperBound) {
+  MakeStage(false, [](sceneManager& s, stage_base*) { s.isBoss = true; });
+  DeathCam& killCam = engine::Object::Create("deathCam").AddComponent<DeathCam>();
+  BossLoseExplosion& boom = MakeCinematic();
+  engine::Object& target = engine::Object::Create("target");
+  target.GetTransform().SetPosition({0.0f, 0.0f, 12.0f});
+  Step();
+  killCam.deathCamTarget = &target;
+  boom.deathCamTarget = &target;
+
+  const auto steps = [](int draws, const std::function<float()>& draw) {
+    std::set<int> seen;
+    for (int i = 0; i < draws; ++i) seen.insert(static_cast<int>(std::lround(draw())));
+    return seen;
+  };
+  EXPECT_EQ(steps(300,
+                  [&] {
+                    killCam.DeathCamRandomClosePosition();
+                    return killCam.deathCamPosition.x;
+                  }),
+            (std::set<int>{-3, -2, -1, 0, 1}));
+  EXPECT_EQ(steps(300,
+                  [&] {
+                    boom.ExplosionCameraEffects();
+                    return boom.deathCamPosition.x;
+                  }),
+            (std::set<int>{-6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4}));
 }
 
 }  // namespace
