@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -101,6 +102,15 @@ double Percentile(std::vector<double> values, double q) {
 
 double Mean(const std::vector<double>& values) {
   return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
+}
+
+// The picture last drawn, as `name`.png in the bench's picture folder, when it has one.
+void Shoot(HeadlessGame& game, const BenchCommand& command, const std::string& name) {
+  if (command.shots.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(command.shots, ec);
+  if (!game.Capture(std::filesystem::path(command.shots) / (name + ".png")))
+    NoteError("the picture " + name + " could not be written into " + command.shots);
 }
 
 double Round(double value) { return std::round(value * 100.0) / 100.0; }
@@ -268,6 +278,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
     if (music->music_loop1) music->music_loop1->Samples();
   const double soundMs = WallMs() - soundStart;
   // The steps in processor time: they run on this thread alone, and the machine may be shared.
+  Shoot(*game, command, "title_low");
   const double launchMs = startupMs + engineMs + game->Cost().stepCpuMs + game->Cost().lastDrawMs + soundMs;
   print({{"bench", "machine"},
          {"cpu", CpuModel()},
@@ -292,11 +303,13 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   if (heavyBuildMs < 0.0) return fail("the switch into " + scene + " did not finish");
   // The aiming player, so that robots fall, break and tumble as in play.
   const StageSample low = Play(*game, *heavy, kPlayer, command.simSeconds, command.seed);
+  Shoot(*game, command, "stage_low");
   // Again from its start, at high quality.
   game::globalVar.qualitySetting = kHighQuality;
   engine::Quality::SetLevel(kHighQuality, true);
   if (!Restart(*game, scene)) return fail("the restart of " + scene + " did not finish");
   const StageSample high = Play(*game, *heavy, kPlayer, command.highSeconds, command.seed);
+  Shoot(*game, command, "stage_high");
   game::globalVar.qualitySetting = kLowQuality;
   engine::Quality::SetLevel(kLowQuality, true);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -26,15 +27,44 @@ constexpr int kMaxPointLights = 4;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 // The surface program comes in variants with only the parts a batch needs compiled in: the software
-// rasteriser runs every branch of a shader on every pixel, so a texture lookup left out of untextured
-// surfaces, and the light loop out of scenes without point lights, is time saved on each of their pixels.
-enum SurfaceFeature : int { kTextured = 1, kPointLights = 2 };
-constexpr int kSurfaceVariants = 4;
-constexpr const char* kSurfaceDefines[kSurfaceVariants] = {"", "#define TEXTURED\n", "#define POINT_LIGHTS\n",
-                                                           "#define TEXTURED\n#define POINT_LIGHTS\n"};
+// rasteriser runs every branch of a shader on every pixel, so a texture lookup, shadow taps, a highlight
+// or a light loop that a batch does not use would be paid on each of its pixels all the same. A variant is
+// compiled when a batch first needs it.
+enum SurfaceFeature : uint32_t {
+  kTextured = 1,
+  kPointLights = 2,
+  kShadows = 4,
+  kSoftShadows = 8,
+  kSpecular = 16,
+  kUnlit = 32,
+  kDoubleSided = 64,
+};
+constexpr size_t kSurfaceVariants = 128;
+struct FeatureDefine {
+  uint32_t bit;
+  const char* name;
+};
+constexpr FeatureDefine kFeatureDefines[] = {
+    {kTextured, "TEXTURED"},        {kPointLights, "POINT_LIGHTS"}, {kShadows, "SHADOWS"},
+    {kSoftShadows, "SOFT_SHADOWS"}, {kSpecular, "SPECULAR"},        {kUnlit, "UNLIT"},
+    {kDoubleSided, "DOUBLE_SIDED"},
+};
 
-// A shader's source with `defines` after its version line, which must stay first.
-std::string WithDefines(const char* source, const char* defines) {
+// The variant a material needs. Unlit surfaces take no light, so nothing but their texture matters.
+uint32_t SurfaceFeatures(const Material& m, bool shadows, bool soft, bool pointLights) {
+  const uint32_t textured = m.texture ? kTextured : 0u;
+  if (m.unlit) return kUnlit | textured;
+  uint32_t features = textured | (m.doubleSided ? kDoubleSided : 0u) | (m.specular > 0.0f ? kSpecular : 0u);
+  if (pointLights) features |= kPointLights;
+  if (shadows) features |= kShadows | (soft ? kSoftShadows : 0u);
+  return features;
+}
+
+// A shader's source with the defines of `features` after its version line, which must stay first.
+std::string WithDefines(const char* source, uint32_t features) {
+  std::string defines;
+  for (const FeatureDefine& d : kFeatureDefines)
+    if (features & d.bit) defines += std::string("#define ") + d.name + "\n";
   std::string s = source;
   const size_t line = s.find('\n');
   s.insert(line == std::string::npos ? s.size() : line + 1, defines);
@@ -104,15 +134,16 @@ ViewSetup ViewSetup::ForCamera(const Camera& camera, int targetWidth, int target
 }
 
 struct FrameRenderer::Impl {
-  uint64_t generation = 0;                               // of the drawing context that owns every name below
-  std::array<ShaderProgram, kSurfaceVariants> surfaces;  // by SurfaceFeature bits
+  uint64_t generation = 0;  // of the drawing context that owns every name below
+  std::array<std::unique_ptr<ShaderProgram>, kSurfaceVariants> surfaces;  // by SurfaceFeature bits, as needed
+  std::bitset<kSurfaceVariants> brokenSurfaces;                           // said once each
   ShaderProgram depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
   GLuint shadowTexture = 0, shadowFramebuffer = 0;
   int shadowSize = 0;
   bool shadowsReady = false;
-  int shadowTaps = 1;
+  bool softShadows = false;
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
   Mat4 shadowMatrix{1.0f};
@@ -222,7 +253,6 @@ struct FrameRenderer::Impl {
     }
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
     glUniform1f(p.Uniform("uNormalBias"), kShadowNormalBias);
-    glUniform1i(p.Uniform("uShadowTaps"), shadowTaps);
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowSize, 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
     glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
@@ -234,21 +264,29 @@ struct FrameRenderer::Impl {
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   }
 
-  void SetMaterial(ShaderProgram& p, const Material* m, bool receive) {
-    static const Material kDefault;
-    if (!m) m = &kDefault;
-    glUniform4f(p.Uniform("uEmissive"), m->emissive.r, m->emissive.g, m->emissive.b, 1.0f);
-    glUniform1f(p.Uniform("uSpecular"), m->specular);
-    glUniform1i(p.Uniform("uUnlit"), m->unlit ? 1 : 0);
-    glUniform1i(p.Uniform("uReceiveShadows"), receive && shadowsReady ? 1 : 0);
-    glUniform1i(p.Uniform("uBackFaces"), m->doubleSided ? 1 : 0);
-    if (m->texture) {
-      glBindTexture(GL_TEXTURE_2D, m->texture->Bind());
-      glUniform1i(p.Uniform("uTextured"), 1);
-    } else {
-      glUniform1i(p.Uniform("uTextured"), 0);
+  // The surface program with `features`, compiled the first time it is asked for; null when it does not
+  // build, which is said once.
+  ShaderProgram* Surface(uint32_t features) {
+    std::unique_ptr<ShaderProgram>& p = surfaces[features];
+    if (p || brokenSurfaces[features]) return p.get();
+    auto program = std::make_unique<ShaderProgram>();
+    std::string why;
+    if (!program->Build(WithDefines(shaders::kSurfaceVertex, features).c_str(),
+                        WithDefines(shaders::kSurfaceFragment, features).c_str(), &why)) {
+      brokenSurfaces[features] = true;
+      LogError("The surface shader variant {} does not build, so its surfaces are not drawn: {}", features,
+               why);
+      return nullptr;
     }
-    if (m->doubleSided)
+    p = std::move(program);
+    return p.get();
+  }
+
+  void SetMaterial(ShaderProgram& p, const Material& m) {
+    glUniform4f(p.Uniform("uEmissive"), m.emissive.r, m.emissive.g, m.emissive.b, 1.0f);
+    if (m.specular > 0.0f) glUniform1f(p.Uniform("uSpecular"), m.specular);
+    if (m.texture) glBindTexture(GL_TEXTURE_2D, m.texture->Bind());
+    if (m.doubleSided)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
@@ -268,14 +306,12 @@ bool FrameRenderer::Init(std::string* error) {
     const char* fragment;
     const char* name;
   };
-  for (int v = 0; v < kSurfaceVariants; ++v) {
-    std::string why;
-    if (!m.surfaces[size_t(v)].Build(shaders::kSurfaceVertex,
-                                     WithDefines(shaders::kSurfaceFragment, kSurfaceDefines[v]).c_str(),
-                                     &why)) {
-      if (error) *error = "the surface shader does not build: " + why;
-      return false;
-    }
+  // The plainest surface tells whether the device takes the program at all; the others follow as needed.
+  m.surfaces[0] = std::make_unique<ShaderProgram>();
+  std::string why;
+  if (!m.surfaces[0]->Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, &why)) {
+    if (error) *error = "the surface shader does not build: " + why;
+    return false;
   }
   const Source sources[] = {
       {&m.depth, shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"},
@@ -336,7 +372,7 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.shadowsReady = false;
   m.shadowMask = view.cullingMask;
   m.shadowDistance = shadowDistance;
-  m.shadowTaps = quality.softShadows ? 5 : 1;
+  m.softShadows = quality.softShadows;
   if (!scene.sun.present || !scene.sun.shadows || quality.shadowMapSize <= 0 || shadowDistance <= 0.0f)
     return;
   m.EnsureShadowMap(quality.shadowMapSize);
@@ -478,19 +514,21 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   m.UploadInstances();
 
   // The variants this view uses get its matrices and lights the first time each is used.
-  const int lights = scene.pointLights.empty() ? 0 : kPointLights;
-  uint32_t prepared = 0;
-  int current = -1;
-  const auto useSurface = [&](const Material* material) -> ShaderProgram& {
-    const int variant = lights | (material && material->texture ? kTextured : 0);
-    ShaderProgram& p = m.surfaces[size_t(variant)];
-    if (variant == current) return p;
-    current = variant;
-    p.Use();
-    if (!(prepared & (1u << variant))) {
-      prepared |= 1u << variant;
-      glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-      m.SetLighting(p, scene, view);
+  static const Material kDefaultMaterial;
+  const bool pointLights = !scene.pointLights.empty();
+  std::bitset<kSurfaceVariants> prepared;
+  ShaderProgram* current = nullptr;
+  const auto useSurface = [&](const Material& material, bool receive) -> ShaderProgram* {
+    const uint32_t features =
+        SurfaceFeatures(material, receive && m.shadowsReady, m.softShadows, pointLights);
+    ShaderProgram* p = m.Surface(features);
+    if (!p || p == current) return p;
+    current = p;
+    p->Use();
+    if (!prepared[features]) {
+      prepared[features] = true;
+      glUniformMatrix4fv(p->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+      m.SetLighting(*p, scene, view);
     }
     return p;
   };
@@ -509,8 +547,11 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    m.SetMaterial(useSurface(head.material), head.material, receives(&head));
-    m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
+    const Material& material = head.material ? *head.material : kDefaultMaterial;
+    if (ShaderProgram* p = useSurface(material, receives(&head))) {
+      m.SetMaterial(*p, material);
+      m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
+    }
     i = j;
   }
   glDepthMask(GL_TRUE);
