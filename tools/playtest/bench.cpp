@@ -142,21 +142,29 @@ bool RunUntil(HeadlessGame& game, auto done) {
   return true;
 }
 
-// Waits for the switch into `scene` that has begun; the milliseconds of the frame that built it and the
-// next, whose first steps start its objects. Negative when the switch did not finish.
-double TimeBuild(HeadlessGame& game, const std::string& scene) {
-  if (!RunUntil(game, [&] { return engine::Scenes::Find(scene) != nullptr; })) return -1.0;
-  double built = game.Cost().lastStepMs;
+// What building a stage cost: the frame that built it and the next, whose first steps start its objects,
+// on the wall and in processor time (the steps run on one thread). Negative when the switch did not finish.
+struct BuildCost {
+  double wallMs = -1.0;
+  double cpuMs = -1.0;
+  bool Finished() const { return wallMs >= 0.0; }
+};
+
+// Waits for the switch into `scene` that has begun.
+BuildCost TimeBuild(HeadlessGame& game, const std::string& scene) {
+  if (!RunUntil(game, [&] { return engine::Scenes::Find(scene) != nullptr; })) return {};
+  BuildCost built{game.Cost().lastStepMs, game.Cost().lastStepCpuMs};
   game.Frame();
-  built += game.Cost().lastStepMs;
-  if (!RunUntil(game, [&] { return engine::Scenes::Active() == engine::Scenes::Find(scene); })) return -1.0;
+  built.wallMs += game.Cost().lastStepMs;
+  built.cpuMs += game.Cost().lastStepCpuMs;
+  if (!RunUntil(game, [&] { return engine::Scenes::Active() == engine::Scenes::Find(scene); })) return {};
   return built;
 }
 
 // From the menu into a stage.
-double TimedSwitchInto(HeadlessGame& game, const std::string& scene) {
+BuildCost TimedSwitchInto(HeadlessGame& game, const std::string& scene) {
   auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return -1.0;
+  if (!manager) return {};
   manager->StartRoutine(manager->LoadLevel(scene));
   return TimeBuild(game, scene);
 }
@@ -175,9 +183,9 @@ bool Restart(HeadlessGame& game, const std::string& scene) {
 }
 
 // From one stage to another.
-double TimedSwitch(HeadlessGame& game, const std::string& from, const std::string& to) {
+BuildCost TimedSwitch(HeadlessGame& game, const std::string& from, const std::string& to) {
   auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return -1.0;
+  if (!manager) return {};
   manager->StartRoutine(manager->UnloadAndLoadNext(from, to));
   return TimeBuild(game, to);
 }
@@ -299,8 +307,8 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                launchMs <= kLaunchTargetMs));
 
   // The heaviest stage at low quality, then at high.
-  const double heavyBuildMs = TimedSwitchInto(*game, scene);
-  if (heavyBuildMs < 0.0) return fail("the switch into " + scene + " did not finish");
+  const BuildCost heavyBuild = TimedSwitchInto(*game, scene);
+  if (!heavyBuild.Finished()) return fail("the switch into " + scene + " did not finish");
   // The aiming player, so that robots fall, break and tumble as in play.
   const StageSample low = Play(*game, *heavy, kPlayer, command.simSeconds, command.seed);
   Shoot(*game, command, "stage_low");
@@ -348,7 +356,8 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   for (size_t i = 0; switches < command.switches && round.size() > 1; ++i) {
     const std::string& name = round[i % round.size()];
     if (name == current) continue;
-    if (TimedSwitch(*game, current, name) < 0.0) return fail("the switch into " + name + " did not finish");
+    if (!TimedSwitch(*game, current, name).Finished())
+      return fail("the switch into " + name + " did not finish");
     current = name;
     // Past the briefing card, which holds time still, so that the next switch's fade can run.
     if (auto stage = FindStage(name, &why)) Play(*game, *stage, "idle", kSettleSeconds, command.seed, true);
@@ -359,9 +368,9 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
 
   // Stage builds over a sample, each in a game booted for it as the stage command boots.
   const std::vector<std::string> all = StageScenes("");
-  std::vector<double> builds;
-  std::string slowest;
-  double slowestMs = -1.0;
+  std::vector<double> builds, buildsCpu;
+  std::string slowest, slowestCpu;
+  double slowestMs = -1.0, slowestCpuMs = -1.0;
   const size_t every = size_t(std::max(1, command.every));
   for (size_t i = every / 2; i < all.size(); i += every) {
     auto stage = FindStage(all[i], &why);
@@ -369,10 +378,12 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
     auto fresh = HeadlessGame::Boot(options, &why);
     if (!fresh) return fail(why);
     if (auto failed = BootForStage(*fresh, *stage, kLowQuality)) return fail(*failed);
-    const double ms = TimedSwitchInto(*fresh, all[i]);
-    if (ms < 0.0) return fail("the switch into " + all[i] + " did not finish");
-    builds.push_back(ms);
-    if (ms > slowestMs) slowestMs = ms, slowest = all[i];
+    const BuildCost built = TimedSwitchInto(*fresh, all[i]);
+    if (!built.Finished()) return fail("the switch into " + all[i] + " did not finish");
+    builds.push_back(built.wallMs);
+    buildsCpu.push_back(built.cpuMs);
+    if (built.wallMs > slowestMs) slowestMs = built.wallMs, slowest = all[i];
+    if (built.cpuMs > slowestCpuMs) slowestCpuMs = built.cpuMs, slowestCpu = all[i];
   }
   print(Figure("stageBuild",
                {{"stages", builds.size()},
@@ -380,7 +391,10 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                 {"slowestScene", slowest},
                 {"slowestMs", Round(slowestMs)},
                 {"p50Ms", Round(Percentile(builds, 0.5))},
-                {"heaviestSceneMs", Round(heavyBuildMs)},
+                {"slowestCpuScene", slowestCpu},
+                {"slowestCpuMs", Round(slowestCpuMs)},
+                {"p50CpuMs", Round(Percentile(buildsCpu, 0.5))},
+                {"heaviestSceneMs", Round(heavyBuild.wallMs)},
                 {"target", kStageBuildTargetMs}},
                slowestMs <= kStageBuildTargetMs));
   const double peakMb = StatusMb("VmHWM");

@@ -19,9 +19,10 @@ void main() {
 }
 )";
 
-// The four diagonal neighbours tell how brightness runs across the pixel; where it changes enough, two
-// filtered taps along the edge, a third and two thirds of a pixel span either side, replace the pixel.
-// Each tap on a software rasteriser costs every pixel, so there are seven in all and no early exit.
+// The four diagonal neighbours tell how brightness runs across the pixel; where it changes enough, the
+// mean of two filtered taps along the edge, up to four pixels either side, replaces the pixel. Every lookup
+// costs every pixel on a software rasteriser, whatever a branch would skip: there are seven, and the five
+// that read whole pixels skip filtering.
 constexpr const char* kFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -30,26 +31,26 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 const float kThreshold = 0.06;  // contrast below which a pixel is left as it is
-const float kSpan = 8.0;        // pixels the blend may reach along an edge
+const float kReach = 4.0;       // pixels the taps may lie from the pixel along an edge
 void main() {
-  vec4 centre = texture(uPicture, vUv);
-  float nw = dot(texture(uPicture, vUv + vec2(-0.5, 0.5) * uTexel).rgb, kLuma);
-  float ne = dot(texture(uPicture, vUv + vec2(0.5, 0.5) * uTexel).rgb, kLuma);
-  float sw = dot(texture(uPicture, vUv + vec2(-0.5, -0.5) * uTexel).rgb, kLuma);
-  float se = dot(texture(uPicture, vUv + vec2(0.5, -0.5) * uTexel).rgb, kLuma);
-  float m = dot(centre.rgb, kLuma);
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  vec3 centre = texelFetch(uPicture, at, 0).rgb;
+  float nw = dot(texelFetch(uPicture, at + ivec2(-1, 1), 0).rgb, kLuma);
+  float ne = dot(texelFetch(uPicture, at + ivec2(1, 1), 0).rgb, kLuma);
+  float sw = dot(texelFetch(uPicture, at + ivec2(-1, -1), 0).rgb, kLuma);
+  float se = dot(texelFetch(uPicture, at + ivec2(1, -1), 0).rgb, kLuma);
+  float m = dot(centre, kLuma);
   float lo = min(m, min(min(nw, ne), min(sw, se)));
   float hi = max(m, max(max(nw, ne), max(sw, se)));
   // Across the edge brightness changes most; the blend runs at right angles to that.
   vec2 along = vec2((sw + se) - (nw + ne), (nw + sw) - (ne + se));
   float shortest = min(abs(along.x), abs(along.y)) + 1e-3;
-  along = clamp(along / shortest, -kSpan, kSpan) * uTexel;
-  vec3 blended = 0.5 * (texture(uPicture, vUv - along * (1.0 / 6.0)).rgb +
-                        texture(uPicture, vUv + along * (1.0 / 6.0)).rgb);
+  along = clamp(0.5 * along / shortest, -kReach, kReach) * uTexel;
+  vec3 blended = 0.5 * (texture(uPicture, vUv - along).rgb + texture(uPicture, vUv + along).rgb);
   float b = dot(blended, kLuma);
   // A blend that strays outside the neighbourhood's brightness has crossed a detail: keep the pixel.
   bool edge = hi - lo > max(kThreshold, hi * 0.125) && b >= lo && b <= hi;
-  fragColor = vec4(edge ? blended : centre.rgb, 1.0);
+  fragColor = vec4(edge ? blended : centre, 1.0);
 }
 )";
 

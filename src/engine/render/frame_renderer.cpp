@@ -14,6 +14,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
@@ -140,22 +141,13 @@ struct FrameRenderer::Impl {
   ShaderProgram depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
-  GLuint shadowTexture = 0, shadowFramebuffer = 0;
-  int shadowSize = 0;
+  ShadowMap shadowMap;
   bool shadowsReady = false;
   bool softShadows = false;
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
   Mat4 shadowMatrix{1.0f};
-  // What the shadow map holds: the light's view and every caster drawn into it. A map that would be drawn
-  // the same again is kept, so a still view of a still scene costs no shadow pass.
-  struct Caster {
-    uint64_t meshVersion;
-    Mat4 model;
-    bool operator==(const Caster&) const = default;
-  };
-  Mat4 shadowDrawnView{0.0f};
-  std::vector<Caster> shadowDrawn, shadowWanted;
+  std::vector<ShadowMap::Caster> casters;
   std::vector<gpu::Instance> instances;
   std::vector<const DrawItem*> visible;
   // Meshes and materials ranked by their first appearance among the visible items, which keep the scene's
@@ -179,32 +171,6 @@ struct FrameRenderer::Impl {
     glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {billboardVao, ribbonVao, emptyVao};
     glDeleteVertexArrays(3, arrays);
-    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-  }
-
-  void EnsureShadowMap(int size) {
-    size = std::max(size, 1);
-    if (shadowTexture && size == shadowSize) return;
-    shadowDrawn.clear();  // the new map holds nothing yet
-    shadowDrawnView = Mat4(0.0f);
-    if (!shadowTexture) glGenTextures(1, &shadowTexture);
-    if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
-    shadowSize = size;
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
   }
 
   // Uploads the instances of every batch at once; each batch then points at its own stretch.
@@ -253,14 +219,14 @@ struct FrameRenderer::Impl {
     }
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
     glUniform1f(p.Uniform("uNormalBias"), kShadowNormalBias);
-    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowSize, 1)));
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
     glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
     glUniform1f(p.Uniform("uShadowFadeEnd"), shadowDistance);
     glUniform1i(p.Uniform("uTexture"), kTextureUnit);
     glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   }
 
@@ -362,7 +328,7 @@ bool FrameRenderer::Init(std::string* error) {
   glVertexAttribPointer(gpu::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(gpu::RibbonVertex),
                         (void*)offsetof(gpu::RibbonVertex, color));
   glBindVertexArray(0);
-  m.EnsureShadowMap(1);
+  m.shadowMap.Ensure(1);
   return true;
 }
 
@@ -375,32 +341,17 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.softShadows = quality.softShadows;
   if (!scene.sun.present || !scene.sun.shadows || quality.shadowMapSize <= 0 || shadowDistance <= 0.0f)
     return;
-  m.EnsureShadowMap(quality.shadowMapSize);
+  m.shadowMap.Ensure(quality.shadowMapSize);
 
-  // A sphere around the slice of the view out to the shadow distance holds still as the camera turns.
-  const float nearZ = view.nearClip;
-  const float farZ = std::min(view.farClip, shadowDistance);
-  const float tanY = std::tan(glm::radians(view.fieldOfView) * 0.5f);
-  const float tanX = tanY * view.aspect;
-  const Mat4 cameraToWorld = glm::inverse(view.view);
-  Vec3 corners[8];
-  int k = 0;
-  for (float z : {nearZ, farZ})
-    for (float sx : {-1.0f, 1.0f})
-      for (float sy : {-1.0f, 1.0f})
-        corners[k++] = Vec3(cameraToWorld * Vec4(sx * tanX * z, sy * tanY * z, z, 1.0f));
-  Vec3 center{0.0f};
-  for (const Vec3& c : corners) center += c / 8.0f;
-  float radius = 0.0f;
-  for (const Vec3& c : corners) radius = std::max(radius, glm::distance(c, center));
-  radius = std::ceil(radius * 2.0f) * 0.5f;
-
+  // A sphere about the camera out to the shadow distance, where shadows fade out: the map holds still as
+  // the camera turns, so a still scene seen by a turning camera is drawn into it once.
+  const float radius = std::ceil(std::min(view.farClip, shadowDistance) * 2.0f) * 0.5f;
   const Vec3 dir = glm::normalize(scene.sun.direction);
   const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
   Mat4 lightView = glm::lookAtLH(Vec3(0.0f), dir, up);
   // Move the centre in whole shadow texels so that edges do not crawl as the camera moves.
-  const float texel = 2.0f * radius / float(m.shadowSize);
-  Vec3 c = Vec3(lightView * Vec4(center, 1.0f));
+  const float texel = 2.0f * radius / float(m.shadowMap.Size());
+  Vec3 c = Vec3(lightView * Vec4(view.position, 1.0f));
   c.x = std::floor(c.x / texel) * texel;
   c.y = std::floor(c.y / texel) * texel;
   const Mat4 lightProjection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
@@ -418,39 +369,27 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.RankVisible();
   std::stable_sort(m.visible.begin(), m.visible.end(),
                    [&](const DrawItem* a, const DrawItem* b) { return m.Rank(a->mesh) < m.Rank(b->mesh); });
-  m.shadowWanted.clear();
-  for (const DrawItem* item : m.visible) m.shadowWanted.push_back({item->mesh->Version(), item->model});
-  if (lightViewProjection == m.shadowDrawnView && m.shadowWanted == m.shadowDrawn) {
-    m.shadowsReady = true;
-    return;
-  }
-  m.shadowDrawnView = lightViewProjection;
-  std::swap(m.shadowDrawn, m.shadowWanted);
-  m.instances.clear();
-  for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
-  m.UploadInstances();
-
-  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFramebuffer);
-  glViewport(0, 0, m.shadowSize, m.shadowSize);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // Both faces cast, so open shapes and flat signs throw shadows; the offset keeps surfaces off themselves.
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  m.depth.Use();
-  glUniformMatrix4fv(m.depth.Uniform("uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
-  for (size_t i = 0; i < m.visible.size();) {
-    size_t j = i;
-    while (j < m.visible.size() && m.visible[j]->mesh == m.visible[i]->mesh) ++j;
-    m.DrawBatch(*m.visible[i]->mesh, i, j - i, drawCalls_);
-    i = j;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  m.casters.clear();
+  for (const DrawItem* item : m.visible) m.casters.push_back({item->mesh->Version(), item->model});
+  m.shadowMap.Update(lightViewProjection, m.casters, [&](const std::vector<size_t>& which) {
+    m.instances.clear();
+    for (size_t i : which) m.instances.push_back({m.visible[i]->model, Vec4(1.0f)});
+    m.UploadInstances();
+    // Both faces cast, so open shapes and flat signs throw shadows; the offset keeps surfaces off
+    // themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m.depth.Use();
+    glUniformMatrix4fv(m.depth.Uniform("uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+    for (size_t i = 0; i < which.size();) {
+      size_t j = i;
+      while (j < which.size() && m.visible[which[j]]->mesh == m.visible[which[i]]->mesh) ++j;
+      m.DrawBatch(*m.visible[which[i]]->mesh, i, j - i, drawCalls_);
+      i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  });
   m.shadowsReady = true;
 }
 
