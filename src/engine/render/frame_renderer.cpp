@@ -23,7 +23,10 @@ namespace engine {
 namespace {
 constexpr float kShadowBackDistance = 60.0f;  // metres behind the fitted volume that still cast into it
 constexpr float kShadowNormalBias = 0.03f;    // metres the lookup moves off the surface, against acne
-constexpr float kShadowFadeFraction = 0.8f;   // shadows fade out over the last fifth of their distance
+// ... and at least this many of the map's texels, more where soft shadows look a texel and a half aside:
+// a coarser map needs the lookup farther off a sloping surface for the surface not to shade itself.
+constexpr float kShadowBiasTexels = 1.0f, kSoftShadowBiasTexels = 2.0f;
+constexpr float kShadowFadeFraction = 0.8f;  // shadows fade out over the last fifth of their distance
 constexpr int kMaxPointLights = 4;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
@@ -146,6 +149,7 @@ struct FrameRenderer::Impl {
   bool softShadows = false;
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
+  float shadowTexelMetres = 0.0f;
   Mat4 shadowMatrix{1.0f};
   std::vector<ShadowMap::Caster> casters;
   std::vector<gpu::Instance> instances;
@@ -218,7 +222,8 @@ struct FrameRenderer::Impl {
       glUniform3fv(p.Uniform("uPointColor"), points, &colors[0].x);
     }
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
-    glUniform1f(p.Uniform("uNormalBias"), kShadowNormalBias);
+    const float texels = softShadows ? kSoftShadowBiasTexels : kShadowBiasTexels;
+    glUniform1f(p.Uniform("uNormalBias"), std::max(kShadowNormalBias, texels * shadowTexelMetres));
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
     glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
@@ -351,6 +356,7 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   Mat4 lightView = glm::lookAtLH(Vec3(0.0f), dir, up);
   // Move the centre in whole shadow texels so that edges do not crawl as the camera moves.
   const float texel = 2.0f * radius / float(m.shadowMap.Size());
+  m.shadowTexelMetres = texel;
   Vec3 c = Vec3(lightView * Vec4(view.position, 1.0f));
   c.x = std::floor(c.x / texel) * texel;
   c.y = std::floor(c.y / texel) * texel;

@@ -13,7 +13,7 @@ constexpr std::array<QualityLevel, 3> kLevels{{
     // the rest of the picture, while one pass that smooths the edges of the finished world costs a tenth.
     //   name     smooth  resolution  shadow map  distance  soft
     {"Low", false, 0.75f, 1024, 15.0f, false},
-    {"Medium", true, 1.0f, 1024, 25.0f, true},
+    {"Medium", true, 1.0f, 2048, 25.0f, true},
     {"High", true, 1.0f, 2048, 40.0f, true},
 }};
 constexpr int kDefaultLevel = 1;
