@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -61,6 +62,12 @@ constexpr double kSettleSeconds = 1.0;   // in a stage before leaving it
 double WallMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
 double ProcessCpuMs() {
@@ -191,7 +198,9 @@ BuildCost TimedSwitch(HeadlessGame& game, const std::string& from, const std::st
 }
 
 struct StageSample {
-  std::vector<double> stepMs, stepCpuMs, drawMs, drawCalls;
+  // Drawing in processor time: of the whole process (this thread and the rasteriser's), and of this thread,
+  // which prepares every draw and waits for the rest; they hold on a busy machine where the wall does not.
+  std::vector<double> stepMs, stepCpuMs, drawMs, drawCpuMs, drawMainCpuMs, drawCalls;
   double seconds = 0.0;
   std::string outcome = "running";
 };
@@ -215,11 +224,16 @@ StageSample Play(HeadlessGame& game, const StageOfScene& stage, std::string_view
     }
     if (frame % kLookFrames != 0) continue;
     const double now = game.Seconds() - start;
+    const double cpu = ProcessCpuMs(), mainCpu = ThreadCpuMs();
+    if (!blind) game.Draw();  // on its own, so that the costs below are the drawing's alone
+    const double drawnCpu = ProcessCpuMs() - cpu, drawnMainCpu = ThreadCpuMs() - mainCpu;
     const Perception seen =
         blind ? Perception{.seconds = now, .buttons = VisibleButtons()} : Perceive(game, now);
     for (const TouchAction& a : player->Act(seen)) Feed(a);
     if (blind) continue;
     sample.drawMs.push_back(game.Cost().lastDrawMs);
+    sample.drawCpuMs.push_back(drawnCpu);
+    sample.drawMainCpuMs.push_back(drawnMainCpu);
     if (render) sample.drawCalls.push_back(render->LastFrameStats().drawCalls);
   }
   engine::Input::CancelAll();
@@ -238,6 +252,8 @@ json FpsFigure(const char* quality, const StageSample& s, double target) {
                  {"stepMs", Round(Mean(s.stepMs))},
                  {"drawMs", Round(Mean(s.drawMs))},
                  {"drawMsP99", Round(Percentile(s.drawMs, 0.99))},
+                 {"drawCpuMs", Round(Mean(s.drawCpuMs))},
+                 {"drawMainCpuMs", Round(Mean(s.drawMainCpuMs))},
                  {"framesDrawn", s.drawMs.size()},
                  {"target", target}},
                 fps >= target);
