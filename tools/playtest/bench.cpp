@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -62,6 +64,12 @@ double WallMs() {
       .count();
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
 double ProcessCpuMs() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -103,6 +111,15 @@ double Mean(const std::vector<double>& values) {
   return values.empty() ? 0.0 : std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
 }
 
+// The picture last drawn, as `name`.png in the bench's picture folder, when it has one.
+void Shoot(HeadlessGame& game, const BenchCommand& command, const std::string& name) {
+  if (command.shots.empty()) return;
+  std::error_code ec;
+  std::filesystem::create_directories(command.shots, ec);
+  if (!game.Capture(std::filesystem::path(command.shots) / (name + ".png")))
+    NoteError("the picture " + name + " could not be written into " + command.shots);
+}
+
 double Round(double value) { return std::round(value * 100.0) / 100.0; }
 
 json Figure(const char* name, json fields, bool met) {
@@ -132,21 +149,29 @@ bool RunUntil(HeadlessGame& game, auto done) {
   return true;
 }
 
-// Waits for the switch into `scene` that has begun; the milliseconds of the frame that built it and the
-// next, whose first steps start its objects. Negative when the switch did not finish.
-double TimeBuild(HeadlessGame& game, const std::string& scene) {
-  if (!RunUntil(game, [&] { return engine::Scenes::Find(scene) != nullptr; })) return -1.0;
-  double built = game.Cost().lastStepMs;
+// What building a stage cost: the frame that built it and the next, whose first steps start its objects,
+// on the wall and in processor time (the steps run on one thread). Negative when the switch did not finish.
+struct BuildCost {
+  double wallMs = -1.0;
+  double cpuMs = -1.0;
+  bool Finished() const { return wallMs >= 0.0; }
+};
+
+// Waits for the switch into `scene` that has begun.
+BuildCost TimeBuild(HeadlessGame& game, const std::string& scene) {
+  if (!RunUntil(game, [&] { return engine::Scenes::Find(scene) != nullptr; })) return {};
+  BuildCost built{game.Cost().lastStepMs, game.Cost().lastStepCpuMs};
   game.Frame();
-  built += game.Cost().lastStepMs;
-  if (!RunUntil(game, [&] { return engine::Scenes::Active() == engine::Scenes::Find(scene); })) return -1.0;
+  built.wallMs += game.Cost().lastStepMs;
+  built.cpuMs += game.Cost().lastStepCpuMs;
+  if (!RunUntil(game, [&] { return engine::Scenes::Active() == engine::Scenes::Find(scene); })) return {};
   return built;
 }
 
 // From the menu into a stage.
-double TimedSwitchInto(HeadlessGame& game, const std::string& scene) {
+BuildCost TimedSwitchInto(HeadlessGame& game, const std::string& scene) {
   auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return -1.0;
+  if (!manager) return {};
   manager->StartRoutine(manager->LoadLevel(scene));
   return TimeBuild(game, scene);
 }
@@ -165,15 +190,17 @@ bool Restart(HeadlessGame& game, const std::string& scene) {
 }
 
 // From one stage to another.
-double TimedSwitch(HeadlessGame& game, const std::string& from, const std::string& to) {
+BuildCost TimedSwitch(HeadlessGame& game, const std::string& from, const std::string& to) {
   auto manager = game::GlobalGameManager::Instance();
-  if (!manager) return -1.0;
+  if (!manager) return {};
   manager->StartRoutine(manager->UnloadAndLoadNext(from, to));
   return TimeBuild(game, to);
 }
 
 struct StageSample {
-  std::vector<double> stepMs, stepCpuMs, drawMs, drawCalls;
+  // Drawing in processor time: of the whole process (this thread and the rasteriser's), and of this thread,
+  // which prepares every draw and waits for the rest; they hold on a busy machine where the wall does not.
+  std::vector<double> stepMs, stepCpuMs, drawMs, drawCpuMs, drawMainCpuMs, drawCalls;
   double seconds = 0.0;
   std::string outcome = "running";
 };
@@ -197,11 +224,16 @@ StageSample Play(HeadlessGame& game, const StageOfScene& stage, std::string_view
     }
     if (frame % kLookFrames != 0) continue;
     const double now = game.Seconds() - start;
+    const double cpu = ProcessCpuMs(), mainCpu = ThreadCpuMs();
+    if (!blind) game.Draw();  // on its own, so that the costs below are the drawing's alone
+    const double drawnCpu = ProcessCpuMs() - cpu, drawnMainCpu = ThreadCpuMs() - mainCpu;
     const Perception seen =
         blind ? Perception{.seconds = now, .buttons = VisibleButtons()} : Perceive(game, now);
     for (const TouchAction& a : player->Act(seen)) Feed(a);
     if (blind) continue;
     sample.drawMs.push_back(game.Cost().lastDrawMs);
+    sample.drawCpuMs.push_back(drawnCpu);
+    sample.drawMainCpuMs.push_back(drawnMainCpu);
     if (render) sample.drawCalls.push_back(render->LastFrameStats().drawCalls);
   }
   engine::Input::CancelAll();
@@ -220,6 +252,8 @@ json FpsFigure(const char* quality, const StageSample& s, double target) {
                  {"stepMs", Round(Mean(s.stepMs))},
                  {"drawMs", Round(Mean(s.drawMs))},
                  {"drawMsP99", Round(Percentile(s.drawMs, 0.99))},
+                 {"drawCpuMs", Round(Mean(s.drawCpuMs))},
+                 {"drawMainCpuMs", Round(Mean(s.drawMainCpuMs))},
                  {"framesDrawn", s.drawMs.size()},
                  {"target", target}},
                 fps >= target);
@@ -268,6 +302,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
     if (music->music_loop1) music->music_loop1->Samples();
   const double soundMs = WallMs() - soundStart;
   // The steps in processor time: they run on this thread alone, and the machine may be shared.
+  Shoot(*game, command, "title_low");
   const double launchMs = startupMs + engineMs + game->Cost().stepCpuMs + game->Cost().lastDrawMs + soundMs;
   print({{"bench", "machine"},
          {"cpu", CpuModel()},
@@ -288,15 +323,17 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                launchMs <= kLaunchTargetMs));
 
   // The heaviest stage at low quality, then at high.
-  const double heavyBuildMs = TimedSwitchInto(*game, scene);
-  if (heavyBuildMs < 0.0) return fail("the switch into " + scene + " did not finish");
+  const BuildCost heavyBuild = TimedSwitchInto(*game, scene);
+  if (!heavyBuild.Finished()) return fail("the switch into " + scene + " did not finish");
   // The aiming player, so that robots fall, break and tumble as in play.
   const StageSample low = Play(*game, *heavy, kPlayer, command.simSeconds, command.seed);
+  Shoot(*game, command, "stage_low");
   // Again from its start, at high quality.
   game::globalVar.qualitySetting = kHighQuality;
   engine::Quality::SetLevel(kHighQuality, true);
   if (!Restart(*game, scene)) return fail("the restart of " + scene + " did not finish");
   const StageSample high = Play(*game, *heavy, kPlayer, command.highSeconds, command.seed);
+  Shoot(*game, command, "stage_high");
   game::globalVar.qualitySetting = kLowQuality;
   engine::Quality::SetLevel(kLowQuality, true);
 
@@ -335,7 +372,8 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   for (size_t i = 0; switches < command.switches && round.size() > 1; ++i) {
     const std::string& name = round[i % round.size()];
     if (name == current) continue;
-    if (TimedSwitch(*game, current, name) < 0.0) return fail("the switch into " + name + " did not finish");
+    if (!TimedSwitch(*game, current, name).Finished())
+      return fail("the switch into " + name + " did not finish");
     current = name;
     // Past the briefing card, which holds time still, so that the next switch's fade can run.
     if (auto stage = FindStage(name, &why)) Play(*game, *stage, "idle", kSettleSeconds, command.seed, true);
@@ -346,9 +384,9 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
 
   // Stage builds over a sample, each in a game booted for it as the stage command boots.
   const std::vector<std::string> all = StageScenes("");
-  std::vector<double> builds;
-  std::string slowest;
-  double slowestMs = -1.0;
+  std::vector<double> builds, buildsCpu;
+  std::string slowest, slowestCpu;
+  double slowestMs = -1.0, slowestCpuMs = -1.0;
   const size_t every = size_t(std::max(1, command.every));
   for (size_t i = every / 2; i < all.size(); i += every) {
     auto stage = FindStage(all[i], &why);
@@ -356,10 +394,12 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
     auto fresh = HeadlessGame::Boot(options, &why);
     if (!fresh) return fail(why);
     if (auto failed = BootForStage(*fresh, *stage, kLowQuality)) return fail(*failed);
-    const double ms = TimedSwitchInto(*fresh, all[i]);
-    if (ms < 0.0) return fail("the switch into " + all[i] + " did not finish");
-    builds.push_back(ms);
-    if (ms > slowestMs) slowestMs = ms, slowest = all[i];
+    const BuildCost built = TimedSwitchInto(*fresh, all[i]);
+    if (!built.Finished()) return fail("the switch into " + all[i] + " did not finish");
+    builds.push_back(built.wallMs);
+    buildsCpu.push_back(built.cpuMs);
+    if (built.wallMs > slowestMs) slowestMs = built.wallMs, slowest = all[i];
+    if (built.cpuMs > slowestCpuMs) slowestCpuMs = built.cpuMs, slowestCpu = all[i];
   }
   print(Figure("stageBuild",
                {{"stages", builds.size()},
@@ -367,7 +407,10 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                 {"slowestScene", slowest},
                 {"slowestMs", Round(slowestMs)},
                 {"p50Ms", Round(Percentile(builds, 0.5))},
-                {"heaviestSceneMs", Round(heavyBuildMs)},
+                {"slowestCpuScene", slowestCpu},
+                {"slowestCpuMs", Round(slowestCpuMs)},
+                {"p50CpuMs", Round(Percentile(buildsCpu, 0.5))},
+                {"heaviestSceneMs", Round(heavyBuild.wallMs)},
                 {"target", kStageBuildTargetMs}},
                slowestMs <= kStageBuildTargetMs));
   const double peakMb = StatusMb("VmHWM");

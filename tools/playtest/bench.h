@@ -15,6 +15,7 @@ struct BenchCommand {
   int every = 6;              // stage builds are timed on every Nth stage in name order
   int switches = 200;         // scene switches over which resident memory is watched
   uint64_t seed = 1;
+  std::string shots;  // a folder for the pictures the drawing figures were taken on; empty: none
 };
 
 // Prints the figures, a line each, and a last line naming those that fall short. 0 when every figure

@@ -164,6 +164,8 @@ int main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   bench->add_option("--switches", benchCommand.switches, "Scene switches to watch memory over");
   bench->add_option("--seed", benchCommand.seed);
+  bench->add_option("--shots", benchCommand.shots,
+                    "Folder for pictures of the title and the stage at each quality");
   bool later = false;
   auto* mode = cli.add_subcommand("mode", "Play the endurance run, a daily challenge or a prize-box stage");
   mode->add_option("SCENE", scene)->required();

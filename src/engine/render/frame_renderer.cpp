@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "engine/render/gl.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
+#include "engine/render/shadow_map.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transform.h"
 
@@ -21,20 +23,52 @@ namespace engine {
 namespace {
 constexpr float kShadowBackDistance = 60.0f;  // metres behind the fitted volume that still cast into it
 constexpr float kShadowNormalBias = 0.03f;    // metres the lookup moves off the surface, against acne
-constexpr float kShadowFadeFraction = 0.8f;   // shadows fade out over the last fifth of their distance
+// ... and at least this many of the map's texels, more where soft shadows look a texel and a half aside:
+// a coarser map needs the lookup farther off a sloping surface for the surface not to shade itself.
+constexpr float kShadowBiasTexels = 1.0f, kSoftShadowBiasTexels = 2.0f;
+constexpr float kShadowFadeFraction = 0.8f;  // shadows fade out over the last fifth of their distance
 constexpr int kMaxPointLights = 4;
 constexpr GLint kTextureUnit = 0;
 constexpr GLint kShadowUnit = 1;
 // The surface program comes in variants with only the parts a batch needs compiled in: the software
-// rasteriser runs every branch of a shader on every pixel, so a texture lookup left out of untextured
-// surfaces, and the light loop out of scenes without point lights, is time saved on each of their pixels.
-enum SurfaceFeature : int { kTextured = 1, kPointLights = 2 };
-constexpr int kSurfaceVariants = 4;
-constexpr const char* kSurfaceDefines[kSurfaceVariants] = {"", "#define TEXTURED\n", "#define POINT_LIGHTS\n",
-                                                           "#define TEXTURED\n#define POINT_LIGHTS\n"};
+// rasteriser runs every branch of a shader on every pixel, so a texture lookup, shadow taps, a highlight
+// or a light loop that a batch does not use would be paid on each of its pixels all the same. A variant is
+// compiled when a batch first needs it.
+enum SurfaceFeature : uint32_t {
+  kTextured = 1,
+  kPointLights = 2,
+  kShadows = 4,
+  kSoftShadows = 8,
+  kSpecular = 16,
+  kUnlit = 32,
+  kDoubleSided = 64,
+};
+constexpr size_t kSurfaceVariants = 128;
+struct FeatureDefine {
+  uint32_t bit;
+  const char* name;
+};
+constexpr FeatureDefine kFeatureDefines[] = {
+    {kTextured, "TEXTURED"},        {kPointLights, "POINT_LIGHTS"}, {kShadows, "SHADOWS"},
+    {kSoftShadows, "SOFT_SHADOWS"}, {kSpecular, "SPECULAR"},        {kUnlit, "UNLIT"},
+    {kDoubleSided, "DOUBLE_SIDED"},
+};
 
-// A shader's source with `defines` after its version line, which must stay first.
-std::string WithDefines(const char* source, const char* defines) {
+// The variant a material needs. Unlit surfaces take no light, so nothing but their texture matters.
+uint32_t SurfaceFeatures(const Material& m, bool shadows, bool soft, bool pointLights) {
+  const uint32_t textured = m.texture ? kTextured : 0u;
+  if (m.unlit) return kUnlit | textured;
+  uint32_t features = textured | (m.doubleSided ? kDoubleSided : 0u) | (m.specular > 0.0f ? kSpecular : 0u);
+  if (pointLights) features |= kPointLights;
+  if (shadows) features |= kShadows | (soft ? kSoftShadows : 0u);
+  return features;
+}
+
+// A shader's source with the defines of `features` after its version line, which must stay first.
+std::string WithDefines(const char* source, uint32_t features) {
+  std::string defines;
+  for (const FeatureDefine& d : kFeatureDefines)
+    if (features & d.bit) defines += std::string("#define ") + d.name + "\n";
   std::string s = source;
   const size_t line = s.find('\n');
   s.insert(line == std::string::npos ? s.size() : line + 1, defines);
@@ -104,27 +138,20 @@ ViewSetup ViewSetup::ForCamera(const Camera& camera, int targetWidth, int target
 }
 
 struct FrameRenderer::Impl {
-  uint64_t generation = 0;                               // of the drawing context that owns every name below
-  std::array<ShaderProgram, kSurfaceVariants> surfaces;  // by SurfaceFeature bits
+  uint64_t generation = 0;  // of the drawing context that owns every name below
+  std::array<std::unique_ptr<ShaderProgram>, kSurfaceVariants> surfaces;  // by SurfaceFeature bits, as needed
+  std::bitset<kSurfaceVariants> brokenSurfaces;                           // said once each
   ShaderProgram depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
-  GLuint shadowTexture = 0, shadowFramebuffer = 0;
-  int shadowSize = 0;
+  ShadowMap shadowMap;
   bool shadowsReady = false;
-  int shadowTaps = 1;
+  bool softShadows = false;
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
+  float shadowTexelMetres = 0.0f;
   Mat4 shadowMatrix{1.0f};
-  // What the shadow map holds: the light's view and every caster drawn into it. A map that would be drawn
-  // the same again is kept, so a still view of a still scene costs no shadow pass.
-  struct Caster {
-    uint64_t meshVersion;
-    Mat4 model;
-    bool operator==(const Caster&) const = default;
-  };
-  Mat4 shadowDrawnView{0.0f};
-  std::vector<Caster> shadowDrawn, shadowWanted;
+  std::vector<ShadowMap::Caster> casters;
   std::vector<gpu::Instance> instances;
   std::vector<const DrawItem*> visible;
   // Meshes and materials ranked by their first appearance among the visible items, which keep the scene's
@@ -148,32 +175,6 @@ struct FrameRenderer::Impl {
     glDeleteBuffers(4, buffers);
     const GLuint arrays[] = {billboardVao, ribbonVao, emptyVao};
     glDeleteVertexArrays(3, arrays);
-    if (shadowTexture) glDeleteTextures(1, &shadowTexture);
-    if (shadowFramebuffer) glDeleteFramebuffers(1, &shadowFramebuffer);
-  }
-
-  void EnsureShadowMap(int size) {
-    size = std::max(size, 1);
-    if (shadowTexture && size == shadowSize) return;
-    shadowDrawn.clear();  // the new map holds nothing yet
-    shadowDrawnView = Mat4(0.0f);
-    if (!shadowTexture) glGenTextures(1, &shadowTexture);
-    if (!shadowFramebuffer) glGenFramebuffers(1, &shadowFramebuffer);
-    shadowSize = size;
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
-                 nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
   }
 
   // Uploads the instances of every batch at once; each batch then points at its own stretch.
@@ -221,34 +222,42 @@ struct FrameRenderer::Impl {
       glUniform3fv(p.Uniform("uPointColor"), points, &colors[0].x);
     }
     glUniformMatrix4fv(p.Uniform("uShadowMatrix"), 1, GL_FALSE, &shadowMatrix[0][0]);
-    glUniform1f(p.Uniform("uNormalBias"), kShadowNormalBias);
-    glUniform1i(p.Uniform("uShadowTaps"), shadowTaps);
-    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowSize, 1)));
+    const float texels = softShadows ? kSoftShadowBiasTexels : kShadowBiasTexels;
+    glUniform1f(p.Uniform("uNormalBias"), std::max(kShadowNormalBias, texels * shadowTexelMetres));
+    glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
     glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
     glUniform1f(p.Uniform("uShadowFadeEnd"), shadowDistance);
     glUniform1i(p.Uniform("uTexture"), kTextureUnit);
     glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture);
+    glBindTexture(GL_TEXTURE_2D, shadowMap.Texture());
     glActiveTexture(GL_TEXTURE0 + kTextureUnit);
   }
 
-  void SetMaterial(ShaderProgram& p, const Material* m, bool receive) {
-    static const Material kDefault;
-    if (!m) m = &kDefault;
-    glUniform4f(p.Uniform("uEmissive"), m->emissive.r, m->emissive.g, m->emissive.b, 1.0f);
-    glUniform1f(p.Uniform("uSpecular"), m->specular);
-    glUniform1i(p.Uniform("uUnlit"), m->unlit ? 1 : 0);
-    glUniform1i(p.Uniform("uReceiveShadows"), receive && shadowsReady ? 1 : 0);
-    glUniform1i(p.Uniform("uBackFaces"), m->doubleSided ? 1 : 0);
-    if (m->texture) {
-      glBindTexture(GL_TEXTURE_2D, m->texture->Bind());
-      glUniform1i(p.Uniform("uTextured"), 1);
-    } else {
-      glUniform1i(p.Uniform("uTextured"), 0);
+  // The surface program with `features`, compiled the first time it is asked for; null when it does not
+  // build, which is said once.
+  ShaderProgram* Surface(uint32_t features) {
+    std::unique_ptr<ShaderProgram>& p = surfaces[features];
+    if (p || brokenSurfaces[features]) return p.get();
+    auto program = std::make_unique<ShaderProgram>();
+    std::string why;
+    if (!program->Build(WithDefines(shaders::kSurfaceVertex, features).c_str(),
+                        WithDefines(shaders::kSurfaceFragment, features).c_str(), &why)) {
+      brokenSurfaces[features] = true;
+      LogError("The surface shader variant {} does not build, so its surfaces are not drawn: {}", features,
+               why);
+      return nullptr;
     }
-    if (m->doubleSided)
+    p = std::move(program);
+    return p.get();
+  }
+
+  void SetMaterial(ShaderProgram& p, const Material& m) {
+    glUniform4f(p.Uniform("uEmissive"), m.emissive.r, m.emissive.g, m.emissive.b, 1.0f);
+    if (m.specular > 0.0f) glUniform1f(p.Uniform("uSpecular"), m.specular);
+    if (m.texture) glBindTexture(GL_TEXTURE_2D, m.texture->Bind());
+    if (m.doubleSided)
       glDisable(GL_CULL_FACE);
     else
       glEnable(GL_CULL_FACE);
@@ -268,14 +277,12 @@ bool FrameRenderer::Init(std::string* error) {
     const char* fragment;
     const char* name;
   };
-  for (int v = 0; v < kSurfaceVariants; ++v) {
-    std::string why;
-    if (!m.surfaces[size_t(v)].Build(shaders::kSurfaceVertex,
-                                     WithDefines(shaders::kSurfaceFragment, kSurfaceDefines[v]).c_str(),
-                                     &why)) {
-      if (error) *error = "the surface shader does not build: " + why;
-      return false;
-    }
+  // The plainest surface tells whether the device takes the program at all; the others follow as needed.
+  m.surfaces[0] = std::make_unique<ShaderProgram>();
+  std::string why;
+  if (!m.surfaces[0]->Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, &why)) {
+    if (error) *error = "the surface shader does not build: " + why;
+    return false;
   }
   const Source sources[] = {
       {&m.depth, shaders::kDepthVertex, shaders::kDepthFragment, "shadow depth"},
@@ -326,7 +333,7 @@ bool FrameRenderer::Init(std::string* error) {
   glVertexAttribPointer(gpu::kColor, 4, GL_FLOAT, GL_FALSE, sizeof(gpu::RibbonVertex),
                         (void*)offsetof(gpu::RibbonVertex, color));
   glBindVertexArray(0);
-  m.EnsureShadowMap(1);
+  m.shadowMap.Ensure(1);
   return true;
 }
 
@@ -336,35 +343,21 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.shadowsReady = false;
   m.shadowMask = view.cullingMask;
   m.shadowDistance = shadowDistance;
-  m.shadowTaps = quality.softShadows ? 5 : 1;
+  m.softShadows = quality.softShadows;
   if (!scene.sun.present || !scene.sun.shadows || quality.shadowMapSize <= 0 || shadowDistance <= 0.0f)
     return;
-  m.EnsureShadowMap(quality.shadowMapSize);
+  m.shadowMap.Ensure(quality.shadowMapSize);
 
-  // A sphere around the slice of the view out to the shadow distance holds still as the camera turns.
-  const float nearZ = view.nearClip;
-  const float farZ = std::min(view.farClip, shadowDistance);
-  const float tanY = std::tan(glm::radians(view.fieldOfView) * 0.5f);
-  const float tanX = tanY * view.aspect;
-  const Mat4 cameraToWorld = glm::inverse(view.view);
-  Vec3 corners[8];
-  int k = 0;
-  for (float z : {nearZ, farZ})
-    for (float sx : {-1.0f, 1.0f})
-      for (float sy : {-1.0f, 1.0f})
-        corners[k++] = Vec3(cameraToWorld * Vec4(sx * tanX * z, sy * tanY * z, z, 1.0f));
-  Vec3 center{0.0f};
-  for (const Vec3& c : corners) center += c / 8.0f;
-  float radius = 0.0f;
-  for (const Vec3& c : corners) radius = std::max(radius, glm::distance(c, center));
-  radius = std::ceil(radius * 2.0f) * 0.5f;
-
+  // A sphere about the camera out to the shadow distance, where shadows fade out: the map holds still as
+  // the camera turns, so a still scene seen by a turning camera is drawn into it once.
+  const float radius = std::ceil(std::min(view.farClip, shadowDistance) * 2.0f) * 0.5f;
   const Vec3 dir = glm::normalize(scene.sun.direction);
   const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
   Mat4 lightView = glm::lookAtLH(Vec3(0.0f), dir, up);
   // Move the centre in whole shadow texels so that edges do not crawl as the camera moves.
-  const float texel = 2.0f * radius / float(m.shadowSize);
-  Vec3 c = Vec3(lightView * Vec4(center, 1.0f));
+  const float texel = 2.0f * radius / float(m.shadowMap.Size());
+  m.shadowTexelMetres = texel;
+  Vec3 c = Vec3(lightView * Vec4(view.position, 1.0f));
   c.x = std::floor(c.x / texel) * texel;
   c.y = std::floor(c.y / texel) * texel;
   const Mat4 lightProjection = glm::orthoLH_NO(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
@@ -382,39 +375,27 @@ void FrameRenderer::RenderShadows(const FrameScene& scene, const ViewSetup& view
   m.RankVisible();
   std::stable_sort(m.visible.begin(), m.visible.end(),
                    [&](const DrawItem* a, const DrawItem* b) { return m.Rank(a->mesh) < m.Rank(b->mesh); });
-  m.shadowWanted.clear();
-  for (const DrawItem* item : m.visible) m.shadowWanted.push_back({item->mesh->Version(), item->model});
-  if (lightViewProjection == m.shadowDrawnView && m.shadowWanted == m.shadowDrawn) {
-    m.shadowsReady = true;
-    return;
-  }
-  m.shadowDrawnView = lightViewProjection;
-  std::swap(m.shadowDrawn, m.shadowWanted);
-  m.instances.clear();
-  for (const DrawItem* item : m.visible) m.instances.push_back({item->model, Vec4(1.0f)});
-  m.UploadInstances();
-
-  glBindFramebuffer(GL_FRAMEBUFFER, m.shadowFramebuffer);
-  glViewport(0, 0, m.shadowSize, m.shadowSize);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glDisable(GL_BLEND);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  // Both faces cast, so open shapes and flat signs throw shadows; the offset keeps surfaces off themselves.
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 3.0f);
-  m.depth.Use();
-  glUniformMatrix4fv(m.depth.Uniform("uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
-  for (size_t i = 0; i < m.visible.size();) {
-    size_t j = i;
-    while (j < m.visible.size() && m.visible[j]->mesh == m.visible[i]->mesh) ++j;
-    m.DrawBatch(*m.visible[i]->mesh, i, j - i, drawCalls_);
-    i = j;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
+  m.casters.clear();
+  for (const DrawItem* item : m.visible) m.casters.push_back({item->mesh->Version(), item->model});
+  m.shadowMap.Update(lightViewProjection, m.casters, [&](const std::vector<size_t>& which) {
+    m.instances.clear();
+    for (size_t i : which) m.instances.push_back({m.visible[i]->model, Vec4(1.0f)});
+    m.UploadInstances();
+    // Both faces cast, so open shapes and flat signs throw shadows; the offset keeps surfaces off
+    // themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m.depth.Use();
+    glUniformMatrix4fv(m.depth.Uniform("uViewProjection"), 1, GL_FALSE, &lightViewProjection[0][0]);
+    for (size_t i = 0; i < which.size();) {
+      size_t j = i;
+      while (j < which.size() && m.visible[which[j]]->mesh == m.visible[which[i]]->mesh) ++j;
+      m.DrawBatch(*m.visible[which[i]]->mesh, i, j - i, drawCalls_);
+      i = j;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+  });
   m.shadowsReady = true;
 }
 
@@ -478,19 +459,21 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   m.UploadInstances();
 
   // The variants this view uses get its matrices and lights the first time each is used.
-  const int lights = scene.pointLights.empty() ? 0 : kPointLights;
-  uint32_t prepared = 0;
-  int current = -1;
-  const auto useSurface = [&](const Material* material) -> ShaderProgram& {
-    const int variant = lights | (material && material->texture ? kTextured : 0);
-    ShaderProgram& p = m.surfaces[size_t(variant)];
-    if (variant == current) return p;
-    current = variant;
-    p.Use();
-    if (!(prepared & (1u << variant))) {
-      prepared |= 1u << variant;
-      glUniformMatrix4fv(p.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-      m.SetLighting(p, scene, view);
+  static const Material kDefaultMaterial;
+  const bool pointLights = !scene.pointLights.empty();
+  std::bitset<kSurfaceVariants> prepared;
+  ShaderProgram* current = nullptr;
+  const auto useSurface = [&](const Material& material, bool receive) -> ShaderProgram* {
+    const uint32_t features =
+        SurfaceFeatures(material, receive && m.shadowsReady, m.softShadows, pointLights);
+    ShaderProgram* p = m.Surface(features);
+    if (!p || p == current) return p;
+    current = p;
+    p->Use();
+    if (!prepared[features]) {
+      prepared[features] = true;
+      glUniformMatrix4fv(p->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+      m.SetLighting(*p, scene, view);
     }
     return p;
   };
@@ -509,8 +492,11 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
     }
-    m.SetMaterial(useSurface(head.material), head.material, receives(&head));
-    m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
+    const Material& material = head.material ? *head.material : kDefaultMaterial;
+    if (ShaderProgram* p = useSurface(material, receives(&head))) {
+      m.SetMaterial(*p, material);
+      m.DrawBatch(*head.mesh, i, j - i, drawCalls_);
+    }
     i = j;
   }
   glDepthMask(GL_TRUE);

@@ -2,7 +2,10 @@
 // GLSL ES 3.00 sources of the frame renderer's programs.
 namespace engine::shaders {
 
-// Lit (or unlit) meshes, instanced: model matrix and colour per instance.
+// Lit (or unlit) meshes, instanced: model matrix and colour per instance. The renderer compiles a variant
+// for each set of features a batch needs (TEXTURED, UNLIT, SHADOWS, SOFT_SHADOWS, SPECULAR, POINT_LIGHTS,
+// DOUBLE_SIDED) and leaves the rest out: the software rasteriser pays for every branch on every pixel, so
+// a feature switched off by a uniform would cost as much as one in use.
 inline constexpr const char* kSurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -14,24 +17,36 @@ layout(location = 6) in vec4 iModel2;
 layout(location = 7) in vec4 iModel3;
 layout(location = 8) in vec4 iTint;
 uniform mat4 uViewProjection;
+out vec4 vColor;
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+#ifndef UNLIT
 uniform mat4 uShadowMatrix;
 uniform float uNormalBias;
 out vec3 vWorld;
 out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec4 vShadow;
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
+#endif
 void main() {
   mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
   vec4 world = model * vec4(aPosition, 1.0);
+  vColor = aColor * iTint;
+#ifdef TEXTURED
+  vUv = aUv;
+#endif
+#ifndef UNLIT
   // For a rotation times a scale, the inverse transpose is the matrix divided by the squared scales.
   vec3 scale2 = vec3(dot(iModel0.xyz, iModel0.xyz), dot(iModel1.xyz, iModel1.xyz), dot(iModel2.xyz, iModel2.xyz));
   vNormal = mat3(model) * (aNormal / max(scale2, vec3(1e-12)));
   vWorld = world.xyz;
-  vColor = aColor * iTint;
-  vUv = aUv;
-  vec3 n = normalize(vNormal);
-  vShadow = uShadowMatrix * vec4(world.xyz + n * uNormalBias, 1.0);
+#ifdef SHADOWS
+  // The light's projection is orthographic, so the lookup needs no division.
+  vShadow = (uShadowMatrix * vec4(world.xyz + normalize(vNormal) * uNormalBias, 1.0)).xyz;
+#endif
+#endif
   gl_Position = uViewProjection * world;
 }
 )";
@@ -39,23 +54,23 @@ void main() {
 inline constexpr const char* kSurfaceFragment = R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
+in vec4 vColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
+out vec4 fragColor;
+#ifdef UNLIT
+void main() {
+  fragColor = vColor;
+#ifdef TEXTURED
+  fragColor *= texture(uTexture, vUv);
+#endif
+}
+#else
 in vec3 vWorld;
 in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-in vec4 vShadow;
 uniform vec4 uEmissive;
-uniform float uSpecular;
-uniform int uUnlit;
-uniform int uTextured;
-uniform int uReceiveShadows;
-uniform int uShadowTaps;
-uniform float uShadowTexel;
-uniform float uShadowStrength;
-uniform float uShadowFadeStart;
-uniform float uShadowFadeEnd;
-uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
 uniform vec3 uSkyTop;
@@ -65,39 +80,49 @@ uniform float uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uHazeColor;
 uniform vec2 uHaze;  // start and end in metres; end <= start switches it off
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform float uShadowTexel;
+uniform float uShadowStrength;
+uniform float uShadowFadeStart;
+uniform float uShadowFadeEnd;
+uniform sampler2DShadow uShadowMap;
+
+float Shadow() {
+  vec3 p = vShadow;
+  float lit = texture(uShadowMap, p);
+#ifdef SOFT_SHADOWS
+  // Four more filtered taps around the centre soften the edge over a few texels.
+  float d = uShadowTexel * 1.5;
+  lit += texture(uShadowMap, p + vec3(-d, -d, 0.0));
+  lit += texture(uShadowMap, p + vec3(d, -d, 0.0));
+  lit += texture(uShadowMap, p + vec3(-d, d, 0.0));
+  lit += texture(uShadowMap, p + vec3(d, d, 0.0));
+  lit /= 5.0;
+#endif
+  // Beyond the map's edges nothing is known to stand in the way.
+  bool outside = p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0;
+  return outside ? 1.0 : lit;
+}
+#endif
+#ifdef SPECULAR
+uniform float uSpecular;
+#endif
+#ifdef POINT_LIGHTS
 uniform int uPointCount;
 uniform vec4 uPointPositionRange[4];
 uniform vec3 uPointColor[4];
-uniform int uBackFaces;
-out vec4 fragColor;
-
-float Shadow() {
-  vec3 p = vShadow.xyz / vShadow.w;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float lit = texture(uShadowMap, p);
-  if (uShadowTaps > 1) {
-    // Four more filtered taps around the centre soften the edge over a few texels.
-    float d = uShadowTexel * 1.5;
-    lit += texture(uShadowMap, p + vec3(-d, -d, 0.0));
-    lit += texture(uShadowMap, p + vec3(d, -d, 0.0));
-    lit += texture(uShadowMap, p + vec3(-d, d, 0.0));
-    lit += texture(uShadowMap, p + vec3(d, d, 0.0));
-    lit /= 5.0;
-  }
-  return lit;
-}
+#endif
 
 void main() {
   vec4 base = vColor;
 #ifdef TEXTURED
-  if (uTextured != 0) base *= texture(uTexture, vUv);
+  base *= texture(uTexture, vUv);
 #endif
-  if (uUnlit != 0) {
-    fragColor = base;
-    return;
-  }
   vec3 n = normalize(vNormal);
-  if (uBackFaces != 0 && !gl_FrontFacing) n = -n;
+#ifdef DOUBLE_SIDED
+  if (!gl_FrontFacing) n = -n;
+#endif
   // Light from the sky: the horizon's colour on walls, leaning to the zenith's on roofs and to the
   // ground's on undersides; halfway only, as a whole hemisphere of sky is paler than its zenith.
   vec3 ambient = n.y >= 0.0 ? mix(uSkyHorizon, uSkyTop, 0.5 * n.y) : mix(uSkyHorizon, uSkyGround, -n.y);
@@ -106,12 +131,11 @@ void main() {
   float facing = max(dot(n, toSun), 0.0);
   float distance = length(vWorld - uCameraPosition);
   float shade = 1.0;
-  if (uReceiveShadows != 0 && facing > 0.0) {
-    float fade = clamp((distance - uShadowFadeStart) / max(uShadowFadeEnd - uShadowFadeStart, 1e-3), 0.0, 1.0);
-    shade = mix(1.0 - uShadowStrength * (1.0 - Shadow()), 1.0, fade);
-  }
+#ifdef SHADOWS
+  float fade = clamp((distance - uShadowFadeStart) / max(uShadowFadeEnd - uShadowFadeStart, 1e-3), 0.0, 1.0);
+  shade = facing > 0.0 ? mix(1.0 - uShadowStrength * (1.0 - Shadow()), 1.0, fade) : 1.0;
+#endif
   vec3 light = ambient + uSunColor * facing * shade;
-  vec3 toEye = normalize(uCameraPosition - vWorld);
 #ifdef POINT_LIGHTS
   for (int i = 0; i < 4; ++i) {
     if (i >= uPointCount) break;
@@ -122,17 +146,18 @@ void main() {
   }
 #endif
   vec3 color = base.rgb * light;
-  if (uSpecular > 0.0) {
-    vec3 halfway = normalize(toSun + toEye);
-    color += uSunColor * shade * uSpecular * pow(max(dot(n, halfway), 0.0), 48.0);
-  }
+#ifdef SPECULAR
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 halfway = normalize(toSun + toEye);
+  color += uSunColor * shade * uSpecular * pow(max(dot(n, halfway), 0.0), 48.0);
+#endif
   color += uEmissive.rgb;
-  if (uHaze.y > uHaze.x) {
-    float haze = clamp((distance - uHaze.x) / (uHaze.y - uHaze.x), 0.0, 1.0);
-    color = mix(color, uHazeColor, haze * haze * (3.0 - 2.0 * haze));
-  }
+  float haze = clamp((distance - uHaze.x) / max(uHaze.y - uHaze.x, 1e-3), 0.0, 1.0);
+  haze = uHaze.y > uHaze.x ? haze : 0.0;
+  color = mix(color, uHazeColor, haze * haze * (3.0 - 2.0 * haze));
   fragColor = vec4(color, base.a);
 }
+#endif
 )";
 
 // Depth only, for the shadow map.

@@ -9,10 +9,12 @@ namespace engine {
 
 namespace {
 constexpr std::array<QualityLevel, 3> kLevels{{
-    //   name     msaa  resolution  shadow map  distance  soft
-    {"Low", 0, 0.75f, 1024, 15.0f, false},
-    {"Medium", 4, 1.0f, 2048, 25.0f, true},
-    {"High", 4, 1.0f, 4096, 40.0f, true},
+    // On a software rasteriser every sample of every pixel is paid for: multisampling would cost as much as
+    // the rest of the picture, while one pass that smooths the edges of the finished world costs a tenth.
+    //   name     smooth  resolution  shadow map  distance  soft
+    {"Low", false, 0.75f, 1024, 15.0f, false},
+    {"Medium", true, 1.0f, 2048, 25.0f, true},
+    {"High", true, 1.0f, 2048, 40.0f, true},
 }};
 constexpr int kDefaultLevel = 1;
 

@@ -1,5 +1,5 @@
 #pragma once
-// Named display quality levels: anti-aliasing, resolution, shadow detail and shadow distance.
+// Named display quality levels: edge smoothing, resolution, shadow detail and shadow distance.
 #include <string>
 #include <vector>
 
@@ -7,7 +7,7 @@ namespace engine {
 
 struct QualityLevel {
   const char* name;
-  int msaaSamples;        // 0 for none; the most the device offers when it offers fewer
+  bool smoothEdges;       // a pass over the finished world smooths its stair-stepped edges
   float resolutionScale;  // of the screen's pixels that the world is drawn at (the interface stays sharp)
   int shadowMapSize;      // texels on a side; 0 switches shadows off
   float shadowDistance;   // metres from the camera within which shadows are drawn

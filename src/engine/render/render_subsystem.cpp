@@ -7,6 +7,7 @@
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/gl.h"
 #include "engine/render/gl_context.h"
@@ -148,6 +149,7 @@ std::vector<Camera*> CamerasByDepth() {
 
 struct RenderSubsystem::State {
   FrameRenderer renderer;
+  EdgeSmoothing smoothing;
   uint64_t generation = 0;  // of the context the renderer was made in
   bool broken = false;      // the shaders failed in this context; said once
   RenderTarget screen;      // the world is drawn here, then copied onto the screen
@@ -169,7 +171,7 @@ struct RenderSubsystem::State {
     return !broken;
   }
 
-  RenderTarget* TargetFor(const std::shared_ptr<Texture>& texture, int samples) {
+  RenderTarget* TargetFor(const std::shared_ptr<Texture>& texture) {
     for (auto it = textureTargets.begin(); it != textureTargets.end();)
       it = it->second.texture.expired() ? textureTargets.erase(it) : std::next(it);
     TextureTarget& t = textureTargets[texture.get()];
@@ -177,7 +179,7 @@ struct RenderSubsystem::State {
       t.texture = texture;
       t.target = std::make_unique<RenderTarget>();
     }
-    if (!t.target->Ensure(texture->Width(), texture->Height(), samples, texture->Bind())) return nullptr;
+    if (!t.target->Ensure(texture->Width(), texture->Height(), texture->Bind())) return nullptr;
     return t.target.get();
   }
 };
@@ -219,7 +221,7 @@ void RenderSubsystem::OnRender() {
   shadowQuality.softShadows = Quality::Current().softShadows;
   const int width = std::max(1, int(float(s.screenWidth) * applied.resolutionScale));
   const int height = std::max(1, int(float(s.screenHeight) * applied.resolutionScale));
-  const bool screenReady = s.screen.Ensure(width, height, applied.msaaSamples);
+  const bool screenReady = s.screen.Ensure(width, height);
 
   const std::vector<Camera*> cameras = CamerasByDepth();
   FrameRenderer& r = s.renderer;
@@ -253,12 +255,11 @@ void RenderSubsystem::OnRender() {
   for (const Camera* camera : cameras) {
     if (camera->targetTexture) {
       // Pictures in textures are stored top row first, like every other texture.
-      RenderTarget* target = s.TargetFor(camera->targetTexture, applied.msaaSamples);
+      RenderTarget* target = s.TargetFor(camera->targetTexture);
       if (!target) continue;
       const ViewSetup view = ViewSetup::ForCamera(*camera, target->Width(), target->Height(), true);
       r.RenderView(scene, view, target->DrawFramebuffer());
       DrawViewOverlay(*camera, view, target->DrawFramebuffer());
-      target->Resolve();
     } else if (screenReady) {
       const ViewSetup view = ViewSetup::ForCamera(*camera, width, height, false);
       r.RenderView(scene, view, s.screen.DrawFramebuffer());
@@ -270,7 +271,10 @@ void RenderSubsystem::OnRender() {
   }
 
   if (screenReady) {
-    s.screen.CopyTo(context->DefaultFramebuffer(), s.screenWidth, s.screenHeight);
+    // Edges are smoothed on the way, where the level asks it and the picture has the screen's pixels.
+    const bool smooth = applied.smoothEdges && width == s.screenWidth && height == s.screenHeight;
+    if (!smooth || !s.smoothing.Draw(s.screen.ColorTexture(), width, height, context->DefaultFramebuffer()))
+      s.screen.CopyTo(context->DefaultFramebuffer(), s.screenWidth, s.screenHeight);
     // Only the colour comes across; world canvases were drawn into the picture against its depth, and the
     // screen's own depth, holding whatever an earlier frame left, is cleared for anything drawn later.
     glDepthMask(GL_TRUE);

@@ -15,7 +15,7 @@ class QualityLevels : public EngineTest {
 TEST_F(QualityLevels, CostlyChangesWaitWhenAskedAndShadowDistanceFollowsTheLevel) {
   Quality::SetLevel(2, true);
   EXPECT_EQ(Quality::Level(), 2);
-  EXPECT_EQ(Quality::Applied().msaaSamples, Quality::Current().msaaSamples);
+  EXPECT_EQ(Quality::Applied().smoothEdges, Quality::Current().smoothEdges);
   Quality::SetShadowDistance(150.0f);
   EXPECT_EQ(Quality::ShadowDistance(), 150.0f);
 
@@ -50,6 +50,26 @@ TEST_F(QualityOnScreen, PendingChangeTakesEffectOnResize) {
   EXPECT_EQ(frame.width, 80);
   EXPECT_TRUE(Near(Centre(), Color(1.0f, 1.0f, 1.0f), 8));
   Quality::SetLevel(1, true);
+}
+
+// A white square turned on a black ground: at a level that smooths edges the slanted sides come out in
+// shades between the two, while the middle of the square and the ground far from it keep their colours.
+// Drawn without smoothing at the screen's own resolution the picture would hold nothing but the two.
+TEST_F(QualityOnScreen, SmoothingShadesSlantedEdgesAndKeepsFlatAreas) {
+  AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f});
+  MeshRenderer& box = AddBox({0.0f, 0.0f, 0.0f}, Vec3(2.0f), Unlit(Color(1.0f, 1.0f, 1.0f)));
+  box.GetTransform().SetEulerAngles({0.0f, 0.0f, 20.0f});
+  for (int level : {1, 2}) {
+    Quality::SetLevel(level, true);
+    Draw();
+    int between = 0;
+    for (int y = 0; y < frame.height; ++y)
+      for (int x = 0; x < frame.width; ++x)
+        if (const int sum = At(x, y).Sum(); sum > 60 && sum < 705) ++between;
+    EXPECT_GT(between, 40) << Quality::Current().name << ": the slanted edges are stair-steps";
+    EXPECT_TRUE(Near(Centre(), Color(1.0f, 1.0f, 1.0f), 0)) << Quality::Current().name;
+    EXPECT_TRUE(Near(At(2, 2), Color(0.0f, 0.0f, 0.0f), 0)) << Quality::Current().name;
+  }
 }
 
 }  // namespace

@@ -52,7 +52,7 @@ class RenderTest : public EngineTest {
     render = &engine->AddSubsystem<RenderSubsystem>();
     RenderSettings::Current() = RenderSettings{};
     RenderSettings::Current().haze = false;
-    Quality::SetLevel(1, true);  // full resolution, 4x MSAA where the device has it
+    Quality::SetLevel(1, true);  // full resolution, edges smoothed
     cube = Mesh::Create(meshkit::BevelBox(Vec3(1.0f)));
   }
   void TearDown() override {

@@ -138,6 +138,47 @@ TEST_F(RenderSurfaces, ShadowDarkensGroundUnderABox) {
   EXPECT_NEAR(pixel(shaded).Sum(), pixel(open).Sum(), 12);
 }
 
+// What keeps still is drawn into the map once and what moves over a copy of it: a box walking past a
+// standing one leaves its shadow behind at no point, the standing one's shadow stays while the other moves
+// and the camera turns, and goes when its box does.
+TEST_F(RenderSurfaces, ShadowsOfStillAndMovingCastersStayTrue) {
+  // From high above, so that no box stands between the camera and the ground it is judged by.
+  Camera& camera = AddCamera({1.0f, 12.0f, 1.5f}, {1.0f, 0.0f, 1.6f});
+  camera.GetObject().SetLabel("MainCamera");
+  AddSun({0.0f, -1.0f, 1.0f});
+  MeshRenderer& g = Object::Create("ground").AddComponent<MeshRenderer>();
+  g.mesh = Mesh::Create(meshkit::Plane({30.0f, 30.0f}));
+  g.SetMaterial(Material::Create("ground", Color(0.7f, 0.7f, 0.7f)));
+  const auto red = Material::Create("box", Color(0.7f, 0.2f, 0.2f));
+  MeshRenderer& still = AddBox({0.0f, 1.5f, 0.0f}, Vec3(1.0f), red);
+  MeshRenderer& walker = AddBox({2.0f, 1.5f, 0.0f}, Vec3(1.0f), red);
+
+  const auto pixel = [&](Vec3 world) {
+    const Vec3 p = camera.WorldToScreenPoint(world);
+    return At(int(p.x), kHeight - 1 - int(p.y));
+  };
+  const auto shadowed = [&](float x) {
+    return pixel({x, 0.0f, 1.5f}).Sum() + 120 < pixel({-3.0f, 0.0f, 1.5f}).Sum();
+  };
+  Draw();
+  ASSERT_TRUE(shadowed(0.0f) && shadowed(2.0f));
+  for (float x : {2.5f, 3.0f, 3.5f}) {
+    walker.GetTransform().SetPosition({x, 1.5f, 0.0f});
+    Draw();
+    EXPECT_TRUE(shadowed(0.0f)) << "the standing box's shadow, with the other at " << x;
+    EXPECT_TRUE(shadowed(x)) << "the walking box's shadow at " << x;
+    EXPECT_FALSE(shadowed(x - 0.9f)) << "no shadow left behind at " << x - 0.9f;
+  }
+  camera.GetTransform().LookAt({1.5f, 0.0f, 1.6f});
+  Draw();
+  EXPECT_TRUE(shadowed(0.0f) && shadowed(3.5f)) << "the camera turned";
+  still.GetObject().SetActive(false);
+  walker.GetTransform().SetPosition({3.0f, 1.5f, 0.0f});
+  Draw();
+  EXPECT_FALSE(shadowed(0.0f)) << "the standing box has gone";
+  EXPECT_TRUE(shadowed(3.0f));
+}
+
 // Haze blends a surface towards the haze colour with distance: none near, all of it beyond its end.
 TEST_F(RenderSurfaces, HazeBlendsDistantSurfacesIntoTheHazeColour) {
   RenderSettings& s = RenderSettings::Current();
