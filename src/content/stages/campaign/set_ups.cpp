@@ -25,6 +25,9 @@ constexpr float kCrateDepth = 1.2f;     // a crate in front of the man it covers
 constexpr float kNearest = 3.0f;        // metres: nothing stands closer
 constexpr float kFarthest = 56.0f;      // nor beyond the foot of the backstop
 constexpr float kLadderStep = 5.0f;     // between the gongs of a ladder, where there is room
+constexpr float kPortalX = -2.5f;       // the warp portal stands to the left, clear of the line to the gongs
+constexpr float kPortalZ = 7.0f;
+constexpr float kWarpShort = 14.0f;  // the portal carries the player to this far short of the gongs
 
 // x of the i-th of n spread evenly across `width`, centred.
 float Across(int i, int n, float width) {
@@ -78,6 +81,7 @@ class Builder {
   Layout Done() { return std::move(layout_); }
   const SetUpValues& v() const { return v_; }
   void Robots() { layout_.robots = true; }
+  void Warp(float ahead) { layout_.warpAhead = ahead; }
 
  private:
   SetUpValues v_;
@@ -312,6 +316,14 @@ constexpr SetUpRow kSetUps[] = {
      b.Put(pf::kPlateLauncher, -0.5f * b.v().width, b.v().distance);
      b.Put(pf::kPlateLauncher, 0.5f * b.v().width, b.v().distance + 2.0f);
      b.Need(&stage_base::targetHit_plate_white, b.v().count); }},
+  {SetUpKind::WarpGallery, "warp gallery", false, [](Builder& b) {
+     // The gongs hang far down the range, rows of three stepping back; a shot through the portal near at
+     // hand carries the player most of the way to them. They can be rung from the firing line all the same.
+     InLines(b.v().count, 3, [&](int here, int row) {
+       b.Row(pf::kGong, here, b.v().distance + 6.0f * float(row), b.v().width); });
+     b.Put(pf::kWarp, kPortalX, kPortalZ);
+     b.Warp(std::max(kPortalZ + 1.0f, b.v().distance - kWarpShort));
+     b.Need(&stage_base::targetHit_gong, b.v().count); }},
   {SetUpKind::CrateFort, "crate fort", false, [](Builder& b) {
      // Each man stands behind a low crate or barrel that covers his legs.
      const int n = b.v().count;
