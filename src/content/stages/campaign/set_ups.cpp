@@ -240,7 +240,8 @@ constexpr SetUpRow kSetUps[] = {
        b.Put(pf::kFloatingCan, Across(i, b.v().count, b.v().width), b.v().distance + 1.5f * float(i % 2), kFloatHeight + 0.5f * float(i % 3));
      b.Need(&stage_base::targetHit_can, b.v().count); }},
   {SetUpKind::FlyingGoats, "flying goats", false, [](Builder& b) {
-     b.Row(pf::kFloatingGoat, b.v().count, b.v().distance, b.v().width, kFloatHeight + 1.0f);
+     // At eye height: the balloons that hold them up stay in the view's upper half even close in.
+     b.Row(pf::kFloatingGoat, b.v().count, b.v().distance, b.v().width, kFloatHeight);
      b.Need(&stage_base::targetHit_goat, b.v().count); }},
   {SetUpKind::FloatingDynamite, "floating dynamite", false, [](Builder& b) {
      // Dynamite under balloons among floating cans: a good shot takes the neighbours with it.
