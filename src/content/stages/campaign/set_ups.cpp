@@ -113,15 +113,18 @@ constexpr SetUpRow kSetUps[] = {
      b.OnStands(pf::kBottle, b.v().count, b.v().distance);
      b.Need(&stage_base::targetHit_bottle, b.v().count); }},
   {SetUpKind::CanPyramid, "can pyramid", false, [](Builder& b) {
-     // Cans stacked three, two, one on each stand: the bottom row first.
-     const int n = b.v().count, stands = (n + 5) / 6;
-     constexpr float kCanHeight = 0.17f;
+     // Pyramids of three, two cans with one on top, a stand each and three stands to a row: a shot that
+     // topples a top can leaves one can where it falls, close by and in sight, to be hit there.
+     const int n = b.v().count, stands = (n + 2) / 3, perRow = std::min(stands, 3);
+     constexpr float kCanHeight = 0.17f, kCanGap = 0.2f;
      for (int s = 0, placed = 0; s < stands; ++s) {
-       const float x = (float(s) - 0.5f * float(stands - 1)) * kStandGap, z = b.v().distance;
+       const int row = s / perRow, col = s % perRow;
+       const float x = (float(col) - 0.5f * float(perRow - 1)) * kStandGap;
+       const float z = b.v().distance + kRowDepth * float(row);
        b.Put(pf::kStand, x, z);
-       for (int tier = 0; tier < 3 && placed < n; ++tier)
-         for (int i = 0; i < 3 - tier && placed < n; ++i, ++placed)
-           b.Put(pf::kCan, x + (float(i) - 0.5f * float(2 - tier)) * 0.2f, z, kOnStand + kCanHeight * float(tier));
+       for (int tier = 0; tier < 2 && placed < n; ++tier)
+         for (int i = 0; i < 2 - tier && placed < n; ++i, ++placed)
+           b.Put(pf::kCan, x + (float(i) - 0.5f * float(1 - tier)) * kCanGap, z, kOnStand + kCanHeight * float(tier));
      }
      b.Need(&stage_base::targetHit_can, n); }},
   {SetUpKind::PinLine, "pin line", false, [](Builder& b) {
