@@ -28,6 +28,7 @@ constexpr float kLadderStep = 5.0f;     // between the gongs of a ladder, where 
 constexpr float kPortalX = -2.5f;       // the warp portal stands to the left, clear of the line to the gongs
 constexpr float kPortalZ = 7.0f;
 constexpr float kWarpShort = 14.0f;  // the portal carries the player to this far short of the gongs
+constexpr float kNoseRight = 90.0f, kNoseLeft = 270.0f;  // yaws of a rocket pointing across the range
 
 // x of the i-th of n spread evenly across `width`, centred.
 float Across(int i, int n, float width) {
@@ -274,8 +275,12 @@ constexpr SetUpRow kSetUps[] = {
        b.Row(pf::kOrb, here, b.v().distance + 5.0f * float(row), b.v().width); });
      b.Need(&stage_base::targetHit_orb, b.v().count); }},
   {SetUpKind::RocketBarrage, "rocket barrage", false, [](Builder& b) {
-     for (int i = 0; i < b.v().count; ++i)
-       b.Put(pf::kProjectile, Across(i, b.v().count, b.v().width), b.v().distance + 3.0f * float(i % 3), 2.0f + 0.7f * float(i % 2), 180.0f);
+     // Broadside on, noses to the middle: a rocket seen head on is a speck at these distances.
+     for (int i = 0; i < b.v().count; ++i) {
+       const float x = Across(i, b.v().count, b.v().width);
+       b.Put(pf::kProjectile, x, b.v().distance + 3.0f * float(i % 3), 2.0f + 0.7f * float(i % 2),
+             x < 0.0f ? kNoseRight : kNoseLeft);
+     }
      b.Need(&stage_base::targetHit_projectileEnemy, b.v().count); }},
   {SetUpKind::GongGallery, "gong gallery", true, [](Builder& b) {
      const int gongs = b.v().count, blue = std::max(1, b.v().extra), n = gongs + blue;
