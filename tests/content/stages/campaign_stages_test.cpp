@@ -27,6 +27,8 @@
 #include "game/presentation/hud.h"
 #include "game/stage/stage_base.h"
 #include "game/targets/floating.h"
+#include "game/targets/popups_gongs_buttons.h"
+#include "game/targets/wind_warp.h"
 #include "scene_names.h"
 #include "stage_fixture.h"
 
@@ -362,6 +364,41 @@ TEST_F(CampaignStageTest, LetGoBalloonsAreStillInViewWhenTheStageBegins) {
     auto unload = engine::Scenes::UnloadAsync(scene);
     while (!unload->IsDone()) Step();
   }
+}
+
+// A shot through the warp portal carries the player's view most of the way down the range, and every gong
+// still hangs ahead, in view.
+TEST_F(CampaignStageTest, AShotThroughThePortalCarriesThePlayerCloserToTheGongs) {
+  const CampaignRow* row = FindCampaignRow("sc_usp_s35");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->setUp, SetUpKind::WarpGallery);
+  const float ahead = LayOut(row->setUp, row->values).warpAhead;
+  ASSERT_GT(ahead, 10.0f);
+  game::sceneManager& sm = Load("sc_usp_s35");
+  const auto* portal = engine::FindFirstOfType<game::WarpPlayer>();
+  ASSERT_NE(portal, nullptr);
+  Begin(sm);
+  engine::Object* view = engine::FindWithLabel("MainCamera");
+  ASSERT_NE(view, nullptr);
+  EXPECT_LT(view->GetTransform().Position().z, 1.0f);
+  AimAt(portal->GetTransform().Position());
+  Fire();
+  Step(10);
+  EXPECT_NEAR(view->GetTransform().Position().z, ahead, 0.5f) << "the portal did not carry the player";
+  AimAt({0.0f, 0.0f, row->values.distance});
+  const engine::Camera* camera = view->GetComponent<engine::Camera>();
+  std::vector<game::Gong*> gongs;
+  for (engine::Object* root : engine::Scenes::Active()->RootObjects()) root->GetComponentsInChildren(gongs);
+  ASSERT_EQ(int(gongs.size()), row->values.count);
+  for (const game::Gong* g : gongs) {
+    const engine::Vec3 at = camera->WorldToScreenPoint(g->GetTransform().Position());
+    EXPECT_TRUE(at.z > 0.0f && at.x >= 0.0f && at.x <= float(kWidth) && at.y >= 0.0f &&
+                at.y <= float(kHeight))
+        << "a gong is out of view after the warp";
+  }
+  EXPECT_TRUE(NoErrors()) << Errors();
+  auto unload = engine::Scenes::UnloadAsync("sc_usp_s35");
+  while (!unload->IsDone()) Step();
 }
 
 // A failed robot stage switches its messages and damage numbers off while its waves still send robots: each

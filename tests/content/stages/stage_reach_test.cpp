@@ -138,13 +138,8 @@ TEST_F(StageReachTest, EveryTargetKindAndRobotGaitIsMetInAStageAPlayerReaches) {
     OfScene(scene, met);
   }
   EXPECT_TRUE(NoErrors()) << Errors();
-  // Still to be given a stage: the warp gate, which moves the player, and the bonus men, whose blue one a
-  // player takes for an innocent. A kind that is met here is taken off this list.
-  const std::set<std::string> notYet = {typeid(game::WarpPlayer).name(), "bonus"};
-  for (const std::string& kind : all.targets)
-    EXPECT_EQ(met.targets.contains(kind), !notYet.contains(kind)) << kind;
-  for (const std::string& gait : all.gaits)
-    EXPECT_EQ(met.gaits.contains(gait), !notYet.contains(gait)) << gait;
+  for (const std::string& kind : all.targets) EXPECT_TRUE(met.targets.contains(kind)) << kind;
+  for (const std::string& gait : all.gaits) EXPECT_TRUE(met.gaits.contains(gait)) << gait;
 }
 
 }  // namespace

@@ -11,9 +11,11 @@
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
 #include "game/guns/gun_spawner.h"
+#include "game/guns/touch_move.h"
 #include "game/stage/scene_manager.h"
 #include "game/targets/floating.h"
 #include "game/targets/plates.h"
+#include "game/targets/wind_warp.h"
 
 namespace content::stages::campaign {
 namespace {
@@ -56,6 +58,20 @@ void FitToTheRow(engine::Object* placed) {
     prize->liftForce *= kSlowClimb;
 }
 
+// A placed warp portal carries the player's view to the layout's warp point, and its lamps glow by their
+// distance from the player.
+void WireWarp(engine::Scene& scene, const StageScene& stage, engine::Object* placed, float ahead) {
+  if (!placed) return;
+  auto* warp = placed->GetComponentInChildren<game::WarpPlayer>(true);
+  if (!warp) return;
+  engine::Object& point = scene.CreateObject("WarpPoint");
+  point.GetTransform().SetPosition({0.0f, 0.0f, ahead});
+  warp->player = stage.aim.cam;
+  warp->warpPosition = &point;
+  if (auto* lamps = placed->GetComponentInChildren<game::WarpLightManager>(true))
+    lamps->player = stage.aim.cam;
+}
+
 }  // namespace
 
 const CampaignRow* FindCampaignRow(std::string_view scene) {
@@ -75,7 +91,11 @@ void BuildCampaignStage(engine::Scene& scene, const CampaignRow& row) {
                                              .failText = FailText(row, layout),
                                              .quotas = layout.quotas,
                                              .gunNum = GunOf(row.scene)});
-  for (const Placement& p : layout.placements) FitToTheRow(PlaceTarget(p));
+  for (const Placement& p : layout.placements) {
+    engine::Object* placed = PlaceTarget(p);
+    FitToTheRow(placed);
+    if (layout.warpAhead > 0.0f) WireWarp(scene, stage, placed, layout.warpAhead);
+  }
   if (layout.robots) BuildRobotWaves(scene, stage, row.setUp, row.values);
 }
 

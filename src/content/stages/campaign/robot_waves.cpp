@@ -60,6 +60,18 @@ constexpr T kTroops[4][kGaits] = {
     {T::SLOW_50, T::ZOMBIE_WALK_120, T::ZOMBIE_JOG_120, T::SPRINTER_50},
 };
 constexpr std::array<T, 4> kHeavies = {T::SLOW_30, T::SLOW_80, T::GIANT_350, T::ZOMBIE_GIANT_800};
+// The bonus robots, quick and brightly shelled, make the second wave of a longer march from the second tier
+// on. The blue one stays out: blue is what a player has learnt to spare.
+constexpr std::array<T, 3> kBonusRobots = {T::BONUS_GREEN, T::BONUS_GOLD, T::BONUS_RED};
+constexpr size_t kBonusWave = 1;
+constexpr size_t kBonusFromWaves = 3;
+constexpr int kBonusFromTier = 1;
+
+// Whether wave `wave` of a stage that sends `waves` waves is its bonus wave.
+bool IsBonusWave(SetUpKind setUp, const SetUpValues& v, size_t wave, size_t waves) {
+  return setUp != SetUpKind::RobotBoss && v.tier >= kBonusFromTier && waves >= kBonusFromWaves &&
+         wave == kBonusWave;
+}
 
 std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
@@ -163,13 +175,15 @@ void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
   for (size_t i = 0; i < waves.size(); ++i) {
     const bool last = i + 1 == waves.size();
     const bool heavy = setUp == SetUpKind::RobotBoss && last;
+    const bool bonus = IsBonusWave(setUp, v, i, waves.size());
     manager.dummiesPerWave.push_back(waves[i]);
     manager.waveSpawnTimingWindows.push_back(std::max(1, waves[i] * kSpawnWindowPerRobot));
     if constexpr (requires { manager.waveTitles; })
       manager.waveTitles.emplace_back(heavy ? "THE HEAVY" : "WAVE " + std::to_string(i + 1));
-    manager.waveSubtitles.emplace_back(heavy  ? "Keep shooting until it drops"
-                                       : last ? "The last of them"
-                                              : "Hold the line");
+    manager.waveSubtitles.emplace_back(heavy   ? "Keep shooting until it drops"
+                                       : bonus ? "Bonus robots: quick and bright"
+                                       : last  ? "The last of them"
+                                               : "Hold the line");
   }
   manager.waveStartSound = Clip("sfx_ui_rumble_war");
   manager.waveEndSound = Clip("sfx_ui_star1");
@@ -191,7 +205,10 @@ std::vector<game::DummyType> RobotTypesPerWave(SetUpKind setUp, const SetUpValue
   for (size_t i = 0; i < waves; ++i) {
     const bool heavy = setUp == SetUpKind::RobotBoss && i + 1 == waves;
     const size_t gait = size_t(v.count + v.extra + int(i)) % kGaits;
-    out.push_back(heavy ? kHeavies[tier] : kTroops[tier][gait]);
+    const size_t shell = size_t(v.count + v.extra) % kBonusRobots.size();
+    out.push_back(heavy                             ? kHeavies[tier]
+                  : IsBonusWave(setUp, v, i, waves) ? kBonusRobots[shell]
+                                                    : kTroops[tier][gait]);
   }
   return out;
 }

@@ -25,6 +25,10 @@ constexpr float kCrateDepth = 1.2f;     // a crate in front of the man it covers
 constexpr float kNearest = 3.0f;        // metres: nothing stands closer
 constexpr float kFarthest = 56.0f;      // nor beyond the foot of the backstop
 constexpr float kLadderStep = 5.0f;     // between the gongs of a ladder, where there is room
+constexpr float kPortalX = -2.5f;       // the warp portal stands to the left, clear of the line to the gongs
+constexpr float kPortalZ = 7.0f;
+constexpr float kWarpShort = 14.0f;  // the portal carries the player to this far short of the gongs
+constexpr float kNoseRight = 90.0f, kNoseLeft = 270.0f;  // yaws of a rocket pointing across the range
 
 // x of the i-th of n spread evenly across `width`, centred.
 float Across(int i, int n, float width) {
@@ -78,6 +82,7 @@ class Builder {
   Layout Done() { return std::move(layout_); }
   const SetUpValues& v() const { return v_; }
   void Robots() { layout_.robots = true; }
+  void Warp(float ahead) { layout_.warpAhead = ahead; }
 
  private:
   SetUpValues v_;
@@ -109,15 +114,18 @@ constexpr SetUpRow kSetUps[] = {
      b.OnStands(pf::kBottle, b.v().count, b.v().distance);
      b.Need(&stage_base::targetHit_bottle, b.v().count); }},
   {SetUpKind::CanPyramid, "can pyramid", false, [](Builder& b) {
-     // Cans stacked three, two, one on each stand: the bottom row first.
-     const int n = b.v().count, stands = (n + 5) / 6;
-     constexpr float kCanHeight = 0.17f;
+     // Pyramids of three, two cans with one on top, a stand each and three stands to a row: a shot that
+     // topples a top can leaves one can where it falls, close by and in sight, to be hit there.
+     const int n = b.v().count, stands = (n + 2) / 3, perRow = std::min(stands, 3);
+     constexpr float kCanHeight = 0.17f, kCanGap = 0.2f;
      for (int s = 0, placed = 0; s < stands; ++s) {
-       const float x = (float(s) - 0.5f * float(stands - 1)) * kStandGap, z = b.v().distance;
+       const int row = s / perRow, col = s % perRow;
+       const float x = (float(col) - 0.5f * float(perRow - 1)) * kStandGap;
+       const float z = b.v().distance + kRowDepth * float(row);
        b.Put(pf::kStand, x, z);
-       for (int tier = 0; tier < 3 && placed < n; ++tier)
-         for (int i = 0; i < 3 - tier && placed < n; ++i, ++placed)
-           b.Put(pf::kCan, x + (float(i) - 0.5f * float(2 - tier)) * 0.2f, z, kOnStand + kCanHeight * float(tier));
+       for (int tier = 0; tier < 2 && placed < n; ++tier)
+         for (int i = 0; i < 2 - tier && placed < n; ++i, ++placed)
+           b.Put(pf::kCan, x + (float(i) - 0.5f * float(1 - tier)) * kCanGap, z, kOnStand + kCanHeight * float(tier));
      }
      b.Need(&stage_base::targetHit_can, n); }},
   {SetUpKind::PinLine, "pin line", false, [](Builder& b) {
@@ -236,7 +244,8 @@ constexpr SetUpRow kSetUps[] = {
        b.Put(pf::kFloatingCan, Across(i, b.v().count, b.v().width), b.v().distance + 1.5f * float(i % 2), kFloatHeight + 0.5f * float(i % 3));
      b.Need(&stage_base::targetHit_can, b.v().count); }},
   {SetUpKind::FlyingGoats, "flying goats", false, [](Builder& b) {
-     b.Row(pf::kFloatingGoat, b.v().count, b.v().distance, b.v().width, kFloatHeight + 1.0f);
+     // At eye height: the balloons that hold them up stay in the view's upper half even close in.
+     b.Row(pf::kFloatingGoat, b.v().count, b.v().distance, b.v().width, kFloatHeight);
      b.Need(&stage_base::targetHit_goat, b.v().count); }},
   {SetUpKind::FloatingDynamite, "floating dynamite", false, [](Builder& b) {
      // Dynamite under balloons among floating cans: a good shot takes the neighbours with it.
@@ -266,8 +275,12 @@ constexpr SetUpRow kSetUps[] = {
        b.Row(pf::kOrb, here, b.v().distance + 5.0f * float(row), b.v().width); });
      b.Need(&stage_base::targetHit_orb, b.v().count); }},
   {SetUpKind::RocketBarrage, "rocket barrage", false, [](Builder& b) {
-     for (int i = 0; i < b.v().count; ++i)
-       b.Put(pf::kProjectile, Across(i, b.v().count, b.v().width), b.v().distance + 3.0f * float(i % 3), 2.0f + 0.7f * float(i % 2), 180.0f);
+     // Broadside on, noses to the middle: a rocket seen head on is a speck at these distances.
+     for (int i = 0; i < b.v().count; ++i) {
+       const float x = Across(i, b.v().count, b.v().width);
+       b.Put(pf::kProjectile, x, b.v().distance + 3.0f * float(i % 3), 2.0f + 0.7f * float(i % 2),
+             x < 0.0f ? kNoseRight : kNoseLeft);
+     }
      b.Need(&stage_base::targetHit_projectileEnemy, b.v().count); }},
   {SetUpKind::GongGallery, "gong gallery", true, [](Builder& b) {
      const int gongs = b.v().count, blue = std::max(1, b.v().extra), n = gongs + blue;
@@ -312,6 +325,14 @@ constexpr SetUpRow kSetUps[] = {
      b.Put(pf::kPlateLauncher, -0.5f * b.v().width, b.v().distance);
      b.Put(pf::kPlateLauncher, 0.5f * b.v().width, b.v().distance + 2.0f);
      b.Need(&stage_base::targetHit_plate_white, b.v().count); }},
+  {SetUpKind::WarpGallery, "warp gallery", false, [](Builder& b) {
+     // The gongs hang far down the range, rows of three stepping back; a shot through the portal near at
+     // hand carries the player most of the way to them. They can be rung from the firing line all the same.
+     InLines(b.v().count, 3, [&](int here, int row) {
+       b.Row(pf::kGong, here, b.v().distance + 6.0f * float(row), b.v().width); });
+     b.Put(pf::kWarp, kPortalX, kPortalZ);
+     b.Warp(std::max(kPortalZ + 1.0f, b.v().distance - kWarpShort));
+     b.Need(&stage_base::targetHit_gong, b.v().count); }},
   {SetUpKind::CrateFort, "crate fort", false, [](Builder& b) {
      // Each man stands behind a low crate or barrel that covers his legs.
      const int n = b.v().count;

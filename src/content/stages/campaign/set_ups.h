@@ -49,6 +49,7 @@ enum class SetUpKind {
   PrizeBalloons,     // prize balloons of four colours let go from the ground
   PlateStakes,       // stakes that grow white plates, red plates staked among them
   ClayPigeons,       // traps that throw white and red plates into the air
+  WarpGallery,       // gongs far out, and a portal near at hand that carries the player closer
   CrateFort,         // men behind crates and barrels
   BridgeAssault,     // robots marching at the line
   RobotBoss,         // waves of robots led by a heavy
@@ -71,7 +72,8 @@ struct SetUpValues {
 struct Layout {
   std::vector<Placement> placements;
   std::vector<Quota> quotas;
-  bool robots = false;  // the stage sends robots, built after the placements
+  bool robots = false;     // the stage sends robots, built after the placements
+  float warpAhead = 0.0f;  // metres ahead that a shot portal carries the player to; 0 where none is placed
 };
 
 // The set-up's layout for the values.
