@@ -88,6 +88,10 @@ class GameReferee : public Referee {
     }
     return std::nullopt;
   }
+  bool PlayOver() const override {
+    const game::sceneManager* sm = controller_.Get();
+    return (sm && sm->stageEnded) || (won_ && everSawController_);
+  }
   int Shots() const override { return shots_; }
   int Hits() const override { return hits_; }
   // Whether the kill cam's replay ran, and how many chests were opened.
