@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every check: the tests (a real window under Xvfb among them),
-# the format check, the check that includes point one way, and the tests again under the address and
-# undefined-behaviour sanitizers.
+# a sample of the campaign played by the aiming player, the format check, the check that includes point
+# one way, and the tests again under the address and undefined-behaviour sanitizers.
 set -uo pipefail
 cd "$(dirname "$0")"
 jobs="${JOBS:-$(nproc)}"
@@ -84,6 +84,19 @@ sanitized_drives() {
     "${drive[@]}" sweep --gun usp --every 85 >/dev/null
 }
 
+# A sample of the campaign played by the aiming player through the driver, the middle stage of every
+# SWEEP_EVERY by name, several at a time: every stage must play to its end or its time limit with no error
+# logged. The stages it did not win are shown, then the summary. SWEEP_EXPECT=win also fails on those;
+# the whole campaign is `ctest --test-dir build -L sweep`.
+sweep_sample() {
+  local lines=build/sweep-sample.jsonl status expect=()
+  [[ -n "${SWEEP_EXPECT:-}" ]] && expect=(--expect "$SWEEP_EXPECT")
+  build/polvar-playtest sweep --player aim --every "${SWEEP_EVERY:-20}" --jobs "$jobs" "${expect[@]}" >"$lines"
+  status=$?
+  grep -v '"outcome":"won"' "$lines"
+  return $status
+}
+
 if ! tools/install-packages.sh --test; then
   echo "cannot install the packages the build needs" >&2
   exit 1
@@ -96,6 +109,7 @@ trap '[[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null' EXIT
 step "configure" cmake --preset default
 step "build" cmake --build build -j"$jobs"
 step "tests" ctest --test-dir build -j"$jobs" --output-on-failure --label-exclude "long|soak|sweep"
+step "sweep sample" sweep_sample
 step "format" format_check
 step "layers" tools/check-layers.sh
 step "sanitizers" sanitized_tests

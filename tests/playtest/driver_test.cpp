@@ -71,5 +71,23 @@ TEST(DriverProgram, AStageThatCannotBePlayedIsAnErrorLineAndAFailingStatus) {
   }
 }
 
+// Stages run side by side, those with the most robots first, yet the lines come out one a stage in name
+// order, then the summary. The idle player draws nothing, so this is quick.
+TEST(DriverProgram, ASweepPrintsALineForEachStageInNameOrderAndThenItsSummary) {
+  const ProgramRun run = Driver("sweep --gun usp --every 28 --player idle --jobs 3");
+  ASSERT_GE(run.lines.size(), 2u) << run.out;
+  const json summary = run.lines.back();
+  ASSERT_TRUE(summary.is_object()) << run.out;
+  ASSERT_EQ(summary.value("stages", 0), int(run.lines.size()) - 1) << run.out;
+  std::string previous;
+  for (size_t i = 0; i + 1 < run.lines.size(); ++i) {
+    const std::string scene = run.lines[i].value("scene", std::string());
+    EXPECT_EQ(scene.rfind("sc_usp_", 0), 0u) << run.out;
+    EXPECT_LT(previous, scene) << run.out;
+    previous = scene;
+  }
+  EXPECT_EQ(run.status, 0) << run.out;
+}
+
 }  // namespace
 }  // namespace playtest::testing

@@ -74,5 +74,64 @@ TEST_F(RangeTest, IdleWithoutATimeLimitTimesOut) {
   EXPECT_NEAR(r.seconds, 2.0, 0.05);
 }
 
+// Notes what each look showed it and does nothing.
+class WatchingPlayer : public Player {
+ public:
+  struct Look {
+    double seconds;
+    bool picture, things, buttons;
+  };
+  std::vector<TouchAction> Act(const Perception& seen) override {
+    looks.push_back({seen.seconds, !seen.picture.Empty(), !seen.things.Empty(), !seen.buttons.empty()});
+    return {};
+  }
+  std::vector<Look> looks;
+};
+
+// The play is over a second in and the end is judged a second later, as a stage shows its end before its
+// result screen.
+class EndingReferee : public Referee {
+ public:
+  explicit EndingReferee(HeadlessGame& game) : game_(game), start_(game.Seconds()) {}
+  std::optional<Outcome> Judge() override {
+    if (Elapsed() >= kJudgedAt) return Outcome::Won;
+    return std::nullopt;
+  }
+  bool PlayOver() const override { return Elapsed() >= kOverAt; }
+  int Shots() const override { return 0; }
+  int Hits() const override { return 0; }
+
+  static constexpr double kOverAt = 1.0, kJudgedAt = 2.0;
+
+ private:
+  double Elapsed() const { return game_.Seconds() - start_; }
+  HeadlessGame& game_;
+  double start_;
+};
+
+TEST_F(RangeTest, OnceThePlayIsOverTheLooksShowTheCardsButNotTheWorldAndTheEndFrameIsStillDrawn) {
+  BuildRange({{{0.0f, 0.0f}}, std::nullopt, 0.0f});
+  EndingReferee referee(*game);
+  WatchingPlayer player;
+  StageRunOptions options;
+  options.keepFrames = true;
+  const StageResult r = PlayStage(*game, player, referee, options);
+  EXPECT_EQ(r.outcome, Outcome::Won);
+  ASSERT_FALSE(player.looks.empty());
+  int before = 0, after = 0;
+  for (const WatchingPlayer::Look& look : player.looks) {
+    SCOPED_TRACE(look.seconds);
+    const bool over = look.seconds >= EndingReferee::kOverAt;
+    (over ? after : before) += 1;
+    EXPECT_EQ(look.picture, !over);
+    EXPECT_EQ(look.things, !over);
+    EXPECT_TRUE(look.buttons) << "the Ready card is read all along";
+  }
+  EXPECT_GT(before, 0);
+  EXPECT_GT(after, 0);
+  EXPECT_FALSE(r.startFrame.Empty());
+  EXPECT_FALSE(r.endFrame.Empty());
+}
+
 }  // namespace
 }  // namespace playtest::testing

@@ -36,7 +36,7 @@ using enum game::PartUpgradeTypes;
 
 // Stages are played on a smaller screen than the game's default: the frames are drawn in software, and
 // a player sees as well at this size.
-constexpr int kStageWidth = 960, kStageHeight = 540;
+constexpr int kStageWidth = 640, kStageHeight = 360;
 constexpr std::string_view kIdlePlayer = "idle";
 constexpr double kBootSeconds = 30.0;       // game seconds the boot may take to reach the menu
 constexpr double kSwitchSeconds = 15.0;     // and the switch into the stage
@@ -87,6 +87,10 @@ class GameReferee : public Referee {
       }
     }
     return std::nullopt;
+  }
+  bool PlayOver() const override {
+    const game::sceneManager* sm = controller_.Get();
+    return (sm && sm->stageEnded) || (won_ && everSawController_);
   }
   int Shots() const override { return shots_; }
   int Hits() const override { return hits_; }

@@ -127,16 +127,18 @@ void HeadlessGame::RunFor(double seconds) {
   for (long i = 0; i < frames && !engine_->QuitRequested(); ++i) Frame();
 }
 
-bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(LastFrame(), file); }
+bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(Screen(), file); }
 
-Picture HeadlessGame::LastFrame() {
+Picture HeadlessGame::LastFrame() { return worldInSight_ ? Screen() : Picture{}; }
+
+Picture HeadlessGame::Screen() {
   if (!gl_) return {};
   Draw();
   return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
 }
 
 engine::IdPicture HeadlessGame::ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale) {
-  if (!gl_) return {};
+  if (!gl_ || !worldInSight_) return {};
   gl_->MakeCurrent();
   if (!things_) things_ = std::make_unique<engine::ObjectIdPass>();
   return things_->Draw(thingOf, scale);

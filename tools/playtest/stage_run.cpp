@@ -67,8 +67,11 @@ StageResult PlayStage(HeadlessGame& game, Player& player, Referee& referee, cons
     if (elapsed() >= options.shotAt) takeShot();
     if ((outcome = referee.Judge())) break;
     if (elapsed() >= options.timeoutSeconds) break;
-    if (frame % kLookFrames == 0)
+    if (frame % kLookFrames == 0) {
+      game.SetWorldInSight(!referee.PlayOver());
       for (const TouchAction& a : player.Act(Perceive(game, elapsed()))) Feed(a);
+      game.SetWorldInSight(true);
+    }
   }
   result.outcome = outcome.value_or(Outcome::Timeout);
   result.seconds = elapsed();

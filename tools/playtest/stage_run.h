@@ -30,6 +30,9 @@ class Referee {
   virtual int Stars() const { return 0; }
   // True once nothing more is to be awarded after the end (the result screen has counted up).
   virtual bool Settled() const { return true; }
+  // True once the play is over and its end is being shown: from then on a player only reads and presses
+  // cards, so the world need not be drawn for it.
+  virtual bool PlayOver() const { return false; }
 };
 
 struct StageRunOptions {

@@ -71,6 +71,19 @@ StageRun PlayOne(const std::string& self, const std::string& scene, const SweepC
   return run;
 }
 
+// The stages' indices, those that may run longest first, so that the last to finish are short ones and
+// the cores stay busy to the end; in name order among equals.
+std::vector<size_t> LongestFirst(const std::vector<std::string>& scenes) {
+  std::vector<double> timeout(scenes.size(), 0.0);
+  std::string why;
+  for (size_t i = 0; i < scenes.size(); ++i)
+    if (auto stage = FindStage(scenes[i], &why)) timeout[i] = StageTimeout(*stage);
+  std::vector<size_t> order(scenes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return timeout[a] > timeout[b]; });
+  return order;
+}
+
 }  // namespace
 
 int RunSweep(const SweepCommand& command, std::ostream& out) {
@@ -100,6 +113,7 @@ int RunSweep(const SweepCommand& command, std::ostream& out) {
   // the caller set stands.
   if (command.jobs > 1) setenv("LP_NUM_THREADS", "0", 0);
 
+  const std::vector<size_t> order = LongestFirst(scenes);
   std::vector<StageRun> runs(scenes.size());
   std::vector<bool> done(scenes.size(), false);
   size_t next = 0, printed = 0;
@@ -109,8 +123,8 @@ int RunSweep(const SweepCommand& command, std::ostream& out) {
       size_t index;
       {
         std::lock_guard lock(mutex);
-        if (next >= scenes.size()) return;
-        index = next++;
+        if (next >= order.size()) return;
+        index = order[next++];
       }
       StageRun run = PlayOne(self, scenes[index], command, framesDir);
       std::lock_guard lock(mutex);

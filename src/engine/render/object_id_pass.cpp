@@ -1,6 +1,7 @@
 #include "engine/render/object_id_pass.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "engine/base/log.h"
 #include "engine/render/camera.h"
@@ -49,6 +50,33 @@ Vec4 IdColour(uint32_t id) {
           1.0f};
 }
 
+// One renderer's mesh at its pose, with its id.
+struct Item {
+  Mesh* mesh;
+  Mat4 model;
+  uint32_t layerBit;
+  uint32_t id;
+  bool doubleSided;  // both faces are drawn in the frame, so both count here
+  int meshRank;      // the order its mesh first appears in: batches come in an order that does not
+                     // depend on where the allocator put the meshes
+};
+
+// Whether any of a mesh's bounds can be in a view: false when all eight corners lie beyond one side of
+// the clip volume.
+bool MayBeSeen(const Mesh& mesh, const Mat4& modelViewProjection) {
+  const Bounds& b = mesh.LocalBounds();
+  uint32_t outside = 0x3fu;  // a bit for each clip plane that every corner so far lies beyond
+  for (int corner = 0; corner < 8 && outside; ++corner) {
+    const Vec3 p{corner & 1 ? b.max.x : b.min.x, corner & 2 ? b.max.y : b.min.y,
+                 corner & 4 ? b.max.z : b.min.z};
+    const Vec4 c = modelViewProjection * Vec4(p, 1.0f);
+    const uint32_t beyond = (c.x < -c.w ? 1u : 0u) | (c.x > c.w ? 2u : 0u) | (c.y < -c.w ? 4u : 0u) |
+                            (c.y > c.w ? 8u : 0u) | (c.z < -c.w ? 16u : 0u) | (c.z > c.w ? 32u : 0u);
+    outside &= beyond;
+  }
+  return outside == 0;
+}
+
 }  // namespace
 
 struct ObjectIdPass::Impl {
@@ -88,34 +116,29 @@ IdPicture ObjectIdPass::Draw(const ThingOf& thingOf, float scale) {
             height = std::max(1, int(float(screenHeight) * scale));
   if (!s.target.Ensure(width, height, 0)) return picture;
 
-  struct Item {
-    Mesh* mesh;
-    Mat4 model;
-    uint32_t layerBit;
-    uint32_t id;
-  };
   std::vector<Item> items;
+  std::unordered_map<const Mesh*, int> meshRanks;
   for (MeshRenderer* r : MeshRenderer::Active()) {
     if (!r->mesh || !r->IsActiveAndEnabled() || r->mesh->IndexCount() == 0) continue;
     const Material* m = r->SharedMaterial().get();
     if (m && m->transparent && r->GetColor().a < kSeenAlpha) continue;
     const uint32_t id = thingOf(*r) & IdPicture::kIdMask;
     if (id == IdPicture::kNothing) continue;
+    const int rank = meshRanks.emplace(r->mesh.get(), int(meshRanks.size())).first->second;
     items.push_back({r->mesh.get(), r->GetTransform().LocalToWorld(),
-                     1u << (uint32_t(r->GetObject().Layer()) & 31u), id});
+                     1u << (uint32_t(r->GetObject().Layer()) & 31u), id, m && m->doubleSided, rank});
   }
-  std::vector<gpu::Instance> instances;
-  instances.reserve(items.size());
-  for (const Item& item : items) instances.push_back({item.model, IdColour(item.id)});
 
   glBindFramebuffer(GL_FRAMEBUFFER, s.target.DrawFramebuffer());
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
+  // Left-handed space with clockwise fronts, as the frame draws them.
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   s.program.Use();
@@ -126,26 +149,48 @@ IdPicture ObjectIdPass::Draw(const ThingOf& thingOf, float scale) {
   std::stable_sort(cameras.begin(), cameras.end(),
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   const Camera* main = Camera::Main();
+  std::vector<const Item*> visible;
+  std::vector<gpu::Instance> instances;
   for (const Camera* camera : cameras) {
     const ViewSetup view = ViewSetup::ForCamera(*camera, width, height, false);
     glViewport(view.x, view.y, view.width, view.height);
     if (camera->clear != CameraClear::Nothing) glClear(GL_DEPTH_BUFFER_BIT);
+    const Mat4 viewProjection = view.projection * view.view;
+    visible.clear();
+    for (const Item& item : items)
+      if ((item.layerBit & view.cullingMask) && MayBeSeen(*item.mesh, viewProjection * item.model))
+        visible.push_back(&item);
+    // One draw for each run of a mesh with one sidedness.
+    std::stable_sort(visible.begin(), visible.end(), [](const Item* a, const Item* b) {
+      return a->doubleSided != b->doubleSided ? b->doubleSided : a->meshRank < b->meshRank;
+    });
     // Whatever another camera draws over the world is the viewer's own.
     const uint32_t held = camera == main ? 0u : IdPicture::kHeldBit;
-    for (size_t i = 0; i < items.size(); ++i) instances[i].tint = IdColour(items[i].id | held);
+    instances.clear();
+    for (const Item* item : visible) instances.push_back({item->model, IdColour(item->id | held)});
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances.size() * sizeof(gpu::Instance)), instances.data(),
                  GL_STREAM_DRAW);
-    const Mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(s.program.Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    for (size_t i = 0; i < items.size(); ++i) {
-      if (!(items[i].layerBit & view.cullingMask)) continue;
-      items[i].mesh->Bind();
+    for (size_t i = 0; i < visible.size();) {
+      const Item& head = *visible[i];
+      size_t j = i + 1;
+      while (j < visible.size() && visible[j]->mesh == head.mesh &&
+             visible[j]->doubleSided == head.doubleSided)
+        ++j;
+      if (head.doubleSided)
+        glDisable(GL_CULL_FACE);
+      else
+        glEnable(GL_CULL_FACE);
+      head.mesh->Bind();
       glBindBuffer(GL_ARRAY_BUFFER, s.instanceBuffer);
       gpu::DescribeInstances(i * sizeof(gpu::Instance));
-      glDrawElementsInstanced(GL_TRIANGLES, items[i].mesh->IndexCount(), GL_UNSIGNED_INT, nullptr, 1);
+      glDrawElementsInstanced(GL_TRIANGLES, head.mesh->IndexCount(), GL_UNSIGNED_INT, nullptr,
+                              GLsizei(j - i));
+      i = j;
     }
   }
+  glDisable(GL_CULL_FACE);
   glBindVertexArray(0);
 
   std::vector<uint8_t> rgba(size_t(width) * size_t(height) * 4);

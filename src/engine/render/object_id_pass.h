@@ -1,7 +1,9 @@
 #pragma once
-// A picture of which thing each pixel shows: every screen camera's meshes drawn again, depth-tested as in
-// the frame, each in the flat colour of an id that the caller gives its renderer. What a camera other than
-// the main one draws over the world (the gun and hands in the viewer's own grip) carries `kHeldId`.
+// A picture of which thing each pixel shows: every screen camera's meshes drawn again, depth-tested and
+// with the backs of one-sided surfaces left out as in the frame, each in the flat colour of an id that the
+// caller gives its renderer. What a camera other than the main one draws over the world (the gun and hands
+// in the viewer's own grip) carries `kHeldBit`. Only what may be in a view is drawn, a mesh's copies in one
+// draw call.
 //
 //   ObjectIdPass pass;
 //   IdPicture ids = pass.Draw([](const MeshRenderer& r) { return ThingId(r); });

@@ -128,15 +128,16 @@ class EconomyScreensTest : public ::testing::TestWithParam<Aspect> {
     engine::SetLogSink(nullptr);
     std::filesystem::remove_all(dataDir);
   }
-  // Waits in coarse frames: every frame is drawn in software, and the screens' timing does not need 60 a
-  // second to be checked.
+  // Waits in coarse frames, stepped, not drawn: drawing in software is most of their cost, only shots read
+  // them, and the screens' timing does not need 60 a second to be checked.
   void Run(float seconds) {
-    for (float t = 0.0f; t < seconds - 1e-4f; t += kWaitFrame) engine->Frame(kWaitFrame);
+    for (float t = 0.0f; t < seconds - 1e-4f; t += kWaitFrame) engine->Step(kWaitFrame);
   }
   void Shot(const std::string& name) {
     if (!gl) return;  // no off-screen drawing here: the checks still run, only the picture is missing
     const Aspect& a = GetParam();
     testing::ExpectCanvasesReadable({float(a.width), float(a.height)}, name + " at " + a.name);
+    engine->Draw();
     EXPECT_TRUE(engine::WritePng(std::string(kFolder) + "/" + name + "_" + a.name + ".png", a.width, a.height,
                                  gl->ReadPixels()));
   }

@@ -97,9 +97,10 @@ class MenuSceneFixture : public ::testing::Test {
   }
   void Run(float seconds, float step = kWaitStep) {
     // A manual device clock moves with the game, as on a phone, however long a frame takes to draw here.
+    // Frames are stepped, not drawn: drawing in software is most of their cost, and only shots read them.
     for (float t = 0.0f; t < seconds; t += step) {
       if (clock) clock->Advance(step);
-      engine->Frame(step);
+      engine->Step(step);
     }
   }
   // Saves what the screen shows as /tmp/polvar_<tag>/<name>_<aspect>.png, and checks that every text on it
@@ -110,6 +111,7 @@ class MenuSceneFixture : public ::testing::Test {
     const std::string folder = "/tmp/polvar_" + tag_;
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/" + name + "_" + size.name + ".png";
+    engine->Draw();
     EXPECT_TRUE(engine::WritePng(path, size.width, size.height, gl->ReadPixels()));
   }
   std::string Active() const { return engine::Scenes::Active() ? engine::Scenes::Active()->Name() : ""; }

@@ -66,11 +66,13 @@ class RootSceneTest : public ::testing::Test {
     engine::SetLogSink(nullptr);
     std::filesystem::remove_all(dataDir);
   }
+  // Frames are stepped, not drawn: drawing in software is most of their cost, and only shots read them.
   void Run(float seconds) {
-    for (float t = 0.0f; t < seconds; t += kFrame) engine->Frame(kFrame);
+    for (float t = 0.0f; t < seconds; t += kFrame) engine->Step(kFrame);
   }
   void Shot(const std::string& name) {
     if (!gl) return;  // no off-screen drawing here: the checks still run, only the picture is missing
+    engine->Draw();
     EXPECT_TRUE(engine::WritePng("/tmp/polvar_boot_" + name + ".png", kWidth, kHeight, gl->ReadPixels()));
   }
   std::string Active() const { return engine::Scenes::Active() ? engine::Scenes::Active()->Name() : ""; }

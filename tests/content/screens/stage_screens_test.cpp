@@ -93,11 +93,17 @@ class StageScreensTest : public engine::testing::UiTest {
     engine::Input::FeedTouchUp(5, p);
     Run(1);
   }
+  // Runs frames of `dt` real seconds each, stepped, not drawn: drawing in software is most of their cost,
+  // and only the pictures read them.
+  void Run(int frames, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < frames; ++i) engine->Step(dt);
+  }
   void Shoot(const std::string& name) {
     if (!gl) return;
     Run(1);
     ExpectCanvasesReadable({float(width), float(height)}, name + " at " + aspect);
     const std::string path = std::string(kFolder) + "/" + name + "_" + aspect + ".png";
+    engine->Draw();
     ASSERT_TRUE(engine::WritePng(path, width, height, gl->ReadPixels())) << path;
   }
   // Plays the briefing through to a live stage with a few things on the HUD.

@@ -57,5 +57,49 @@ TEST_F(ObjectIdPassTest, GivesEachThingItsIdBehindWhatIsNearerAndMarksWhatTheVie
   EXPECT_EQ(without.At(kWidth / 2, kHeight / 2), 7u);
 }
 
+// A one-sided sheet seen from behind is not drawn in the frame, so what lies beyond it shows there too; a
+// two-sided one is seen from either side. Both are sheets of one mesh, drawn as one batch each.
+TEST_F(ObjectIdPassTest, LeavesOutTheBacksOfOneSidedSurfacesAsTheFrameDoes) {
+  AddCamera({0.0f, 0.0f, -5.0f}, {0.0f, 0.0f, 0.0f}).GetObject().SetLabel("MainCamera");
+  const auto sheet = std::shared_ptr<Mesh>(Mesh::Create(meshkit::Plane(Vec2(1.0f))));
+  const auto paint = Unlit(Color(0.2f, 0.8f, 0.2f));
+  const auto twoSided = Unlit(Color(0.8f, 0.2f, 0.2f));
+  twoSided->doubleSided = true;
+  auto addSheet = [&](float x, std::shared_ptr<Material> material) -> MeshRenderer& {
+    Object& o = Object::Create("sheet");
+    o.GetTransform().SetPosition({x, 0.0f, 0.0f});
+    o.GetTransform().SetEulerAngles({90.0f, 0.0f, 0.0f});  // its face turned away, to the far side
+    MeshRenderer& r = o.AddComponent<MeshRenderer>();
+    r.mesh = sheet;
+    r.SetMaterial(std::move(material));
+    return r;
+  };
+  MeshRenderer& oneLeft = addSheet(-1.5f, paint);
+  MeshRenderer& oneRight = addSheet(1.5f, paint);
+  MeshRenderer& both = addSheet(0.0f, twoSided);
+  MeshRenderer& beyond = AddBox({0.0f, 0.0f, 3.0f}, Vec3(8.0f, 8.0f, 0.5f), Unlit(Color(0.2f, 0.2f, 0.8f)));
+  Draw();
+
+  const auto idOf = [&](const MeshRenderer& r) -> uint32_t {
+    if (&r == &oneLeft) return 3;
+    if (&r == &oneRight) return 4;
+    if (&r == &both) return 5;
+    return &r == &beyond ? 6u : IdPicture::kNothing;
+  };
+  ObjectIdPass pass;
+  const IdPicture ids = pass.Draw(idOf);
+  ASSERT_FALSE(ids.Empty());
+  const auto column = [&](float x) {  // where a sheet at `x` metres across lies on the screen
+    return kWidth / 2 + int(std::lround(x / 5.0f * 0.5f * float(kHeight) / std::tan(glm::radians(30.0f))));
+  };
+  EXPECT_EQ(ids.At(column(0.0f), kHeight / 2), 5u) << "the two-sided sheet";
+  EXPECT_TRUE(Near(At(column(0.0f), kHeight / 2), Color(0.8f, 0.2f, 0.2f)));
+  for (float x : {-1.5f, 1.5f}) {
+    SCOPED_TRACE(x);
+    EXPECT_EQ(ids.At(column(x), kHeight / 2), 6u) << "the box beyond a one-sided sheet's back";
+    EXPECT_TRUE(Near(At(column(x), kHeight / 2), Color(0.2f, 0.2f, 0.8f)));
+  }
+}
+
 }  // namespace
 }  // namespace engine::testing
