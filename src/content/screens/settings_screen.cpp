@@ -43,8 +43,8 @@ constexpr float kRowStep = 142.0f;
 constexpr float kHeaderHeight = 50.0f;
 constexpr float kToggleWidth = 170.0f;
 constexpr float kMarkWidth = 96.0f;
-constexpr float kSensitivityValue = 48.0f;  // the value between its arrows
-constexpr float kSensitivityLabelMin = theme::font::kSmall * 0.7f;
+constexpr float kSensitivityValue = 56.0f;  // the value between its arrows, wide enough to take its own tap
+constexpr float kSensitivityLabelMin = theme::font::kSmall * 0.65f;
 // The foot: the tutorials switch, the other pages and the notification prompt, side by side at 4:3.
 constexpr float kTutorialsWidth = 350.0f;
 constexpr float kFootWidth = 250.0f;
