@@ -33,6 +33,19 @@ class MenuSceneTest : public MenuSceneFixture {
     EXPECT_EQ(game::globalVar.gold, 0);
     EXPECT_TRUE(hub.Enter->ActiveSelf());
   }
+  // The first sector is behind the player and the second one's first stage is open and next: the player
+  // buys the usp and opens its stage map there.
+  game::MenuStages& OpenTheSecondSector(game::menuManager& hub) {
+    game::globalVar.tut_first_play = true;
+    game::globalVar.stageData.Find("usp")->Find("j21")->stageAccess = game::StageAccess::NEW;
+    game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
+    Tap(*hub.Button_Play_SplashScreen);
+    Run(0.5f);
+    BuyTheUsp(hub);
+    Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
+    Run(0.5f);
+    return *hub.menuStages;
+  }
 };
 
 TEST_F(MenuSceneTest, TheTitleMainMenuAndStageMapFitEveryAspect) {
@@ -71,17 +84,8 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   Start(kAspects[1]);
   ASSERT_EQ(Active(), "sc_menuMain");
   game::menuManager& hub = Hub();
-  // The first sector is behind the player, and the second one's first stage is open.
-  game::globalVar.tut_first_play = true;
+  game::MenuStages& map = OpenTheSecondSector(hub);
   auto& usp = *game::globalVar.stageData.Find("usp");
-  usp.Find("j21")->stageAccess = game::StageAccess::NEW;
-  game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
-  Tap(*hub.Button_Play_SplashScreen);
-  Run(0.5f);
-  BuyTheUsp(hub);
-  Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
-  Run(0.5f);
-  game::MenuStages& map = *hub.menuStages;
   ASSERT_EQ(map.sectorIndex, 1);
   Shot("stage_map_sector2");
 
@@ -114,20 +118,12 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
 TEST_F(MenuSceneTest, TheSectorViewSelectsBossesOfASectorOfBossesAndPlaysThroughTheStageMap) {
   Start(kAspects[1], std::nullopt, /*draw=*/false);
   game::menuManager& hub = Hub();
-  game::globalVar.tut_first_play = true;
   auto& usp = *game::globalVar.stageData.Find("usp");
-  usp.Find("j21")->stageAccess = game::StageAccess::NEW;
   usp.Find("j21")->gunLevelRecommendation = 0;
-  game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
   // The sector of two bosses is open to the gun's second variant once its first boss is.
   usp.Find("jBOSS16")->stageAccess = game::StageAccess::NEW;
   (*game::globalVar.partUpgradeLevelsUnsaved.Find(game::PartUpgradeTypes::VARIANT))[0] = 1;
-  Tap(*hub.Button_Play_SplashScreen);
-  Run(0.5f);
-  BuyTheUsp(hub);
-  Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
-  Run(0.5f);
-  game::MenuStages& map = *hub.menuStages;
+  game::MenuStages& map = OpenTheSecondSector(hub);
   Tap(*map.GetObject().FindDescendant("Button_SectorView"));
   auto* golf = engine::FindFirstOfType<game::MenuStagesGolf>();
   ASSERT_TRUE(golf);
