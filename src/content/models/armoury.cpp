@@ -47,6 +47,18 @@ constexpr float kGunLift = 0.06f;   // the bore above the cradle's pads
 constexpr float kBoardZ = 0.42f;    // the pegboard behind the gun, from the plinth's middle
 constexpr float kGunTurn = 250.0f;  // side on, muzzle to the left and a little towards the eye
 
+// Where each stand's keycard rack sits on the plinth's top (x to the right, z towards the back) and its
+// size, so that the main menu's view of the stand sees it below the gun and clear of the panels: short guns
+// are seen from close by, so their rack is smaller and further left.
+struct KeycardRackPlace {
+  float x, z, scale;
+};
+constexpr KeycardRackPlace kKeycardRackPlaces[kArmouryStands] = {
+    {-0.4f, -0.1f, 0.8f}, {-0.18f, -0.1f, 1.0f}, {-0.4f, -0.12f, 0.8f},  {-0.18f, -0.1f, 1.0f},
+    {-0.4f, -0.1f, 0.8f}, {-0.18f, -0.1f, 1.0f}, {-0.24f, -0.26f, 1.0f},
+};
+constexpr float kKeycardRackTilt = 35.0f;  // leaning back, towards the eye above
+
 // The stands stand in a shallow arc, so each one faces the middle of the room.
 constexpr float kArcDepth = 0.12f;  // how much further back each step from the middle stands
 
@@ -216,21 +228,29 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
       holes.Append(Posed(mk::Cylinder(0.008f, 0.004f, 6), {x, y, -0.016f}, {90.0f, 0.0f, 0.0f}));
   AddPart(board, "Holes", std::move(holes), l.slot);
   AddPart(board, "Frame", mk::BevelBox({1.2f, 0.05f, 0.05f}, 0.01f), l.beam, {0, 0.575f, -0.01f});
-  // The keycard rack, on the board's right: three slots, filled with the cards the gun has won.
+  // The keycard rack: a slanted holder on the plinth's top with three slots, filled with the cards the gun
+  // has won. It stands before the gun, where the main menu's view keeps it clear of the screen's panels.
   const int level = game::globalVar.keycards[size_t(gun)];
+  Object& rack = root.CreateChild("KeycardRack");
+  const KeycardRackPlace& place = kKeycardRackPlaces[gun];
+  rack.GetTransform().SetLocalPosition({place.x, kPlinthHeight + 0.05f, place.z});
+  rack.GetTransform().SetLocalScale(engine::Vec3(place.scale));
+  AddPart(rack, "Base", mk::BevelBox({0.23f, 0.02f, 0.07f}, 0.005f), l.steel, {0, 0.01f, 0});
+  Object& face = rack.CreateChild("Face");
+  face.GetTransform().SetLocalPosition({0, 0.065f, 0.01f});
+  face.GetTransform().SetLocalEulerAngles({kKeycardRackTilt, 0, 0});
+  AddPart(face, "Back", mk::BevelBox({0.23f, 0.1f, 0.012f}, 0.004f), l.slot);
   for (int k = 0; k < 3; ++k) {
-    const engine::Vec3 slotAt{0.42f, 0.3f - 0.2f * float(k), -0.03f};
-    AddPart(board, "KeycardSlot", mk::BevelBox({0.13f, 0.17f, 0.02f}, 0.006f), l.slot, slotAt);
-    Object& card = board.CreateChild("Keycard_" + std::to_string(k + 1));
-    card.GetTransform().SetLocalPosition(slotAt + engine::Vec3(0, 0, -0.018f));
-    card.GetTransform().SetLocalEulerAngles({0, 0, -6.0f + 6.0f * float(k)});
+    const engine::Vec3 slotAt{0.075f * float(k - 1), 0, -0.008f};
+    Object& card = face.CreateChild("Keycard_" + std::to_string(k + 1));
+    card.GetTransform().SetLocalPosition(slotAt + engine::Vec3(0, 0, -0.004f));
     const KeycardLook& look = kKeycardLooks[k];
-    AddPart(card, "Card", mk::BevelBox({0.1f, 0.14f, 0.006f}, 0.004f),
+    AddPart(card, "Card", mk::BevelBox({0.06f, 0.085f, 0.005f}, 0.003f),
             Paint("keycard_" + std::to_string(k), look.card, 0.5f));
-    AddPart(card, "Stripe", mk::BevelBox({0.1f, 0.025f, 0.002f}),
-            Paint("keycard_stripe_" + std::to_string(k), look.stripe, 0.3f), {0, 0.035f, -0.004f});
-    AddPart(card, "Chip", mk::BevelBox({0.025f, 0.02f, 0.002f}, 0.002f), l.brass,
-            {-0.025f, -0.025f, -0.004f});
+    AddPart(card, "Stripe", mk::BevelBox({0.06f, 0.016f, 0.002f}),
+            Paint("keycard_stripe_" + std::to_string(k), look.stripe, 0.3f), {0, 0.02f, -0.003f});
+    AddPart(card, "Chip", mk::BevelBox({0.016f, 0.013f, 0.002f}, 0.002f), l.brass,
+            {-0.015f, -0.016f, -0.003f});
     card.SetActive(level > k);
     stand.keycards[size_t(k)] = &card;
   }

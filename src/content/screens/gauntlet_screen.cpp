@@ -48,10 +48,13 @@ struct Card {
   engine::Handle<engine::Text> level1;
 };
 
+// The cards stand over the busy stands and boards: a panel nearly opaque keeps their figures clear.
+constexpr theme::PanelStyle kCardLook{engine::Color::Hex(0x101820, 0.94f)};
+
 Card BuildCard(Object& parent, const StandGun& gun, int index) {
   const float x = (float(index) - 1.5f) * (kCardSize.x + kGap);
   w::PanelWidget panel =
-      w::MakePanel(parent, std::string("gun_") + gun.name, kCardSize, {{0.5f, 0.5f}, {x, -40.0f}});
+      w::MakePanel(parent, std::string("gun_") + gun.name, kCardSize, {{0.5f, 0.5f}, {x, -40.0f}}, kCardLook);
   Object& p = panel.root;
   Card card;
   card.bright =
@@ -92,9 +95,11 @@ game::MenuGauntlet& BuildGauntletScreen(Object& canvas, game::menuManager& hub, 
   w::MakeLabel(safe, "title", "GAUNTLET", theme::font::kTitle, c::kText, {700.0f, 80.0f},
                {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 10.0f}}, TextAnchor::MiddleCenter, true)
       .effect = engine::TextEffect::Outline;
+  // The line stands over the bright wall behind the stands: light text with a dark outline reads there.
   w::MakeLabel(safe, "detail", "The shotgun, the micro and the hunter wait on the way.", theme::font::kBody,
-               c::kTextDim, {1400.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 90.0f}},
-               TextAnchor::MiddleCenter);
+               c::kText, {1400.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, -kBelowTopBar - 90.0f}},
+               TextAnchor::MiddleCenter)
+      .effect = engine::TextEffect::Outline;
   w::ButtonWidget back = w::MakeRoundButton(safe, "Button_Close", Icon::Back, theme::kMinTouch,
                                             {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}}, theme::kSecondaryButton);
   back.button.onClick.Subscribe<&game::MenuGauntlet::Button_Close>(&stand);

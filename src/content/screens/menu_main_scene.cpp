@@ -20,6 +20,7 @@
 #include "content/screens/photo_screen.h"
 #include "content/screens/progress_screen.h"
 #include "content/screens/root_widgets.h"
+#include "content/screens/sector_map_screen.h"
 #include "content/screens/settings_screen.h"
 #include "content/screens/skins_screen.h"
 #include "content/screens/stage_map.h"
@@ -322,11 +323,13 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuMain = &MainMenu(safe, hub);
   BuildMenuShortcuts(*hub.menuMain, hub, &BuildProgressScreen(canvas));
   BuildOperationsScreen(canvas, hub, board);
-  hub.prompt_sectorMasted = &BuildMasteryPrompt(canvas, hub);
   game::MenuStages& map = BuildStageMap(canvas, hub, board);
   hub.menuStages = &map;
+  BuildSectorMap(canvas, hub, map, board);
   Juice(scene, hub, world, map);
   BuildTitleScreen(canvas, hub);
+  // The menu's events start with the scene, while the title may be up: the mastery prompt stands over it.
+  hub.prompt_sectorMasted = &BuildMasteryPrompt(canvas, hub);
   hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board, world.armoury);
   hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board, world.armoury);
   hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
@@ -354,6 +357,9 @@ void BuildMenu(engine::Scene& scene) {
 
 }  // namespace
 
-void RegisterMenuMainScene() { engine::Scenes::Register(kMenuSceneName, BuildMenu); }
+void RegisterMenuMainScene() {
+  RegisterSettingsPrefabs();
+  engine::Scenes::Register(kMenuSceneName, BuildMenu);
+}
 
 }  // namespace content

@@ -8,6 +8,8 @@
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/scene/component.h"
+#include "engine/scene/handle.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/ui/button.h"
@@ -33,6 +35,34 @@ constexpr float kBelowTopBar = 130.0f;
 constexpr float kTabWidth = 226.0f;
 constexpr float kTabGap = 14.0f;
 constexpr float kTabRowShift = 90.0f;  // clear of the back button
+
+// Lights the tab of the page on show, whichever way the page was opened (its tab, another page's button, the
+// hub on return from a mode).
+class ChosenTab : public engine::Component {
+ public:
+  struct Tab {
+    engine::Handle<w::ThemedButton> look;
+    engine::Handle<Object> page;
+  };
+  std::vector<Tab> tabs;
+  theme::ButtonStyle plain, chosen;
+
+  void OnLateFrame() override {
+    for (size_t i = 0; i < tabs.size(); ++i) {
+      const Object* page = tabs[i].page.Get();
+      const bool on = page && page->ActiveSelf();
+      if (on == (shown_ == int(i))) continue;
+      if (w::ThemedButton* look = tabs[i].look.Get()) look->SetStyle(on ? chosen : plain);
+      if (on)
+        shown_ = int(i);
+      else if (shown_ == int(i))
+        shown_ = -1;
+    }
+  }
+
+ private:
+  int shown_ = -1;
+};
 constexpr Vec2 kPageSize{1240.0f, 560.0f};
 constexpr float kActionWidth = 420.0f;
 
@@ -112,11 +142,22 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
                          {.label = kPages[i].tab, .style = &tabStyle, .width = kTabWidth},
                          {{0.5f, 1.0f}, {rowStart + float(i) * (kTabWidth + kTabGap), -kBelowTopBar}});
   };
-  tab(0).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Primary>(&chooser);
-  tab(1).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Survival>(&chooser);
-  tab(2).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Arena>(&chooser);
-  tab(3).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Challenge>(&chooser);
-  tab(4).button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Endurance>(&chooser);
+  using Open = void (game::MenuEnter::*)();
+  constexpr Open kOpens[] = {&game::MenuEnter::Button_Enter_Primary, &game::MenuEnter::Button_Enter_Survival,
+                             &game::MenuEnter::Button_Enter_Arena, &game::MenuEnter::Button_Enter_Challenge,
+                             &game::MenuEnter::Button_Enter_Endurance};
+  auto& chosen = root.AddComponent<ChosenTab>();
+  chosen.plain = tabStyle;
+  chosen.chosen = theme::kPrimaryButton;
+  chosen.chosen.fontSize = tabStyle.fontSize;
+  for (int i = 0; i < int(std::size(kOpens)); ++i) {
+    w::ButtonWidget t = tab(i);
+    const Open open = kOpens[i];
+    t.button.onClick.Subscribe(&chooser, [c = engine::Handle<game::MenuEnter>(&chooser), open] {
+      if (game::MenuEnter* m = c.Get()) (m->*open)();
+    });
+    chosen.tabs.push_back({&t.look, {}});
+  }
 
   Object& primary = BuildPage(safe, kPages[0]);
   Action<&Hub::enterGun>(primary, "Button_EnterGun", "STAGE MAP", Icon::MapPin, -(kActionWidth + kGap) * 0.5f,
@@ -158,6 +199,8 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   again.button.onClick.Subscribe<&game::MenuEnter::Button_Enter_Primary>(&chooser);
   chooser.Button_Back_Endurance = &again.button.GetObject();
   chooser.Menu_Endurance = &endurance;
+  Object* pages[] = {&primary, &survival, &arena, &challenge, &endurance};
+  for (size_t i = 0; i < chosen.tabs.size(); ++i) chosen.tabs[i].page = pages[i];
 
   // The main menu's way in, beside its Play.
   if (Object* menu = hub.menuMain.Get()) {

@@ -8,6 +8,7 @@
 #include "content/screens/developer_screen.h"
 #include "engine/render/quality.h"
 #include "engine/scene/object.h"
+#include "engine/scene/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_settings.h"
 #include "game/services/audio_manager.h"
+#include "game/services/notification_permission_dialog.h"
 
 namespace content {
 
@@ -41,10 +43,26 @@ constexpr float kRowStep = 142.0f;
 constexpr float kHeaderHeight = 50.0f;
 constexpr float kToggleWidth = 170.0f;
 constexpr float kMarkWidth = 96.0f;
-constexpr float kSensitivityValue = 56.0f;  // the value between its arrows
-// The foot: the tutorials switch, the other pages and the developer page, side by side at 4:3.
+constexpr float kSensitivityValue = 56.0f;  // the value between its arrows, wide enough to take its own tap
+constexpr float kSensitivityLabelMin = theme::font::kSmall * 0.65f;
+// The foot: the tutorials switch, the other pages and the notification prompt, side by side at 4:3.
 constexpr float kTutorialsWidth = 350.0f;
 constexpr float kFootWidth = 250.0f;
+// The developer page's button: round like the close button beside it, and as high, so that it stays in
+// the header, clear of the columns' headings.
+constexpr float kHeaderButton = 112.0f;
+constexpr float kCloseRoom = 120.0f;       // the dialog's close button and a gap, from the body's right edge
+constexpr float kHeaderRise = 112.0f;      // from the body's top to the top of the header's buttons
+constexpr float kTitleHalfWidth = 200.0f;  // half of "SETTINGS" at the title's size
+constexpr theme::ButtonStyle kDeveloperButton = [] {
+  theme::ButtonStyle style = theme::kDangerButton;
+  style.round = true;
+  return style;
+}();
+// The notification prompt: its own canvas over the menus and the currency bar, under the store's overlays.
+constexpr const char* kPushPermissionPrefab = "GUI_2/PushPermissionDialog";
+constexpr int kPushPermissionSortOrder = 70;
+constexpr Vec2 kPushPermissionSize{1000.0f, 600.0f};
 
 // A column's heading and where its rows start.
 struct Column {
@@ -63,13 +81,14 @@ Column MakeColumn(Object& body, int index, const char* heading) {
 
 w::Spot RowSpot(int row) { return {{1.0f, 1.0f}, {0.0f, -kHeaderHeight - float(row) * kRowStep - 4.0f}}; }
 
-void RowLabel(Column& col, int row, std::string text, float controlWidth = kToggleWidth) {
+void RowLabel(Column& col, int row, std::string text, float controlWidth = kToggleWidth,
+              float minSize = theme::font::kSmall * 0.8f) {
   engine::Text& label = w::MakeLabel(col.root, "label", std::move(text), theme::font::kBody, c::kText,
                                      {col.width - controlWidth - 16.0f, theme::kMinTouch},
                                      {{0.0f, 1.0f}, {0.0f, -kHeaderHeight - float(row) * kRowStep - 4.0f}},
                                      TextAnchor::MiddleLeft);
   label.bestFit = true;
-  label.minSize = theme::font::kSmall * 0.8f;
+  label.minSize = minSize;
   label.maxSize = theme::font::kBody;
 }
 
@@ -117,7 +136,8 @@ void QualityDropdown(Column& col, int row, MenuSettings& s) {
 void Sensitivity(Column& col, int row, MenuSettings& s) {
   const float y = -kHeaderHeight - float(row) * kRowStep - 4.0f;
   const float button = theme::kMinTouch * 0.8f;
-  RowLabel(col, row, "AIM SPEED", 2.0f * button + kSensitivityValue + theme::space::kGap);
+  // The steps take most of the row, so the label may shrink further than the others to stay whole.
+  RowLabel(col, row, "AIM SPEED", 2.0f * button + kSensitivityValue, kSensitivityLabelMin);
   w::ButtonWidget down =
       w::MakeRoundButton(col.root, "Decrease_Sensitivity", Icon::Arrow, button,
                          {{1.0f, 1.0f}, {-button - kSensitivityValue, y - 12.0f}}, theme::kSecondaryButton);
@@ -164,6 +184,8 @@ Object& MainPage(Object& body, MenuSettings& s) {
   // The foot: the tutorials switch, the other pages, and the developer page while developer mode is on.
   static_assert(kTutorialsWidth + 3.0f * (kColumnGap + kFootWidth) <= kBodyWidth,
                 "the foot's four buttons stand side by side on the narrowest screen");
+  static_assert(kBodyWidth * 0.5f + kTitleHalfWidth <= kBodyWidth - kCloseRoom - kHeaderButton,
+                "the developer button stays clear of the title on the narrowest screen");
   MakeToggleButton(page, "Toggle_Tutorial", "TUTORIALS", kTutorialsWidth, {{0.0f, 0.0f}, {0.0f, 0.0f}},
                    s.toggle_tutorial, s, [](MenuSettings& m) { m.Toggle_Tutorial(); });
   s.toggle_tutorial.on.Get()->SetActive(!game::globalVar.tut_first_play);
@@ -173,10 +195,14 @@ Object& MainPage(Object& body, MenuSettings& s) {
   Action(page, "Button_SetAuthMenu", "ACCOUNT", kFootWidth,
          {{0.0f, 0.0f}, {kTutorialsWidth + kFootWidth + 2.0f * kColumnGap, 0.0f}}, s,
          &MenuSettings::Button_SetAuthMenu);
-  Object& dev = w::MakeRect(page, "DEV_CONTENT", {kFootWidth, theme::kMinTouch}, {{1.0f, 0.0f}, {0.0f, 0.0f}})
-                    .GetObject();
-  Action(dev, "Button_SetDeveloperSettings", "DEVELOPER", kFootWidth, {}, s,
-         &MenuSettings::Button_SetDeveloperSettings, theme::kDangerButton);
+  Action(page, "Button_OpenPushPermissions", "NOTICES", kFootWidth, {{1.0f, 0.0f}, {0.0f, 0.0f}}, s,
+         &MenuSettings::OnPressOpenPushPermissions);
+  Object& dev =
+      w::MakeRect(page, "DEV_CONTENT", Vec2(kHeaderButton), {{1.0f, 1.0f}, {-kCloseRoom, kHeaderRise}})
+          .GetObject();
+  w::ButtonWidget developer =
+      w::MakeRoundButton(dev, "Button_SetDeveloperSettings", Icon::Gear, kHeaderButton, {}, kDeveloperButton);
+  developer.button.onClick.Subscribe<&MenuSettings::Button_SetDeveloperSettings>(&s);
   s.DEV_CONTENT = &dev;
   dev.SetActive(false);
   return page;
@@ -217,7 +243,30 @@ Object& AccountPage(Object& body, MenuSettings& s) {
   return page;
 }
 
+// The notification prompt that the notices button copies: why the game would send notices, Allow and close.
+void BuildPushPermissionDialog(Object& root) {
+  w::MakeCanvas(root, kPushPermissionSortOrder);
+  auto& prompt = root.AddComponent<game::NotificationPermissionDialog>();
+  w::DialogWidget d = w::MakeDialog(root, "dialog", "NOTIFICATIONS", kPushPermissionSize);
+  d.close.button.onClick.Subscribe<&game::NotificationPermissionDialog::OnPressClose>(&prompt);
+  const float inner = kPushPermissionSize.x - 2.0f * theme::space::kPad;
+  w::MakeIcon(d.body, "icon", Icon::Energy, 100.0f, c::kAccent, {{0.5f, 1.0f}, {0.0f, -6.0f}});
+  engine::Text& line =
+      w::MakeLabel(d.body, "line", "Hear from us when your energy is full again or a new challenge opens.",
+                   theme::font::kBody, c::kText, {inner, 120.0f}, {{0.5f, 1.0f}, {0.0f, -120.0f}},
+                   TextAnchor::MiddleCenter);
+  line.wrap = true;
+  w::ButtonWidget yes =
+      w::MakeButton(d.body, "Button_AllowNotifications",
+                    {.label = "ALLOW", .icon = Icon::Check, .width = 420.0f}, {{0.5f, 0.0f}, {0.0f, 0.0f}});
+  yes.button.onClick.Subscribe<&game::NotificationPermissionDialog::OnPressYes>(&prompt);
+}
+
 }  // namespace
+
+void RegisterSettingsPrefabs() {
+  engine::Resources::RegisterPrefab(kPushPermissionPrefab, BuildPushPermissionDialog);
+}
 
 w::ButtonWidget MakeToggleButton(Object& parent, std::string name, std::string label, float width, w::Spot at,
                                  game::ToggleMarks& marks, MenuSettings& settings,
@@ -252,6 +301,7 @@ Object& BuildSettingsScreen(Object& canvas, game::menuManager& hub, game::AudioM
   d.close.button.onClick.Subscribe<&game::menuManager::Button_Close_Settings>(&hub);
   auto& s = d.root.AddComponent<MenuSettings>();
   if (board) s.audioManager = board;
+  s.PushPermissionDialogPrefab = kPushPermissionPrefab;
   // The title takes the presses that open developer mode; it looks like nothing more than a title.
   d.title.raycastTarget = true;
   auto& secret = d.title.GetObject().AddComponent<engine::Button>();

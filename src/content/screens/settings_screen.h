@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen: three columns of settings drawn as on/off marks, the sensitivity steps, the
-// quality choice, the tutorials switch, the play time, and the progress, account and developer pages.
+// quality choice, the tutorials switch, the play time, the notification prompt, and the progress, account
+// and developer pages.
 #include <functional>
 #include <string>
 
@@ -14,6 +15,9 @@ struct ToggleMarks;
 }  // namespace game
 
 namespace content {
+
+// The prefabs the settings screen copies: the notification permission prompt.
+void RegisterSettingsPrefabs();
 
 // The settings screen over `canvas`, hidden; sets the hub's menuSettings.
 engine::Object& BuildSettingsScreen(engine::Object& canvas, game::menuManager& hub,

@@ -39,6 +39,11 @@ constexpr float kTintWidth = 210.0f;
 constexpr int kColumns = 5;
 constexpr float kGridWidth = kColumns * kCell + (kColumns - 1) * kCellGap;
 constexpr float kSwatch = 90.0f;
+// The overview leaves the gun in sight beside it on a 4:3 screen, and its rows start low enough that the
+// first row's NEW badge stays clear of the back button above.
+constexpr float kOverviewWidth = 560.0f;
+constexpr float kKindWidth = kOverviewWidth - 2.0f * kPad - kSwatch - theme::space::kGap;
+constexpr float kRowsTop = 110.0f;
 
 using Pick = void (game::MenuSkins::*)();
 struct KindRow {
@@ -52,7 +57,7 @@ constexpr KindRow kKinds[] = {{"Button_UpperSkin", "UPPER", &game::MenuSkins::Bu
                               {"Button_ClothesSkin", "CLOTHES", &game::MenuSkins::Button_Clothes}};
 
 void Overview(Object& screen, game::MenuSkins& skins) {
-  const Vec2 size{640.0f, 4.0f * theme::kMinTouch + 3.0f * kCellGap + 2.0f * kPad + 70.0f};
+  const Vec2 size{kOverviewWidth, 4.0f * theme::kMinTouch + 3.0f * kCellGap + 2.0f * kPad + kRowsTop};
   w::PanelWidget panel = w::MakePanel(screen, "menu_Skins", size, {{0.0f, 1.0f}, {kEdge, -kBelowTopBar}});
   skins.menu_Skins = &panel.root;
   w::MakeLabel(panel.root, "title", "SKINS", theme::font::kHeading, c::kText, {size.x - 2.0f * kPad, 60.0f},
@@ -62,14 +67,14 @@ void Overview(Object& screen, game::MenuSkins& skins) {
   engine::Handle<Object>* blinks[] = {&skins.NewBlink_Upper, &skins.NewBlink_Lower, &skins.NewBlink_Gloves,
                                       &skins.NewBlink_Clothes};
   for (size_t i = 0; i < std::size(kKinds); ++i) {
-    const float y = -kPad - 70.0f - float(i) * (theme::kMinTouch + kCellGap);
+    const float y = -kPad - kRowsTop - float(i) * (theme::kMinTouch + kCellGap);
     engine::UiRect& swatch =
         w::MakeRect(panel.root, std::string("img_") + kKinds[i].label, {kSwatch, kSwatch},
                     {{0.0f, 1.0f}, {kPad, y - (theme::kMinTouch - kSwatch) * 0.5f}});
     *images[i] = &w::MakeRoundedFill(swatch, theme::radius::kCard, c::kNeutral);
     w::ButtonWidget b =
         w::MakeButton(panel.root, kKinds[i].name,
-                      {.label = kKinds[i].label, .style = &theme::kSecondaryButton, .width = 400.0f},
+                      {.label = kKinds[i].label, .style = &theme::kSecondaryButton, .width = kKindWidth},
                       {{0.0f, 1.0f}, {kPad + kSwatch + theme::space::kGap, y}});
     const Pick pick = kKinds[i].pick;
     b.button.onClick.Subscribe(&skins, [&skins, pick] { (skins.*pick)(); });

@@ -46,8 +46,7 @@ constexpr float kBlockGap = 36.0f;
 constexpr float kGridWidth = kColumns * kTile + (kColumns - 1) * kTileGap;
 constexpr float kGridHeight = 2 * kTile + kRowGap + kMarker;
 constexpr float kBlockWidth = kGridWidth + kBlockGap + kPanelSize.x;
-constexpr float kBlockY = -120.0f;   // the block sits below the middle, under the title
-constexpr float kHeaderY = -130.0f;  // the header starts below the boot scene's currency bar
+constexpr float kBlockY = -120.0f;  // the block sits below the middle, under the title
 constexpr float kDot = 18.0f;
 constexpr float kDotGap = 14.0f;
 constexpr float kNumberSize = 54.0f;
@@ -136,14 +135,7 @@ Handle<Object> Tile(Object& button, const Family& f, State state) {
 
 // A small round badge on the button's lower edge that tells what the stage still pays.
 Handle<Object> Mark(Object& button, const char* name, Icon icon, Color colour) {
-  Object& mark =
-      w::MakeRect(button, name, Vec2(kMarkBadge), {{0.5f, 0.0f}, {0.0f, -kMarkBadge * 0.45f}}).GetObject();
-  w::PanelWidget back = w::MakePanel(mark, "back", Vec2(kMarkBadge), {},
-                                     {Color::Hex(0x0b1016, 0.95f), colour, int(kMarkBadge * 0.5f), false});
-  back.fill.raycastTarget = false;
-  w::MakeIcon(mark, "icon", icon, kMarkBadge * 0.62f, colour);
-  mark.SetActive(false);
-  return &mark;
+  return &MakeMapMark(button, name, icon, colour, kMarkBadge, {{0.5f, 0.0f}, {0.0f, -kMarkBadge * 0.45f}});
 }
 
 // One stage button place: the touch area, the 28 looks, the marks and the mastery star beneath.
@@ -205,18 +197,8 @@ StageButtonBravo& StageButton(Object& grid, int i, game::MenuStages& map) {
   return b;
 }
 
-// A lock over the whole grid: a dimmed veil with an icon and a line of text.
 Handle<Object> Lock(Object& grid, const char* name, const char* line) {
-  Object& veil = Stretch(grid, name);
-  w::PanelWidget panel =
-      w::MakePanel(veil, "veil", {kGridWidth + 40.0f, kGridHeight + 40.0f}, {},
-                   {Color::Hex(0x05080c, 0.72f), c::kPanelRim, theme::radius::kPanel, false});
-  (void)panel;
-  w::MakeIcon(veil, "lock", Icon::Lock, 120.0f, c::kText, {{0.5f, 0.5f}, {0.0f, 60.0f}});
-  w::MakeLabel(veil, "text", line, theme::font::kBody, c::kText, {kGridWidth, 60.0f},
-               {{0.5f, 0.5f}, {0.0f, -50.0f}}, TextAnchor::MiddleCenter, true);
-  veil.SetActive(false);
-  return &veil;
+  return &MakeMapLock(grid, name, line, {kGridWidth, kGridHeight});
 }
 
 // A line of the reward panel: an icon and a text.
@@ -247,6 +229,58 @@ Handle<Object> LevelLine(Object& parent, const char* name, Color colour, const c
 
 }  // namespace
 
+Object& MakeMapMark(Object& parent, const char* name, Icon icon, Color colour, float size, w::Spot at) {
+  Object& mark = w::MakeRect(parent, name, Vec2(size), at).GetObject();
+  w::PanelWidget back = w::MakePanel(mark, "back", Vec2(size), {},
+                                     {Color::Hex(0x0b1016, 0.95f), colour, int(size * 0.5f), false});
+  back.fill.raycastTarget = false;
+  w::MakeIcon(mark, "icon", icon, size * 0.62f, colour);
+  mark.SetActive(false);
+  return mark;
+}
+
+Object& MakeMapLock(Object& parent, const char* name, const char* line, Vec2 size) {
+  Object& veil = Stretch(parent, name);
+  // The veil takes the touches meant for the locked buttons beneath.
+  w::MakePanel(veil, "veil", {size.x + 40.0f, size.y + 40.0f}, {},
+               {Color::Hex(0x05080c, 0.9f), c::kPanelRim, theme::radius::kPanel, false});
+  w::MakeIcon(veil, "lock", Icon::Lock, 120.0f, c::kText, {{0.5f, 0.5f}, {0.0f, 60.0f}});
+  w::MakeLabel(veil, "text", line, theme::font::kBody, c::kText, {size.x, 60.0f},
+               {{0.5f, 0.5f}, {0.0f, -50.0f}}, TextAnchor::MiddleCenter, true);
+  veil.SetActive(false);
+  return veil;
+}
+
+MapHeader BuildMapHeader(Object& screen, int dotCount, int centredCount) {
+  w::ButtonWidget back =
+      w::MakeRoundButton(screen, "Button_Back", Icon::Back, theme::kMinTouch,
+                         {{0.0f, 1.0f}, {theme::space::kEdge, kMapHeaderY}}, theme::kSecondaryButton);
+  w::MakeLabel(screen, "gunName", std::string(game::globalVar.gunNames[size_t(game::globalVar.gunNum)]),
+               theme::font::kBody, c::kTextDim, {600.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kMapHeaderY - 10.0f}},
+               TextAnchor::MiddleCenter, true);
+  engine::Text& title =
+      w::MakeLabel(screen, "txt_sector_title", "Sector 1", theme::font::kTitle, c::kText, {600.0f, 80.0f},
+                   {{0.5f, 1.0f}, {0.0f, kMapHeaderY - 60.0f}}, TextAnchor::MiddleCenter, true);
+  engine::Button* arrows[2] = {};
+  for (bool next : {false, true}) {
+    w::ButtonWidget arrow = w::MakeRoundButton(
+        screen, next ? "Button_NextSector" : "Button_PreviousSector", next ? Icon::Arrow : Icon::Back,
+        theme::kMinTouch, {{0.5f, 1.0f}, {next ? 400.0f : -400.0f, kMapHeaderY - 50.0f}});
+    arrows[next ? 1 : 0] = &arrow.button;
+  }
+  MapHeader header{back.button, *arrows[0], *arrows[1], title, {}};
+  const float dotsWidth = float(centredCount) * kDot + float(std::max(0, centredCount - 1)) * kDotGap;
+  for (int i = 0; i < dotCount; ++i) {
+    engine::Image& dot =
+        w::MakeIcon(screen, "dot", Icon::StarEmpty, kDot, c::kText,
+                    {{0.5f, 1.0f},
+                     {-dotsWidth * 0.5f + float(i) * (kDot + kDotGap) + kDot * 0.5f, kMapHeaderY - 160.0f}});
+    dot.sprite = engine::SpriteKit::RoundedRect(int(kDot * 0.5f));
+    header.dots.push_back(&dot);
+  }
+  return header;
+}
+
 game::MenuStages& BuildStageMap(Object& parent, game::menuManager& hub, game::AudioManager* board) {
   Object& root = Stretch(parent, "MenuStages");
   auto& map = root.AddComponent<game::MenuStages>();
@@ -260,32 +294,14 @@ game::MenuStages& BuildStageMap(Object& parent, game::menuManager& hub, game::Au
   const std::string_view gunKey = game::globalVar.guns[size_t(game::globalVar.gunNum)];
 
   // The header: back, the gun's name, the sector's title between its arrows, and a dot per sector.
-  w::ButtonWidget back =
-      w::MakeRoundButton(screen, "Button_Back", Icon::Back, theme::kMinTouch,
-                         {{0.0f, 1.0f}, {theme::space::kEdge, kHeaderY}}, theme::kSecondaryButton);
-  back.button.onClick.Subscribe<&game::menuManager::enterMain>(&hub);
-  w::MakeLabel(screen, "gunName", std::string(game::globalVar.gunNames[size_t(game::globalVar.gunNum)]),
-               theme::font::kBody, c::kTextDim, {600.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kHeaderY - 10.0f}},
-               TextAnchor::MiddleCenter, true);
-  map.txt_sector_title =
-      &w::MakeLabel(screen, "txt_sector_title", "Sector 1", theme::font::kTitle, c::kText, {600.0f, 80.0f},
-                    {{0.5f, 1.0f}, {0.0f, kHeaderY - 60.0f}}, TextAnchor::MiddleCenter, true);
-  for (bool next : {false, true}) {
-    w::ButtonWidget arrow = w::MakeRoundButton(screen, next ? "Button_NextSector" : "Button_PreviousSector",
-                                               next ? Icon::Arrow : Icon::Back, theme::kMinTouch,
-                                               {{0.5f, 1.0f}, {next ? 400.0f : -400.0f, kHeaderY - 50.0f}});
-    arrow.button.onClick.Subscribe(&map, [&map, next] { map.NavigateSector(next); });
-  }
   const game::GunCampaign* campaign = game::FindCampaign(gunKey);
   const int sectors = campaign ? int(campaign->sectorOrder.size()) : 0;
-  const float dotsWidth = float(sectors) * kDot + float(std::max(0, sectors - 1)) * kDotGap;
-  for (int i = 0; i < sectors; ++i) {
-    engine::Image& dot = w::MakeIcon(
-        screen, "dot", Icon::StarEmpty, kDot, c::kText,
-        {{0.5f, 1.0f}, {-dotsWidth * 0.5f + float(i) * (kDot + kDotGap) + kDot * 0.5f, kHeaderY - 160.0f}});
-    dot.sprite = engine::SpriteKit::RoundedRect(int(kDot * 0.5f));
-    map.sectorDotNavs.push_back(&dot);
-  }
+  MapHeader header = BuildMapHeader(screen, sectors, sectors);
+  header.back.onClick.Subscribe<&game::menuManager::enterMain>(&hub);
+  header.previous.onClick.Subscribe(&map, [&map] { map.NavigateSector(false); });
+  header.next.onClick.Subscribe(&map, [&map] { map.NavigateSector(true); });
+  map.txt_sector_title = &header.title;
+  map.sectorDotNavs = std::move(header.dots);
 
   // The block: the grid on the left, the panel on the right.
   Object& block =

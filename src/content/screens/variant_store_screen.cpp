@@ -25,8 +25,10 @@ using engine::Object;
 using engine::TextAnchor;
 using engine::Vec2;
 
-constexpr Vec2 kPanel{900.0f, 420.0f};
-constexpr float kButtonWidth = 320.0f;
+// The panel holds the lower left beside the stat bars of the screen beneath, also on a 4:3 screen: the two
+// buttons share its width.
+constexpr Vec2 kPanel{700.0f, 420.0f};
+constexpr float kButtonWidth = (kPanel.x - 3.0f * theme::space::kPad) * 0.5f;
 constexpr const char* kPriceRoom = "000";  // the price label is laid out for three figures
 
 }  // namespace

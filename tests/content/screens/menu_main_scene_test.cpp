@@ -10,6 +10,7 @@
 #include "game/data/stage_orders.h"
 #include "game/economy/message_center.h"
 #include "game/menus/menu_stages.h"
+#include "game/menus/sector_map.h"
 
 namespace content::testing {
 namespace {
@@ -31,6 +32,19 @@ class MenuSceneTest : public MenuSceneFixture {
     EXPECT_EQ(game::globalVar.gunsOwned[0], 1);
     EXPECT_EQ(game::globalVar.gold, 0);
     EXPECT_TRUE(hub.Enter->ActiveSelf());
+  }
+  // The first sector is behind the player and the second one's first stage is open and next: the player
+  // buys the usp and opens its stage map there.
+  game::MenuStages& OpenTheSecondSector(game::menuManager& hub) {
+    game::globalVar.tut_first_play = true;
+    game::globalVar.stageData.Find("usp")->Find("j21")->stageAccess = game::StageAccess::NEW;
+    game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
+    Tap(*hub.Button_Play_SplashScreen);
+    Run(0.5f);
+    BuyTheUsp(hub);
+    Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
+    Run(0.5f);
+    return *hub.menuStages;
   }
 };
 
@@ -70,17 +84,8 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   Start(kAspects[1]);
   ASSERT_EQ(Active(), "sc_menuMain");
   game::menuManager& hub = Hub();
-  // The first sector is behind the player, and the second one's first stage is open.
-  game::globalVar.tut_first_play = true;
+  game::MenuStages& map = OpenTheSecondSector(hub);
   auto& usp = *game::globalVar.stageData.Find("usp");
-  usp.Find("j21")->stageAccess = game::StageAccess::NEW;
-  game::globalVar.optimalNextStageIndex[0] = game::StageIndexOf("usp", "j21");
-  Tap(*hub.Button_Play_SplashScreen);
-  Run(0.5f);
-  BuyTheUsp(hub);
-  Tap(*hub.menuMain->FindDescendant("Button_EnterGun"));
-  Run(0.5f);
-  game::MenuStages& map = *hub.menuStages;
   ASSERT_EQ(map.sectorIndex, 1);
   Shot("stage_map_sector2");
 
@@ -103,6 +108,61 @@ TEST_F(MenuSceneTest, TappingAnOpenStageAndPlayStartsItsStageAndALockedOneDoesNo
   EXPECT_EQ(usp.Find("j21")->stageAccess, game::StageAccess::UNLOCKED);
   Run(0.6f);
   Shot("stage_start");
+  Run(5.0f);
+  EXPECT_EQ(Active(), "sc_usp_j21");
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The stage map's sector view: it opens on the map's sector, dresses a sector of bosses so that each boss
+// can be chosen, and plays what it selects through the stage map, whose start refuses a locked stage.
+TEST_F(MenuSceneTest, TheSectorViewSelectsBossesOfASectorOfBossesAndPlaysThroughTheStageMap) {
+  Start(kAspects[1], std::nullopt, /*draw=*/false);
+  game::menuManager& hub = Hub();
+  auto& usp = *game::globalVar.stageData.Find("usp");
+  usp.Find("j21")->gunLevelRecommendation = 0;
+  // The sector of two bosses is open to the gun's second variant once its first boss is.
+  usp.Find("jBOSS16")->stageAccess = game::StageAccess::NEW;
+  (*game::globalVar.partUpgradeLevelsUnsaved.Find(game::PartUpgradeTypes::VARIANT))[0] = 1;
+  game::MenuStages& map = OpenTheSecondSector(hub);
+  Tap(*map.GetObject().FindDescendant("Button_SectorView"));
+  auto* golf = engine::FindFirstOfType<game::MenuStagesGolf>();
+  ASSERT_TRUE(golf);
+  EXPECT_FALSE(map.GetObject().ActiveSelf());
+  EXPECT_EQ(golf->sectorIndex, 1);
+  EXPECT_EQ(golf->GetSelectedStageIconIndex(), 0);
+
+  // The fifth sector holds two bosses and nothing else: two cards, each with its stage, and no more.
+  const engine::Object& next = *golf->GetObject().FindDescendant("Button_NextSector");
+  for (int i = 0; i < 3; ++i) {
+    Tap(next);
+    Run(kCelebrationWait);  // a sector's first visit is celebrated over the screen
+  }
+  ASSERT_EQ(golf->shownType, game::SectorType::Multiple_Bosses);
+  EXPECT_TRUE(golf->multiBossIcons[1]->GetObject().ActiveSelf());
+  EXPECT_FALSE(golf->multiBossIcons[2]->GetObject().ActiveSelf());
+  EXPECT_FALSE(golf->multiBossIcons[0]->txt_bossTitles.front()->text.empty());
+  Tap(golf->multiBossIcons[1]->GetObject());
+  EXPECT_EQ(game::globalVar.stageIndex, game::StageIndexOf("usp", "sBOSS10"));
+  EXPECT_TRUE(golf->multiBossIcons[1]->icon_Selected->ActiveSelf());
+
+  // That boss is still locked: Play shows the stage map on that sector, and its start refuses.
+  Tap(*golf->btn_Play);
+  Run(0.5f);
+  EXPECT_FALSE(golf->GetObject().ActiveSelf());
+  EXPECT_TRUE(map.GetObject().ActiveSelf());
+  EXPECT_EQ(map.sectorIndex, 4);
+  EXPECT_EQ(Active(), "sc_menuMain");
+  engine::Object* refusal = game::MessageCenter::Instance()->GetObject().FindDescendant("Button_CloseSimple");
+  ASSERT_TRUE(refusal && refusal->ActiveInHierarchy()) << "the refusal is told";
+  Tap(*refusal);
+  Run(0.5f);
+
+  // Back in the view, the open stage of the second sector is chosen and started.
+  Tap(*map.GetObject().FindDescendant("Button_SectorView"));
+  ASSERT_EQ(golf->sectorIndex, 1);
+  Tap(golf->stageIcons[0]->GetObject());
+  Tap(*golf->btn_Play);
+  EXPECT_EQ(map.sectorIndex, 1);
   Run(5.0f);
   EXPECT_EQ(Active(), "sc_usp_j21");
   EXPECT_TRUE(errors.empty()) << errors.front();
