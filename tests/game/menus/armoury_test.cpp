@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/economy/progress_displays.h"
 #include "game/economy/sector_mastery.h"
 #include "game/menus/menu_manager.h"
@@ -207,6 +208,20 @@ TEST_F(ArmouryTest, AMasteredSectorsGoldComesBeforeAWonKeycardWhichThenDropsOnIt
   Run(1.5f);
   EXPECT_TRUE(hub->isMenuEventActive);
   EXPECT_FALSE(Shown(cards.keycard_All3)) << "the won card leaves its stand before it drops";
+}
+
+TEST_F(ArmouryTest, AnOperationCompletedWhileTheMenuIsUpOpensTheOperationsScreen) {
+  hub->menuOperations = &Child(hub->GetObject(), "MenuOperations", false);
+  globalVar.operationsDictionary.At(9000).isActive = true;  // "Earn 2000 cash"
+  GlobalOperationManager::IncrementCash(1999);
+  Run(2.0f);
+  EXPECT_FALSE(Shown(hub->menuOperations)) << "an operation short of its goal is no menu event";
+
+  GlobalOperationManager::IncrementCash(1);
+  Run(2.0f);
+  EXPECT_TRUE(hub->isMenuEventActive);
+  EXPECT_TRUE(Shown(hub->menuOperations))
+      << "the completed operation is shown at once, not at the next visit";
 }
 
 TEST(MenuSettingsSteps, SensitivityStepsByItsBandAndStopsAtItsBounds) {
