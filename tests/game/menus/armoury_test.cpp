@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/progress_displays.h"
 #include "game/economy/sector_mastery.h"
+#include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_settings.h"
 #include "game/menus/photo_mode.h"
@@ -222,6 +224,29 @@ TEST_F(ArmouryTest, AnOperationCompletedWhileTheMenuIsUpOpensTheOperationsScreen
   EXPECT_TRUE(hub->isMenuEventActive);
   EXPECT_TRUE(Shown(hub->menuOperations))
       << "the completed operation is shown at once, not at the next visit";
+}
+
+TEST_F(ArmouryTest, TheShowcaseShowsOneGunAtATimeInAnEndlessCycle) {
+  engine::Object& o = engine::Object::Create("gunCreator");
+  auto& showcase = o.AddComponent<gunCreator>();
+  showcase.cam = camera;
+  for (auto& gun : showcase.guns) gun = &Child(o, "gun");
+  // The one gun shown, from 1, or 0 when none or several are.
+  const auto shown = [&showcase] {
+    int only = 0;
+    for (int i = 0; i < gunCreator::kGuns; ++i)
+      if (showcase.guns[size_t(i)]->ActiveSelf()) only = only == 0 ? i + 1 : -1;
+    return std::max(only, 0);
+  };
+  Run(0.5f);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(showcase.camFov, camera->fieldOfView);
+  Run(1.1f);
+  EXPECT_EQ(shown(), 2);
+  Run(1.1f * 7);
+  EXPECT_EQ(shown(), 9);
+  Run(1.1f);
+  EXPECT_EQ(shown(), 1) << "the ninth gun hands back to the first";
 }
 
 TEST(MenuSettingsSteps, SensitivityStepsByItsBandAndStopsAtItsBounds) {
