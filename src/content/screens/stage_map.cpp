@@ -44,7 +44,8 @@ constexpr float kMarker = 40.0f;
 constexpr Vec2 kPanelSize{440.0f, 600.0f};
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 constexpr float kBlockGap = 36.0f;
-constexpr float kStripHeight = 64.0f;  // the sector's mastery and rewards, under the grid
+constexpr float kStripHeight = 64.0f;    // the sector's mastery and rewards, under the grid
+constexpr float kRewardsWidth = 430.0f;  // the strip's right part: the rewards still to earn
 constexpr float kGridWidth = kColumns * kTile + (kColumns - 1) * kTileGap;
 constexpr float kGridHeight = 2 * kTile + kRowGap + kMarker;
 constexpr float kBlockWidth = kGridWidth + kBlockGap + kPanelSize.x;
@@ -252,19 +253,19 @@ void SectorStrip(Object& block, game::MenuStages& map) {
   auto& mastery = s.AddComponent<game::SectorMastery>();
   w::MakeIcon(s, "star", Icon::Star, 36.0f, c::kGold, {{0.0f, 0.5f}, {18.0f, 0.0f}});
   mastery.txt_progress =
-      &w::MakeLabel(s, "txt_progress", "0/0", theme::font::kBody, c::kText, {110.0f, 50.0f},
-                    {{0.0f, 0.5f}, {62.0f, 0.0f}}, TextAnchor::MiddleLeft, true);
-  mastery.go_intel = &w::MakeLabel(s, "go_intel", "MASTER ALL", theme::font::kSmall, c::kTextDim,
-                                   {130.0f, 50.0f}, {{0.0f, 0.5f}, {176.0f, 0.0f}}, TextAnchor::MiddleRight)
+      &w::MakeLabel(s, "txt_progress", "0/0", theme::font::kBody, c::kText, {100.0f, 50.0f},
+                    {{0.0f, 0.5f}, {60.0f, 0.0f}}, TextAnchor::MiddleLeft, true);
+  mastery.go_intel = &w::MakeLabel(s, "go_intel", "BONUS", theme::font::kSmall, c::kTextDim, {95.0f, 50.0f},
+                                   {{0.0f, 0.5f}, {166.0f, 0.0f}}, TextAnchor::MiddleRight)
                           .GetObject();
-  mastery.txt_rewardAmount = &Figure(s, "reward", Icon::GoldBar, c::kGold, 318.0f, 40.0f).text;
+  mastery.txt_rewardAmount = &Figure(s, "reward", Icon::GoldBar, c::kGold, 270.0f, 36.0f).text;
   map.sectorMastery = &mastery;
 
   Object& rest =
-      w::MakeRect(s, "rewards", {420.0f, kStripHeight}, {{1.0f, 0.5f}, {-14.0f, 0.0f}}).GetObject();
+      w::MakeRect(s, "rewards", {kRewardsWidth, kStripHeight}, {{1.0f, 0.5f}, {-14.0f, 0.0f}}).GetObject();
   auto& left = rest.AddComponent<game::SectorRemainingRewards>();
-  Object& toEarn = w::MakeRect(rest, "go_rewards", {420.0f, kStripHeight}, {}).GetObject();
-  w::MakeLabel(toEarn, "caption", "TO EARN", theme::font::kSmall, c::kTextDim, {100.0f, 50.0f},
+  Object& toEarn = w::MakeRect(rest, "go_rewards", {kRewardsWidth, kStripHeight}, {}).GetObject();
+  w::MakeLabel(toEarn, "caption", "LEFT", theme::font::kSmall, c::kTextDim, {80.0f, 50.0f},
                {{0.0f, 0.5f}, {0.0f, 0.0f}}, TextAnchor::MiddleLeft);
   left.go_rewards = &toEarn;
   using Left = game::SectorRemainingRewards;
@@ -276,9 +277,9 @@ void SectorStrip(Object& block, game::MenuStages& map) {
     Handle<Object> Left::*shown;
     Handle<engine::Text> Left::*figure;
   } kFigures[] = {
-      {"go_cash", Icon::Cash, c::kCash, 104.0f, 100.0f, &Left::go_cash, &Left::txt_cash},
-      {"go_gold", Icon::GoldBar, c::kGold, 256.0f, 40.0f, &Left::go_gold, &Left::txt_gold},
-      {"go_skins", Icon::Shard, c::kShards, 344.0f, 30.0f, &Left::go_skins, &Left::txt_skins},
+      {"go_cash", Icon::Cash, c::kCash, 84.0f, 100.0f, &Left::go_cash, &Left::txt_cash},
+      {"go_gold", Icon::GoldBar, c::kGold, 236.0f, 40.0f, &Left::go_gold, &Left::txt_gold},
+      {"go_skins", Icon::Shard, c::kShards, 328.0f, 36.0f, &Left::go_skins, &Left::txt_skins},
   };
   for (const auto& f : kFigures) {
     const FigureWidget figure = Figure(toEarn, f.name, f.icon, f.colour, f.x, f.width);
@@ -368,7 +369,8 @@ game::MenuStages& BuildStageMap(Object& parent, game::menuManager& hub, game::Au
   for (int i = 0; i < map.ICON_COUNT; ++i) map.stageIcons.push_back(&StageButton(grid, i, map).GetObject());
   map.sectorLockNormal = Lock(grid, "sectorLockNormal", "Clear the sectors before this one to open it");
   map.sectorLockVariant = Lock(grid, "sectorLockVariant", "Upgrade your gun's variant to open this sector");
-  VariantNotice(*map.sectorLockVariant, map.sectorLockVariant->AddComponent<game::SectorLockVariants>());
+  map.sectorLockVariants = &map.sectorLockVariant->AddComponent<game::SectorLockVariants>();
+  VariantNotice(*map.sectorLockVariant, *map.sectorLockVariants);
   SectorStrip(block, map);
 
   w::PanelWidget panel = w::MakePanel(block, "intel", kPanelSize, {{1.0f, 0.5f}, {0.0f, 0.0f}});
