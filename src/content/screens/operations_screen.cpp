@@ -230,7 +230,9 @@ Object& BuildOperationsScreen(Object& canvas, game::menuManager& hub, game::Audi
   close.button.onClick.Subscribe(
       &screen, [h = engine::Handle<MenuOperations>(screen), hub = engine::Handle<game::menuManager>(hub)] {
         if (h) h->isOperationsMenuOpen = false;
-        if (hub) hub->Button_Close_Operations();
+        if (!hub) return;
+        hub->Button_Close_Operations();
+        hub->DeactivateMenuEvent();  // an operations screen opened as a menu event lets the next one follow
       });
   w::BadgeWidget notice = w::MakeBadge(p, "is_new_operations_notification", "NEW OPERATIONS!", c::kAccent,
                                        {{0.5f, 1.0f}, {0.0f, 40.0f}});

@@ -16,6 +16,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/sector_mastery.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_stages.h"
 #include "game/services/audio_manager.h"
@@ -43,6 +44,8 @@ constexpr float kMarker = 40.0f;
 constexpr Vec2 kPanelSize{440.0f, 600.0f};
 constexpr Color kDim = Color::Hex(0x05080c, 0.5f);
 constexpr float kBlockGap = 36.0f;
+constexpr float kStripHeight = 64.0f;    // the sector's mastery and rewards, under the grid
+constexpr float kRewardsWidth = 430.0f;  // the strip's right part: the rewards still to earn
 constexpr float kGridWidth = kColumns * kTile + (kColumns - 1) * kTileGap;
 constexpr float kGridHeight = 2 * kTile + kRowGap + kMarker;
 constexpr float kBlockWidth = kGridWidth + kBlockGap + kPanelSize.x;
@@ -201,6 +204,75 @@ Handle<Object> Lock(Object& grid, const char* name, const char* line) {
   return &MakeMapLock(grid, name, line, {kGridWidth, kGridHeight});
 }
 
+// The variant lock's notice: the tier's store badge and third star beside the requirement line.
+void VariantNotice(Object& veil, game::SectorLockVariants& notice) {
+  notice.txt_requirement = veil.FindDescendant("text")->GetComponent<engine::Text>();
+  Object& tier = w::MakeRect(veil, "tier", {220.0f, 60.0f}, {{0.5f, 0.5f}, {0.0f, 150.0f}}).GetObject();
+  notice.img_badge =
+      &w::MakeIcon(tier, "img_badge", Icon::Gun, 60.0f, c::kText, {{0.0f, 0.5f}, {0.0f, 0.0f}});
+  w::MakeIcon(tier, "star2", Icon::Star, 44.0f, c::kGold, {{1.0f, 0.5f}, {-56.0f, 0.0f}});
+  notice.img_star3 =
+      &w::MakeIcon(tier, "img_star3", Icon::Star, 44.0f, c::kGold, {{1.0f, 0.5f}, {0.0f, 0.0f}});
+}
+
+// An icon and a figure of the sector strip.
+struct FigureWidget {
+  Object& root;
+  engine::Text& text;
+};
+FigureWidget Figure(Object& parent, const char* name, Icon icon, Color colour, float x, float width) {
+  Object& o = w::MakeRect(parent, name, {44.0f + width, 50.0f}, {{0.0f, 0.5f}, {x, 0.0f}}).GetObject();
+  w::MakeIcon(o, "icon", icon, 36.0f, colour, {{0.0f, 0.5f}, {0.0f, 0.0f}});
+  return {o, w::MakeLabel(o, "TXT", "0", theme::font::kSmall, c::kText, {width, 50.0f},
+                          {{0.0f, 0.5f}, {44.0f, 0.0f}}, TextAnchor::MiddleLeft, true)};
+}
+
+// The strip under the grid: the sector's mastery with its gold, and the rewards it still pays.
+void SectorStrip(Object& block, game::MenuStages& map) {
+  w::PanelWidget strip =
+      w::MakePanel(block, "sectorStrip", {kGridWidth, kStripHeight}, {{0.0f, 0.0f}, {0.0f, 14.0f}});
+  Object& s = strip.root;
+  auto& mastery = s.AddComponent<game::SectorMastery>();
+  w::MakeIcon(s, "star", Icon::Star, 36.0f, c::kGold, {{0.0f, 0.5f}, {18.0f, 0.0f}});
+  mastery.txt_progress =
+      &w::MakeLabel(s, "txt_progress", "0/0", theme::font::kBody, c::kText, {100.0f, 50.0f},
+                    {{0.0f, 0.5f}, {60.0f, 0.0f}}, TextAnchor::MiddleLeft, true);
+  mastery.go_intel = &w::MakeLabel(s, "go_intel", "BONUS", theme::font::kSmall, c::kTextDim, {95.0f, 50.0f},
+                                   {{0.0f, 0.5f}, {166.0f, 0.0f}}, TextAnchor::MiddleRight)
+                          .GetObject();
+  mastery.txt_rewardAmount = &Figure(s, "reward", Icon::GoldBar, c::kGold, 270.0f, 36.0f).text;
+  map.sectorMastery = &mastery;
+
+  Object& rest =
+      w::MakeRect(s, "rewards", {kRewardsWidth, kStripHeight}, {{1.0f, 0.5f}, {-14.0f, 0.0f}}).GetObject();
+  auto& left = rest.AddComponent<game::SectorRemainingRewards>();
+  Object& toEarn = w::MakeRect(rest, "go_rewards", {kRewardsWidth, kStripHeight}, {}).GetObject();
+  w::MakeLabel(toEarn, "caption", "LEFT", theme::font::kSmall, c::kTextDim, {80.0f, 50.0f},
+               {{0.0f, 0.5f}, {0.0f, 0.0f}}, TextAnchor::MiddleLeft);
+  left.go_rewards = &toEarn;
+  using Left = game::SectorRemainingRewards;
+  const struct {
+    const char* name;
+    Icon icon;
+    Color colour;
+    float x, width;
+    Handle<Object> Left::*shown;
+    Handle<engine::Text> Left::*figure;
+  } kFigures[] = {
+      {"go_cash", Icon::Cash, c::kCash, 84.0f, 100.0f, &Left::go_cash, &Left::txt_cash},
+      {"go_gold", Icon::GoldBar, c::kGold, 236.0f, 40.0f, &Left::go_gold, &Left::txt_gold},
+      {"go_skins", Icon::Shard, c::kShards, 328.0f, 36.0f, &Left::go_skins, &Left::txt_skins},
+  };
+  for (const auto& f : kFigures) {
+    const FigureWidget figure = Figure(toEarn, f.name, f.icon, f.colour, f.x, f.width);
+    left.*f.shown = &figure.root;
+    left.*f.figure = &figure.text;
+  }
+  left.go_mastered =
+      &w::MakeBadge(rest, "go_mastered", "SECTOR MASTERED", c::kGold, {{1.0f, 0.5f}, {0.0f, 0.0f}}).root;
+  map.sectorRemainingRewards = &left;
+}
+
 // A line of the reward panel: an icon and a text.
 Handle<Object> RewardLine(Object& parent, const char* name, Icon icon, Color colour, const char* text,
                           float y) {
@@ -313,6 +385,9 @@ game::MenuStages& BuildStageMap(Object& parent, game::menuManager& hub, game::Au
   for (int i = 0; i < map.ICON_COUNT; ++i) map.stageIcons.push_back(&StageButton(grid, i, map).GetObject());
   map.sectorLockNormal = Lock(grid, "sectorLockNormal", "Clear the sectors before this one to open it");
   map.sectorLockVariant = Lock(grid, "sectorLockVariant", "Upgrade your gun's variant to open this sector");
+  map.sectorLockVariants = &map.sectorLockVariant->AddComponent<game::SectorLockVariants>();
+  VariantNotice(*map.sectorLockVariant, *map.sectorLockVariants);
+  SectorStrip(block, map);
 
   w::PanelWidget panel = w::MakePanel(block, "intel", kPanelSize, {{1.0f, 0.5f}, {0.0f, 0.0f}});
   map.intel = &panel.root;

@@ -239,6 +239,7 @@ void upgrade_gun::SetCategory(std::string_view str) {
   SetActive(Buy, canBuy);
   // Before upgrades open there is no buy panel: the close button stays, or the player could not leave.
   if (!canBuy) SetActive(btn_X, true);
+  if (game::menuManager* hub = menuManager.Get()) hub->PreviewGunLevelUp();
 }
 
 void upgrade_gun::setStatsUpgraded() {
@@ -270,6 +271,8 @@ void upgrade_gun::setStatsUpgraded() {
     gold = PriceAt(globalData::FindPartPricingGold(currentGun, kind), working);
     SetText(txt_Price, "$" + std::to_string(cash));
     SetText(txt_PriceGold, std::to_string(gold));
+  } else if (category == "variant") {
+    if (game::menuManager* hub = menuManager.Get()) hub->PreviewVariantLevelUp(WorkingLevel(K::VARIANT) + 1);
   }
   SetActive(Button_Buy, cash > 0);
   SetActive(Button_Buy_Gold, gold > 0);

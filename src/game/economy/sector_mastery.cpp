@@ -179,8 +179,9 @@ void SectorLockVariants::SetVariantLockout(int n) {
     star->color = kStarTint;
     star->color.a = n < kTopTier ? kFaintStarAlpha : 1.0f;
   }
+  // A tier without its own badge picture keeps the one the scene gives.
   if (engine::Image* badge = img_badge.Get())
-    if (auto sprite = engine::Resources::Load<engine::Sprite>(BadgeSpriteName(globalVar.gunNum, n)))
+    if (auto sprite = engine::Resources::TryLoad<engine::Sprite>(BadgeSpriteName(globalVar.gunNum, n)))
       badge->sprite = sprite;
 }
 

@@ -251,4 +251,46 @@ void GunUnlock::Unlock() {
 
 void GunUnlock::AnimComplete() { GetObject().SetActive(false); }
 
+// ---- gun showcase ----
+
+namespace {
+
+// The showcase's steps in turn; each names the one after it.
+using ShowStep = void (gunCreator::*)();
+constexpr std::array<ShowStep, gunCreator::kGuns> kShowSteps = {
+    &gunCreator::showGun1, &gunCreator::showGun2, &gunCreator::showGun3,
+    &gunCreator::showGun4, &gunCreator::showGun5, &gunCreator::showGun6,
+    &gunCreator::showGun7, &gunCreator::showGun8, &gunCreator::showGun9};
+
+}  // namespace
+
+void gunCreator::OnStart() {
+  if (engine::Camera* camera = cam.Get()) camFov = camera->fieldOfView;
+  showGun1();
+}
+
+template <int N>
+void gunCreator::ShowGun() {
+  HideGuns();
+  SetActive(guns[size_t(N - 1)], true);
+  constexpr int next = N % kGuns + 1;
+  Invoke<kShowSteps[size_t(next - 1)]>("showGun" + std::to_string(next), Delay);
+}
+
+void gunCreator::showGun1() { ShowGun<1>(); }
+void gunCreator::showGun2() { ShowGun<2>(); }
+void gunCreator::showGun3() { ShowGun<3>(); }
+void gunCreator::showGun4() { ShowGun<4>(); }
+void gunCreator::showGun5() { ShowGun<5>(); }
+void gunCreator::showGun6() { ShowGun<6>(); }
+void gunCreator::showGun7() { ShowGun<7>(); }
+void gunCreator::showGun8() { ShowGun<8>(); }
+void gunCreator::showGun9() { ShowGun<9>(); }
+
+void gunCreator::HideGuns() {
+  for (const Handle<Object>& gun : guns) SetActive(gun, false);
+}
+
+void gunCreator::BumpCam() {}
+
 }  // namespace game

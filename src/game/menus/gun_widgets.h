@@ -117,4 +117,32 @@ class GunUnlock : public engine::Component {
   void AnimComplete();  // delayed: the celebration leaves
 };
 
+// A showcase of nine guns shown one at a time, each for `Delay` seconds, in an endless cycle.
+class gunCreator : public engine::Component {
+ public:
+  static constexpr int kGuns = 9;
+  engine::Handle<engine::Camera> cam;
+  float camFov = 60.0f;  // the camera's field of view when the showcase starts
+  std::array<engine::Handle<engine::Object>, kGuns> guns;  // gun1 to gun9
+  float Delay = 1.1f;                                      // seconds each gun is shown
+
+  void OnStart() override;
+  // Each shows its gun alone and calls the next by name after `Delay` ("showGun1" after the ninth).
+  void showGun1();
+  void showGun2();
+  void showGun3();
+  void showGun4();
+  void showGun5();
+  void showGun6();
+  void showGun7();
+  void showGun8();
+  void showGun9();
+  void HideGuns();
+  void BumpCam();  // a camera bump the showcase leaves out
+
+ private:
+  template <int N>
+  void ShowGun();
+};
+
 }  // namespace game

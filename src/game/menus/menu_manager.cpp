@@ -98,7 +98,14 @@ void menuManager::OnStart() {
     version->text = "v" + engine::Engine::Get().Services().AppVersion();
 }
 
-void menuManager::OnDisable() { CancelInvoke(); }
+void menuManager::OnEnable() {
+  GlobalOperationManager::OnOperationCompleted.Subscribe<&menuManager::HandleMenuEvents>(this);
+}
+
+void menuManager::OnDisable() {
+  GlobalOperationManager::OnOperationCompleted.Unsubscribe<&menuManager::HandleMenuEvents>(this);
+  CancelInvoke();
+}
 
 void menuManager::HandleSceneStart() {
   engine::Screen::SetTargetFrameRate(kFrameRateTarget);

@@ -115,6 +115,7 @@ class menuManager : public engine::Component {
 
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;   // a daily operation completed while the menu is up shows as a menu event
   void OnDisable() override;  // cancels the pending delayed calls
 
   // ---- scene start ----

@@ -20,6 +20,7 @@
 #include "game/data/stage_orders.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/message_center.h"
+#include "game/economy/sector_mastery.h"
 #include "game/economy/top_bar.h"
 #include "game/guns/gun_level.h"
 #include "game/menus/menu_manager.h"
@@ -111,6 +112,27 @@ std::string Grouped(int value) {
 }
 
 }  // namespace
+
+void RewardsLeft::Add(const StageData& sd) {
+  if (!sd.stageReward) return;
+  const StageReward& r = *sd.stageReward;
+  if (sd.stageType != StageType::NORMAL) {
+    if (sd.starCount > 0) return;
+    for (auto [kind, value] : {std::pair{r.rewardType1, r.value1}, std::pair{r.rewardType2, r.value2},
+                               std::pair{r.rewardType3, r.value3}}) {
+      if (kind == RewardType::GOLD) gold += value;
+      if (kind == RewardType::MONEY) cash += value;
+    }
+    return;
+  }
+  if (sd.starCount >= kMasteredStars) return;
+  // The first mastery pays the third reward and, off the pip stages, a shard.
+  if (r.rewardType3 == RewardType::MONEY) {
+    cash += r.value3;
+    if (sd.stageTarget != StageTarget::PIP) ++skins;
+  }
+  if (sd.starCount <= 0 && r.rewardType1 == RewardType::MONEY) cash += r.value1;
+}
 
 void ShowSectorGate(const SectorGate& gate, bool variantLocked, bool allLocked, const std::string& gunKey,
                     int sectorIndex) {
@@ -370,6 +392,7 @@ void MenuStages::SetStageButtons() {
   }
 
   // Mastery markers, and the surplus places hidden.
+  int masteredCount = 0;
   for (int i = 0; i < ICON_COUNT; ++i) {
     const bool used = i < size;
     if (i < int(stageIcons.size())) SetActive(stageIcons[size_t(i)], used);
@@ -377,10 +400,19 @@ void MenuStages::SetStageButtons() {
         i < int(sectorMasteryIcons.size()) ? sectorMasteryIcons[size_t(i)].Get() : nullptr;
     const StageData* sd = used && stages ? stages->Find(sector.keys[size_t(i)]) : nullptr;
     const bool isMastered = sd && IsStageMastered(*sd);
+    if (isMastered) ++masteredCount;
     if (!marker) continue;
     marker->GetObject().SetActive(used);
     if (used) marker->color = kMasteredTint.WithAlpha(isMastered ? 1.0f : kUnmasteredAlpha);
   }
+  if (SectorMastery* row = sectorMastery.Get()) row->UpdateSectorMastery(size, masteredCount, sectorIndex);
+
+  // The rewards still to earn in the sector.
+  RewardsLeft left;
+  for (const std::string& key : sector.keys)
+    if (const StageData* sd = stages ? stages->Find(key) : nullptr) left.Add(*sd);
+  if (SectorRemainingRewards* rewards = sectorRemainingRewards.Get())
+    rewards->UpdateSectorRemainingRewards(left.cash, left.gold, left.skins);
 
   // The lock: all-locked, then variant-locked, which wins when both hold.
   const GunCampaign* campaign = FindCampaign(gunKey);
@@ -390,6 +422,8 @@ void MenuStages::SetStageButtons() {
   const bool variantLocked = GunLevelChecks::GetCurrentGunVariantLevel() < required;
   ShowSectorGate({sectorLockVariant, sectorLockNormal, btn_Play, btn_Upgrade}, variantLocked, allLocked,
                  gunKey, sectorIndex);
+  if (variantLocked)
+    if (SectorLockVariants* notice = sectorLockVariants.Get()) notice->SetVariantLockout(required);
 
   // Navigation dots.
   const int sectorCount = campaign ? int(campaign->sectorOrder.size()) : 0;

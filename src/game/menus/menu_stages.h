@@ -30,6 +30,9 @@ namespace game {
 class AudioManager;
 class menuManager;
 class MenuStages;
+class SectorLockVariants;
+class SectorMastery;
+class SectorRemainingRewards;
 
 // An 8-bit colour, as the map's tints are given.
 constexpr engine::Color Rgba8(int r, int g, int b, int a) {
@@ -39,6 +42,14 @@ constexpr engine::Color Rgba8(int r, int g, int b, int a) {
 // The locks and buttons that say whether a sector of the map can be played.
 struct SectorGate {
   engine::Handle<engine::Object> variantLock, normalLock, play, upgrade;
+};
+
+// The rewards a sector's stages still pay: a stage other than NORMAL all three until its first star, a
+// NORMAL stage its first cash until passed and its mastery cash (and shard, off the pip stages) until
+// mastered.
+struct RewardsLeft {
+  int cash = 0, gold = 0, skins = 0;
+  void Add(const StageData& sd);
 };
 
 // Shows what holds the shown sector, the variant lock before the beaten-boss lock; an open sector shows Play,
@@ -105,6 +116,9 @@ class MenuStages : public engine::Component {
   std::vector<engine::Handle<engine::Image>> sectorMasteryIcons;  // one per button place
   std::vector<engine::Handle<engine::Image>> sectorDotNavs;       // one per sector at most
   engine::Handle<engine::Object> menuStages;                      // slides on sector navigation
+  engine::Handle<SectorMastery> sectorMastery;                    // the shown sector's mastery row
+  engine::Handle<SectorRemainingRewards> sectorRemainingRewards;  // its rewards still to earn
+  engine::Handle<SectorLockVariants> sectorLockVariants;          // the tier a variant-locked sector needs
   engine::Handle<engine::Object> rewardTitle, rewardStage, reward_1, reward_2, reward_3, rewardGold,
       rewardMoney;
   engine::Handle<engine::Object> intel;  // the selected stage's panel

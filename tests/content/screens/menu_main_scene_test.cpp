@@ -170,6 +170,28 @@ TEST_F(MenuSceneTest, TheSectorViewSelectsBossesOfASectorOfBossesAndPlaysThrough
 
 // The armoury's own screens, each whole on screen at every aspect: the carousel on a locked gun, the gun
 // list, the settings with their developer page behind the 21st press on the title, and photo mode.
+TEST_F(MenuSceneTest, ClosingAnOperationsScreenOpenedAsAMenuEventLetsTheNextEventFollow) {
+  Start(kAspects[1], std::nullopt, /*draw=*/false);
+  ASSERT_EQ(Active(), "sc_menuMain");
+  game::menuManager& hub = Hub();
+  game::globalVar.tut_first_play = true;
+  Tap(*hub.menuSplash->FindDescendant("Button_Play_SplashScreen"));
+  Run(0.5f);
+  game::OperationDataType& op = game::globalVar.operationsDictionary.At(3000);  // "Shoot 200 rounds"
+  op.isActive = true;
+  op.score = op.goal;
+  op.isComplete = true;
+  hub.HandleMenuEvents();
+  Run(1.5f);
+  ASSERT_TRUE(hub.menuOperations->ActiveSelf());
+  ASSERT_TRUE(hub.isMenuEventActive);
+  Tap(*hub.menuOperations->FindDescendant("Button_Close_Operations"));
+  Run(0.3f);
+  EXPECT_FALSE(hub.menuOperations->ActiveSelf());
+  EXPECT_FALSE(hub.isMenuEventActive) << "later events of this visit would wait for good";
+  EXPECT_TRUE(errors.empty());
+}
+
 TEST_F(MenuSceneTest, TheArmouryScreensFitEveryAspect) {
   for (const Aspect& aspect : kAspects) {
     SCOPED_TRACE(aspect.name);

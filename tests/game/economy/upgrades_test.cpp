@@ -10,6 +10,8 @@
 #include "game/economy/upgrade_stat_bars.h"
 #include "game/economy/variant_offer.h"
 #include "game/economy/variant_store.h"
+#include "game/menus/gun_widgets.h"
+#include "game/menus/menu_manager.h"
 #include "game/menus/menu_skins.h"
 
 namespace game::testing {
@@ -190,6 +192,24 @@ TEST_F(UpgradesTest, TheVariantSelectionAtVariantZeroFinishesWithPlainBars) {
   EXPECT_EQ(screen.category, "variant");
   EXPECT_TRUE(screen.stats[0].num_stat_add->text.empty());
   EXPECT_TRUE(errors.empty());
+}
+
+// The selection shows on the top bar's gun info panel: the gun level for a part, the star for a variant.
+TEST_F(UpgradesTest, ASelectionPreviewsTheNextLevelOnTheGunInfoPanel) {
+  engine::Object& info = Child(Bar().GetObject(), "gunInfo");
+  auto& panel = info.AddComponent<GunInfo2>();
+  panel.gunLevelPreview = Child(info, "gunLevelPreview", false);
+  panel.star2Preview = Child(info, "star2Preview", false);
+  panel.star3Preview = Child(info, "star3Preview", false);
+  Bar().gunInfo = info;
+  upgrade_gun& screen = MakeUpgrade();
+  screen.menuManager = engine::Object::Create("menuManager").AddComponent<menuManager>();
+  screen.SetCategory("a");
+  EXPECT_TRUE(panel.gunLevelPreview->ActiveSelf());
+  Working(K::VARIANT) = 1;  // the panel is told the working variant level plus one, as its star number
+  screen.SetCategory("variant");
+  EXPECT_TRUE(panel.star2Preview->ActiveSelf());
+  EXPECT_FALSE(panel.star3Preview->ActiveSelf());
 }
 
 // ---- variant store ----

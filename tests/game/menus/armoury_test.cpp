@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "engine/ui/text.h"
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/global_operation_manager.h"
 #include "game/economy/progress_displays.h"
 #include "game/economy/sector_mastery.h"
+#include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/menus/menu_settings.h"
 #include "game/menus/photo_mode.h"
@@ -207,6 +210,43 @@ TEST_F(ArmouryTest, AMasteredSectorsGoldComesBeforeAWonKeycardWhichThenDropsOnIt
   Run(1.5f);
   EXPECT_TRUE(hub->isMenuEventActive);
   EXPECT_FALSE(Shown(cards.keycard_All3)) << "the won card leaves its stand before it drops";
+}
+
+TEST_F(ArmouryTest, AnOperationCompletedWhileTheMenuIsUpOpensTheOperationsScreen) {
+  hub->menuOperations = &Child(hub->GetObject(), "MenuOperations", false);
+  globalVar.operationsDictionary.At(9000).isActive = true;  // "Earn 2000 cash"
+  GlobalOperationManager::IncrementCash(1999);
+  Run(2.0f);
+  EXPECT_FALSE(Shown(hub->menuOperations)) << "an operation short of its goal is no menu event";
+
+  GlobalOperationManager::IncrementCash(1);
+  Run(2.0f);
+  EXPECT_TRUE(hub->isMenuEventActive);
+  EXPECT_TRUE(Shown(hub->menuOperations))
+      << "the completed operation is shown at once, not at the next visit";
+}
+
+TEST_F(ArmouryTest, TheShowcaseShowsOneGunAtATimeInAnEndlessCycle) {
+  engine::Object& o = engine::Object::Create("gunCreator");
+  auto& showcase = o.AddComponent<gunCreator>();
+  showcase.cam = camera;
+  for (auto& gun : showcase.guns) gun = &Child(o, "gun");
+  // The one gun shown, from 1, or 0 when none or several are.
+  const auto shown = [&showcase] {
+    int only = 0;
+    for (int i = 0; i < gunCreator::kGuns; ++i)
+      if (showcase.guns[size_t(i)]->ActiveSelf()) only = only == 0 ? i + 1 : -1;
+    return std::max(only, 0);
+  };
+  Run(0.5f);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_EQ(showcase.camFov, camera->fieldOfView);
+  Run(1.1f);
+  EXPECT_EQ(shown(), 2);
+  Run(1.1f * 7);
+  EXPECT_EQ(shown(), 9);
+  Run(1.1f);
+  EXPECT_EQ(shown(), 1) << "the ninth gun hands back to the first";
 }
 
 TEST(MenuSettingsSteps, SensitivityStepsByItsBandAndStopsAtItsBounds) {

@@ -1,5 +1,6 @@
 // The stage map: the sector it opens on, the buttons drawn from the stage table's access and stars, the
 // reward panel, the locks, sector navigation and the developer star tools.
+#include "game/economy/sector_mastery.h"
 #include "game/guns/gun_level.h"
 #include "menu_rig.h"
 
@@ -124,6 +125,64 @@ TEST_F(MenuStagesTest, AVariantLockWinsOverAnAllLockedSector) {
   EXPECT_TRUE(Shown(map->sectorLockNormal));
   EXPECT_FALSE(Shown(map->sectorLockVariant));
   EXPECT_FALSE(Shown(map->btn_Play));
+}
+
+TEST_F(MenuStagesTest, TheSectorStripShowsItsMasteryTheRewardsLeftAndTheTierALockNeeds) {
+  engine::Object& strip = Child(*canvas, "sectorStrip");
+  auto& mastery = strip.AddComponent<SectorMastery>();
+  mastery.txt_progress = &MakeText(strip, "txt_progress");
+  mastery.txt_rewardAmount = &MakeText(strip, "txt_rewardAmount");
+  auto& left = Child(strip, "rewards").AddComponent<SectorRemainingRewards>();
+  for (auto* o : {&left.go_rewards, &left.go_mastered, &left.go_cash, &left.go_gold, &left.go_skins})
+    *o = &Child(strip, "part");
+  left.txt_cash = &MakeText(strip, "cash");
+  left.txt_gold = &MakeText(strip, "gold");
+  left.txt_skins = &MakeText(strip, "skins");
+  auto& tier = Child(strip, "tier").AddComponent<SectorLockVariants>();
+  tier.txt_requirement = &MakeText(strip, "requirement");
+  map->sectorMastery = &mastery;
+  map->sectorRemainingRewards = &left;
+  map->sectorLockVariants = &tier;
+
+  // Sector 0: a mastered stage, a passed one, an unplayed pip stage and an unplayed boss.
+  using R = RewardType;
+  const struct {
+    const char* key;
+    StageType type;
+    StageTarget target;
+    int stars;
+    StageReward reward;
+  } kStages[] = {
+      {"j15", StageType::NORMAL, StageTarget::NORMAL, 3, {R::MONEY, R::MONEY, R::MONEY, 100, 0, 200}},
+      {"s50", StageType::NORMAL, StageTarget::NORMAL, 1, {R::MONEY, R::MONEY, R::MONEY, 100, 0, 250}},
+      {"s51", StageType::NORMAL, StageTarget::PIP, 0, {R::MONEY, R::MONEY, R::MONEY, 300, 0, 50}},
+      {"sBOSS12", StageType::BOSS, StageTarget::NORMAL, 0, {R::GOLD, R::MONEY, R::GUN_CARD, 5, 700, 2}},
+  };
+  for (const auto& row : kStages) {
+    StageData& sd = Usp(row.key);
+    sd.stageAccess = StageAccess::UNLOCKED;
+    sd.stageType = row.type;
+    sd.stageTarget = row.target;
+    sd.starCount = row.stars;
+    sd.stageReward = row.reward;
+  }
+  OpenMapAt(0);
+  EXPECT_EQ(mastery.txt_progress->text, "<color=#F9DD84>1</color>/4");
+  EXPECT_EQ(left.txt_cash->text, "1,300") << "250 to master s50, 300 and 50 from s51, 700 from the boss";
+  EXPECT_EQ(left.txt_gold->text, "5");
+  EXPECT_EQ(left.txt_skins->text, "1") << "the pip stage pays no shard";
+  EXPECT_TRUE(Shown(left.go_rewards));
+  EXPECT_FALSE(Shown(left.go_mastered));
+
+  for (const auto& row : kStages) Usp(row.key).starCount = 3;
+  map->SetStageButtons();
+  EXPECT_EQ(mastery.txt_progress->text, "<color=#F9DD84>4/4</color>");
+  EXPECT_TRUE(Shown(left.go_mastered));
+  EXPECT_FALSE(Shown(left.go_rewards));
+
+  OpenMapAt(FirstOfSector(4));  // the plain usp is below the variant this sector needs
+  EXPECT_EQ(tier.txt_requirement->text.rfind("This sector requires tier 2 ", 0), 0u)
+      << tier.txt_requirement->text;
 }
 
 TEST_F(MenuStagesTest, NavigatingAwayClearsTheSelectionAndComingBackRestoresIt) {
