@@ -25,10 +25,10 @@ namespace {
 constexpr float kBackdropShare = 0.2f;
 // Fainter than this, an element is not seen.
 constexpr float kSeenAlpha = 0.05f;
-// A small picture centred on the middle of the screen is the crosshair: the world shows through beside
-// its strokes. Every other element hides its whole rectangle.
+// A picture centred on the middle of the screen is the crosshair, or a ring drawn round it (a boost's
+// meter): the world shows through beside its strokes. Every other element hides its whole rectangle.
 constexpr float kCrosshairCentring = 2.0f;  // pixels
-constexpr float kCrosshairShare = 0.1f;     // of the screen's height, at most
+constexpr float kCrosshairShare = 0.45f;    // of the screen's height, at most
 // The picture of things is drawn at this share of the screen's size on each side: enough to part a can
 // at twenty metres from its stand, at a quarter of the cost.
 constexpr float kThingsScale = 0.5f;

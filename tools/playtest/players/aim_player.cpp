@@ -48,6 +48,9 @@ constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking 
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
 // What ends a sentence or a clause of one.
 constexpr const char* kClauseEnds = ".!?,;:";
+// Words that join two clauses, each of which says on its own what to hit or what to spare ("Break the
+// white ones and leave the red plates alone").
+constexpr std::string_view kClauseJoins[] = {" and ", " but "};
 // Words of a sentence that asks for something to be left alone.
 constexpr std::string_view kSparingWords[] = {"never",  "leave", "must stay", "don't",
                                               "do not", "spare", "avoid"};
@@ -72,10 +75,9 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   triggerFinger_.Look(seen, out);
 
   if (style_.sparesInnocents) ReadBriefing(seen);
-  for (std::string_view name : kProceedButtons) {
-    if (!seen.Pressable(name)) continue;
+  if (const SeenButton* card = WaitingCardButton(seen)) {
     LiftThumb(out);
-    cardFinger_.Tap(seen, name, out);
+    cardFinger_.Tap(seen, card->name, out);
     return out;
   }
   if (!seen.Pressable(kFireButton) || seen.picture.Empty()) {
@@ -185,10 +187,12 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
 void AimPlayer::ReadBriefing(const Perception& seen) {
   // A sentence, or a clause of one, that says to leave something alone names the colours to spare
   // ("Leave the red plate alone.", "Hit the pucks, never the blue one."); the other clauses of the
-  // sentence name what to hit ("Break every white plate, and never hit a red one.").
+  // sentence name what to hit ("Break every white plate and never hit a red one.").
   for (const std::string& text : seen.texts) {
     std::string lower(text);
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view join : kClauseJoins)
+      for (size_t at = lower.find(join); at != lower.npos; at = lower.find(join, at + 1)) lower[at] = ',';
     size_t start = 0;
     while (start < lower.size()) {
       const size_t end = std::min(lower.find_first_of(kClauseEnds, start), lower.size());
