@@ -8,6 +8,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -62,8 +63,8 @@ std::vector<OverlayPart> OverlayParts() {
 // that swings down on its hinge) is at most this many metres across; a wall or a concrete block is larger.
 constexpr float kLooseSolidSize = 1.2f;
 
-// The largest extent of a collider's shape in the world; 0 for a shape traced from a mesh (the ground,
-// buildings), which is never a loose solid.
+// The largest extent of a collider's shape in the world; 0 for the exact surface of a mesh (the ground,
+// buildings), which is never a loose solid. A mesh's hull (a glass pane in its frame) is measured.
 float SolidSize(const engine::Collider& c) {
   const engine::Vec3 scale = glm::abs(c.GetObject().GetTransform().LossyScale());
   const float most = std::max({scale.x, scale.y, scale.z});
@@ -74,6 +75,10 @@ float SolidSize(const engine::Collider& c) {
   if (auto* ball = dynamic_cast<const engine::SphereCollider*>(&c)) return 2.0f * ball->radius * most;
   if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c))
     return std::max(capsule->height, 2.0f * capsule->radius) * most;
+  if (auto* hull = dynamic_cast<const engine::MeshCollider*>(&c); hull && hull->convex && hull->mesh) {
+    const engine::Vec3 size = hull->mesh->ComputeBounds().Size() * scale;
+    return std::max({size.x, size.y, size.z});
+  }
   return 0.0f;
 }
 
