@@ -138,14 +138,13 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
         t.onTargetSeconds = 0.0, t.restUntil = now + kIgnoreSeconds, ++t.hitsSeen;  // try another first
       }
   }
-  // After a shot the kick throws the view and it swings back: a person lets it settle before firing again
-  // or aiming on.
-  const auto settling = [&] { return now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels; };
-  if (on && clear && !holdFire && !settling() && now - lastShot_ >= kFireInterval &&
+  if (on && clear && !holdFire && now - lastShot_ >= kFireInterval &&
       triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;
   }
-  if (!settling() && (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget)) {
+  // After a shot the kick throws the view and it swings back: a person lets it settle before aiming on.
+  const bool settling = now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels;
+  if (!settling && (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget)) {
     aimedId_ = target->id;
     aimedBefore_ = target->blob.center;
     Aim(seen, error, out);
