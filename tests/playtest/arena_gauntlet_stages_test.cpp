@@ -34,9 +34,9 @@ TEST(ArenaAndGauntlet, TheIdlePlayerIsOverrunInTheArenaAndOnBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "idle", "failed");
 }
 
-// Off until the runs end within the stage driver's 90 seconds: the aiming player now fights the arena
-// through to its kill cam and chest, but the run is cut off before the result screen, and a gauntlet
-// run takes longer than that.
+// Off until the aiming player wins them: in the arena its shotgun kills too slowly and the robots reach
+// it (six hits of fourteen shots, lost after 48 seconds), and a gauntlet run takes longer than the stage
+// driver's 90 seconds.
 TEST(ArenaAndGauntlet, DISABLED_TheAimingPlayerWinsTheArenaAndBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "aim", "won");
 }

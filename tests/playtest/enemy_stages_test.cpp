@@ -48,9 +48,11 @@ TEST(EnemyStages, TheIdlePlayerIsOverrunThroughTheFailCinematic) {
 }
 
 // The first stage on the player's own ends on its result screen; the waves stage with the kill cam and
-// its chests. More than a minute of play: in the long road.
+// its chests; the boss stage, after the guide's boost lesson, with the guide's closing speech. More than a
+// minute of play: in the long road.
 TEST(EnemyStagesAim, TheAimingPlayerWinsWatchesTheKillCamAndCollectsTheChests) {
-  for (const Case& c : {Case{"sc_usp_s51", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won", true}})
+  for (const Case& c : {Case{"sc_usp_s51", "aim", "won"}, Case{"sc_usp_WAVES", "aim", "won", true},
+                        Case{"sc_usp_sBOSS12", "aim", "won"}})
     Expect(c);
 }
 

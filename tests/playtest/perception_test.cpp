@@ -1,6 +1,6 @@
 // How the perception parts the world into things, on the players' small range drawn off-screen: a loose
-// body, small solids that ride on no body (a pin that its own animation swings, a plate on its stake) and
-// the fixed scenery.
+// body, small solids that ride on no body (a pin that its own animation swings, a plate on its stake, a
+// pane whose collider is its mesh's hull) and the fixed scenery.
 #include <gtest/gtest.h>
 
 #include "engine/animation/animator.h"
@@ -12,15 +12,23 @@
 namespace playtest::testing {
 namespace {
 
-// A plate `width` metres wide at `yawPitch` with a collider of its own; `animated` gives it an animator too.
-engine::Object& Plate(const char* name, Vec2 yawPitch, float width, bool animated) {
+// A plate `width` metres wide at `yawPitch` with a collider of its own; `animated` gives it an animator too,
+// `hull` makes its collider the hull of its mesh (as a glass pane's is).
+engine::Object& Plate(const char* name, Vec2 yawPitch, float width, bool animated, bool hull = false) {
   engine::Object& o = engine::Object::Create(name);
   o.GetTransform().SetPosition(Ahead(yawPitch, kTargetDistance));
   o.GetTransform().SetEulerAngles({0.0f, yawPitch.x, 0.0f});
   engine::Object& face = o.CreateChild("face");  // drawn by a child, as a model's parts are
   Solid(face, engine::Mesh::Create(engine::meshkit::BevelBox(Vec3(width, 1.2f, 0.2f), 0.03f)),
         Color::Hex(0xe8322a));
-  o.AddComponent<engine::BoxCollider>().size = Vec3(width, 1.2f, 0.2f);
+  if (hull) {
+    auto& c = o.AddComponent<engine::MeshCollider>();
+    c.mesh =
+        std::make_shared<const engine::MeshData>(engine::meshkit::BevelBox(Vec3(width, 1.2f, 0.2f), 0.03f));
+    c.convex = true;
+  } else {
+    o.AddComponent<engine::BoxCollider>().size = Vec3(width, 1.2f, 0.2f);
+  }
   if (animated) o.AddComponent<engine::Animator>();
   return o;
 }
@@ -36,6 +44,7 @@ TEST(Perception, TellsLooseBodiesAndSmallSolidsFromTheFixedScenery) {
   BuildRange({{{-16.0f, 0.0f}}, std::nullopt, 0.0f});  // a loose box on the left
   Plate("pin", {-5.0f, 0.0f}, 0.8f, true);
   Plate("plate", {5.0f, 0.0f}, 0.8f, false);
+  Plate("pane", {12.0f, 0.0f}, 0.8f, false, true);
   Plate("wall", {22.0f, 0.0f}, 2.0f, false);  // as wide as a concrete block
   game->Frame();
   const Perception seen = Perceive(*game, 0.0);
@@ -48,13 +57,14 @@ TEST(Perception, TellsLooseBodiesAndSmallSolidsFromTheFixedScenery) {
     return seen.things.At(int(0.5f * w + 0.5f * h * std::tan(glm::radians(yaw)) / std::tan(half)),
                           int(0.5f * h));
   };
-  const uint32_t box = at(-16.0f), pin = at(-5.0f), plate = at(5.0f), wall = at(22.0f);
-  for (uint32_t thing : {box, pin, plate}) {
+  const uint32_t box = at(-16.0f), pin = at(-5.0f), plate = at(5.0f), pane = at(12.0f), wall = at(22.0f);
+  for (uint32_t thing : {box, pin, plate, pane}) {
     EXPECT_NE(thing, kGround);
     EXPECT_NE(thing, engine::IdPicture::kNothing);
   }
   EXPECT_NE(pin, box);
   EXPECT_NE(pin, plate);
+  EXPECT_NE(pane, plate);
   EXPECT_EQ(wall, kGround);
   game.reset();
   engine::Input::Reset();

@@ -158,6 +158,37 @@ TEST(Players, TapTheBriefingAwayOnlyAfterAReactionTime) {
   EXPECT_EQ(MakePlayer("cheat", 1), nullptr);
 }
 
+// The guide's "TAP TO CONTINUE" and the boost it asks for while the game stands still are tapped; once the
+// HUD is back, the boost button left beside it is not tapped again and again.
+TEST(Players, TapTheGuidesButtonsWhileTheGameWaitsOnThemOnly) {
+  const SeenButton kFire{"Button_Fire", {420, 60}, {80, 80}, true};
+  struct Case {
+    const char* what;
+    std::vector<SeenButton> buttons;
+    bool taps;
+  };
+  const Case cases[] = {
+      {"the guide's tap to continue", {{"go_TapToContinue", {240, 135}, {480, 270}, true}}, true},
+      {"the boost the frozen game waits on", {{"btn_boost2", {240, 80}, {200, 50}, true}}, true},
+      {"the boost beside the live HUD", {{"btn_boost2", {240, 80}, {200, 50}, true}, kFire}, false},
+  };
+  for (const Case& c : cases)
+    for (const char* kind : {"aim", "idle"}) {
+      auto player = MakePlayer(kind, 3);
+      bool tapped = false;
+      for (double t = 0.0; t < 1.0; t += 0.05) {
+        Perception seen;
+        seen.seconds = t;
+        seen.picture = Draw({});
+        seen.things = Things({});
+        seen.buttons = c.buttons;
+        for (const TouchAction& a : player->Act(seen))
+          tapped = tapped || (a.kind == TouchAction::Kind::Down && a.at == c.buttons[0].center);
+      }
+      EXPECT_EQ(tapped, c.taps) << c.what << " " << kind;
+    }
+}
+
 TEST(Players, AimDragsTheViewTowardATargetAtAThumbsSpeedAndFiresWhenOnIt) {
   auto player = MakePlayer("aim", 5);
   const Vec2 target = kCentre + Vec2(120, -40);
@@ -215,6 +246,18 @@ TEST(Players, AimSparesAnInnocentAndWhatTheBriefingSparesAndRecklessDoesNot) {
        {{kCentre, 10, kWhite}},
        {"Break every white plate for the stars, and never hit a red one."},
        true},
+      {"a white plate asked for in a clause joined to the one that spares red",
+       {{kCentre, 10, kWhite}},
+       {"Break the white ones and leave the red plates alone."},
+       true},
+      {"a blue hostage that the briefing spares by name and colours in another sentence",
+       {{kCentre, 10, kBlue}},
+       {"Steel men ride in, blue hostages among them. Never hit a hostage."},
+       false},
+      {"a red plate spared in a clause joined to the one that asks for white",
+       {{kCentre, 10, kRed}},
+       {"Break every white plate and never hit a red one."},
+       false},
   };
   for (const Case& c : cases)
     for (const char* kind : {"aim", "reckless"}) {

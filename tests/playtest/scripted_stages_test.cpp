@@ -40,7 +40,8 @@ TEST(ScriptedStagesWhole, TheAimingPlayerWinsEveryScriptedStage) {
 
 // The ride, phase and quota stages that the aiming player wins so far; the others still beat it.
 TEST(ScriptedStagesWhole, TheAimingPlayerWinsTheRidesPhasesAndQuotasItCan) {
-  for (const char* scene : {"sc_usp_s25", "sc_m590_s3", "sc_glock_s17", "sc_usp_s15", "sc_usp_j22"})
+  for (const char* scene :
+       {"sc_usp_s25", "sc_m590_s3", "sc_glock_s17", "sc_usp_s15", "sc_usp_j22", "sc_usp_j6"})
     Expect(scene, "aim", "won");
 }
 

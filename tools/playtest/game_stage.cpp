@@ -77,6 +77,9 @@ class GameReferee : public Referee {
     if (ResultScreenShown()) return Outcome::Won;
     // A stage won with chests ends when their rewards are collected and the stage has gone.
     if (won_ && !sm && everSawController_) return Outcome::Won;
+    // A stage that the guide closes is passed and left for the menu: its stars went up.
+    if (sm && !everSawController_) starsBefore_ = Stars();
+    if (!sm && everSawController_ && Stars() > starsBefore_) return Outcome::Won;
     everSawController_ = everSawController_ || sm;
     if (sm && sm->stageEnded) {
       if (endedAt_ < 0.0 || LootScreenShown()) endedAt_ = engine::Time::RealNow();
@@ -148,6 +151,7 @@ class GameReferee : public Referee {
   double endedAt_ = -1.0;
   bool won_ = false;
   bool everSawController_ = false;
+  int starsBefore_ = 0;  // the stage's stars when its controller was first seen
   bool killCamSeen_ = false;
   std::set<int> chestsOpened_;  // by instance id
 };

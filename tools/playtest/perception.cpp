@@ -8,6 +8,7 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/screen.h"
+#include "engine/render/mesh_data.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
@@ -25,10 +26,10 @@ namespace {
 constexpr float kBackdropShare = 0.2f;
 // Fainter than this, an element is not seen.
 constexpr float kSeenAlpha = 0.05f;
-// A small picture centred on the middle of the screen is the crosshair: the world shows through beside
-// its strokes. Every other element hides its whole rectangle.
+// A picture centred on the middle of the screen is the crosshair, or a ring drawn round it (a boost's
+// meter): the world shows through beside its strokes. Every other element hides its whole rectangle.
 constexpr float kCrosshairCentring = 2.0f;  // pixels
-constexpr float kCrosshairShare = 0.1f;     // of the screen's height, at most
+constexpr float kCrosshairShare = 0.45f;    // of the screen's height, at most
 // The picture of things is drawn at this share of the screen's size on each side: enough to part a can
 // at twenty metres from its stand, at a quarter of the cost.
 constexpr float kThingsScale = 0.5f;
@@ -62,8 +63,8 @@ std::vector<OverlayPart> OverlayParts() {
 // that swings down on its hinge) is at most this many metres across; a wall or a concrete block is larger.
 constexpr float kLooseSolidSize = 1.2f;
 
-// The largest extent of a collider's shape in the world; 0 for a shape traced from a mesh (the ground,
-// buildings), which is never a loose solid.
+// The largest extent of a collider's shape in the world; 0 for the exact surface of a mesh (the ground,
+// buildings), which is never a loose solid. A mesh's hull (a glass pane in its frame) is measured.
 float SolidSize(const engine::Collider& c) {
   const engine::Vec3 scale = glm::abs(c.GetObject().GetTransform().LossyScale());
   const float most = std::max({scale.x, scale.y, scale.z});
@@ -74,6 +75,10 @@ float SolidSize(const engine::Collider& c) {
   if (auto* ball = dynamic_cast<const engine::SphereCollider*>(&c)) return 2.0f * ball->radius * most;
   if (auto* capsule = dynamic_cast<const engine::CapsuleCollider*>(&c))
     return std::max(capsule->height, 2.0f * capsule->radius) * most;
+  if (auto* hull = dynamic_cast<const engine::MeshCollider*>(&c); hull && hull->convex && hull->mesh) {
+    const engine::Vec3 size = hull->mesh->ComputeBounds().Size() * scale;
+    return std::max({size.x, size.y, size.z});
+  }
   return 0.0f;
 }
 

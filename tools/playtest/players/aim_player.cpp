@@ -48,6 +48,10 @@ constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking 
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
 // What ends a sentence or a clause of one.
 constexpr const char* kClauseEnds = ".!?,;:";
+// Words that join two clauses, each of which says on its own what to hit or what to spare ("Break the
+// white ones and leave the red plates alone").
+constexpr std::string_view kClauseJoins[] = {" and ", " but "};
+constexpr size_t kPluralFrom = 3;  // letters a word has before a final "s" makes it a plural
 // Words of a sentence that asks for something to be left alone.
 constexpr std::string_view kSparingWords[] = {"never",  "leave", "must stay", "don't",
                                               "do not", "spare", "avoid"};
@@ -72,10 +76,9 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   triggerFinger_.Look(seen, out);
 
   if (style_.sparesInnocents) ReadBriefing(seen);
-  for (std::string_view name : kProceedButtons) {
-    if (!seen.Pressable(name)) continue;
+  if (const SeenButton* card = WaitingCardButton(seen)) {
     LiftThumb(out);
-    cardFinger_.Tap(seen, name, out);
+    cardFinger_.Tap(seen, card->name, out);
     return out;
   }
   if (!seen.Pressable(kFireButton) || seen.picture.Empty()) {
@@ -185,21 +188,50 @@ void AimPlayer::UpdateTracks(const std::vector<Blob>& blobs, double now) {
 void AimPlayer::ReadBriefing(const Perception& seen) {
   // A sentence, or a clause of one, that says to leave something alone names the colours to spare
   // ("Leave the red plate alone.", "Hit the pucks, never the blue one."); the other clauses of the
-  // sentence name what to hit ("Break every white plate, and never hit a red one.").
+  // sentence name what to hit ("Break every white plate and never hit a red one."). A clause that names
+  // no colour spares the colour the text gives its last word elsewhere ("..., blue hostages among them.
+  // Never hit a hostage.").
+  std::vector<std::string> texts;
   for (const std::string& text : seen.texts) {
     std::string lower(text);
     for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (std::string_view join : kClauseJoins)
+      for (size_t at = lower.find(join); at != lower.npos; at = lower.find(join, at + 1)) lower[at] = ',';
+    texts.push_back(std::move(lower));
+  }
+  for (const std::string& text : texts) {
     size_t start = 0;
-    while (start < lower.size()) {
-      const size_t end = std::min(lower.find_first_of(kClauseEnds, start), lower.size());
-      const std::string_view sentence(lower.data() + start, end - start);
+    while (start < text.size()) {
+      const size_t end = std::min(text.find_first_of(kClauseEnds, start), text.size());
+      const std::string_view clause(text.data() + start, end - start);
       start = end + 1;
       const bool spares = std::any_of(std::begin(kSparingWords), std::end(kSparingWords),
-                                      [&](std::string_view w) { return sentence.find(w) != sentence.npos; });
+                                      [&](std::string_view w) { return clause.find(w) != clause.npos; });
       if (!spares) continue;
+      bool named = false;
       for (const ColourWord& w : kColourWords)
-        if (sentence.find(w.word) != sentence.npos) spared_.insert(w.colour);
+        if (clause.find(w.word) != clause.npos) spared_.insert(w.colour), named = true;
+      if (!named) SpareColourOf(LastWord(clause), texts);
     }
+  }
+}
+
+std::string_view AimPlayer::LastWord(std::string_view clause) {
+  const size_t end = clause.find_last_not_of(' ');
+  if (end == clause.npos) return {};
+  const size_t begin = clause.find_last_of(' ', end);
+  const size_t from = begin == clause.npos ? 0 : begin + 1;
+  std::string_view word = clause.substr(from, end + 1 - from);
+  if (word.size() > kPluralFrom && word.back() == 's') word.remove_suffix(1);  // "hostages" is "hostage"
+  return word;
+}
+
+void AimPlayer::SpareColourOf(std::string_view noun, const std::vector<std::string>& texts) {
+  if (noun.empty()) return;
+  for (const ColourWord& w : kColourWords) {
+    const std::string named = std::string(w.word) + " " + std::string(noun);
+    for (const std::string& text : texts)
+      if (text.find(named) != text.npos) spared_.insert(w.colour);
   }
 }
 

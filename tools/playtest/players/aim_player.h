@@ -4,6 +4,8 @@
 // reaction time after it first saw the thing. How far a drag turns the view it learns by watching.
 #include <random>
 #include <set>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "players/player.h"
@@ -64,6 +66,10 @@ class AimPlayer : public Player {
   static uint32_t ThingAt(const Perception& seen, engine::Vec2 at);
   // Notes the colours the briefing (or any text in view) says to leave alone.
   void ReadBriefing(const Perception& seen);
+  // The last word of a clause, in the singular.
+  static std::string_view LastWord(std::string_view clause);
+  // Spares the colour that any of the (lower-case) texts names just before `noun` ("blue hostages").
+  void SpareColourOf(std::string_view noun, const std::vector<std::string>& texts);
   bool Spared(Colour colour) const;
   // The view shows mostly sky (a gun's kick threw it up): the thumb brings it back down.
   void LookDown(const Perception& seen, std::vector<TouchAction>& out);

@@ -5,7 +5,7 @@ namespace playtest {
 std::vector<TouchAction> IdlePlayer::Act(const Perception& seen) {
   std::vector<TouchAction> out;
   cardFinger_.Look(seen, out);
-  for (std::string_view name : kProceedButtons) cardFinger_.Tap(seen, name, out);
+  if (const SeenButton* card = WaitingCardButton(seen)) cardFinger_.Tap(seen, card->name, out);
   return out;
 }
 

@@ -17,4 +17,11 @@ std::unique_ptr<Player> MakePlayer(std::string_view kind, uint64_t seed) {
   return nullptr;
 }
 
+const SeenButton* WaitingCardButton(const Perception& seen) {
+  if (seen.Pressable(kFireButton)) return nullptr;
+  for (std::string_view name : kProceedButtons)
+    if (const SeenButton* b = seen.Pressable(name)) return b;
+  return nullptr;
+}
+
 }  // namespace playtest

@@ -32,12 +32,18 @@ inline constexpr std::string_view kPlayerKinds[] = {"aim", "idle", "reckless"};
 // A player of a kind; null for a name that is not one of kPlayerKinds.
 std::unique_ptr<Player> MakePlayer(std::string_view kind, uint64_t seed);
 
-// Buttons that move on from a card (the briefing's Ready, a chest's collect buttons) and that every player
-// taps.
-inline constexpr std::string_view kProceedButtons[] = {"Button_Ready", "Button_GrabMoney", "Button_GrabGold",
-                                                       "Button_Grab_Keycard", "Button_Grab_Gun"};
+// Buttons that move on from a card and that every player taps: the guide's "TAP TO CONTINUE", its Ready,
+// the boost it asks for and the buttons that close its last speeches, the briefing's Ready, a chest's
+// collect buttons.
+inline constexpr std::string_view kProceedButtons[] = {
+    "go_TapToContinue", "Button_Begin",     "btn_boost2",      "Button_GuidePlay",    "Button_GuideMenu",
+    "Button_Ready",     "Button_GrabMoney", "Button_GrabGold", "Button_Grab_Keycard", "Button_Grab_Gun"};
 // The HUD's shooting buttons.
 inline constexpr std::string_view kFireButton = "Button_Fire";
 inline constexpr std::string_view kReloadButton = "Button_Reload";
+
+// The first of kProceedButtons that the game waits on; null while the HUD's fire button is up, since then
+// the stage plays on and a card button beside it (the boost the guide asked for once) is no longer a wait.
+const SeenButton* WaitingCardButton(const Perception& seen);
 
 }  // namespace playtest
