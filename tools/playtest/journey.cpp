@@ -34,8 +34,8 @@ constexpr double kNoteSeconds = 30.0;     // game seconds between the lines that
 constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
-// screens', the rewards the menu opens on (a new gun, operations done), then the menu's way into the next
-// stage.
+// screens', the rewards the menu opens on (a new gun, operations done), the way off the upgrade screen
+// when no shopping is planned, then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
     "go_TapHoldDeviceContinue",
     "go_TapToContinue",
@@ -60,6 +60,7 @@ constexpr std::string_view kForward[] = {
     "Button_ClaimDailyMastery",
     "Button_Close_Operations",
     "button_RETRY",
+    "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
     "btn_Play",
@@ -102,7 +103,11 @@ class Shopper {
       return true;
     }
     switch (step_) {
-      case Step::Enter:
+      case Step::Enter:  // the menu may open on the upgrade screen itself after a won stage
+        if (seen.Pressable(kParts[0])) {
+          Next(Step::Part, seen);
+          return true;
+        }
         if (!seen.Pressable("Button_Enter_Upgrade")) return false;
         if (finger.Tap(seen, "Button_Enter_Upgrade", out)) Next(Step::Part, seen);
         return true;
