@@ -262,7 +262,8 @@ json Note(const std::string& scene, const Perception& seen) {
 bool QuitsHere(const JourneyQuit& at, const std::string& stage, double stageSince,
                const std::string& lastLeft, double leftAt, double now) {
   if (at.scene.empty()) return now >= at.seconds;
-  if (at.afterLeaving) return stage.empty() && lastLeft == at.scene && now - leftAt >= at.seconds;
+  // After leaving, wherever the journey went: the menu, or the next stage when a guide leads straight on.
+  if (at.afterLeaving) return lastLeft == at.scene && now - leftAt >= at.seconds;
   return stage == at.scene && now - stageSince >= at.seconds;
 }
 
