@@ -34,7 +34,7 @@ constexpr double kLegLimit = 900.0;           // game seconds each leg may take 
 const std::vector<JourneyQuit> kQuits = {
     {"sc_usp_j15", 2.0},
     {"sc_usp_j15", 20.0},
-    {"sc_usp_j15", 40.0},
+    {"sc_usp_j15", 34.0},  // the training is over in some 37 s: this is its closing speech
     {"sc_usp_j15", 1.0, true},
     {"sc_usp_s50", 6.0},
     {"sc_usp_s50", 35.0},

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <ctime>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -10,10 +12,12 @@
 #include "engine/scene/scene.h"
 #include "error_log.h"
 #include "game/core/global_var.h"
+#include "game/data/stage_orders.h"
 #include "game_stage.h"
 #include "perception.h"
 #include "players/aim_player.h"
 #include "players/tapper.h"
+#include "screen_reader.h"
 #include "stage_run.h"
 
 namespace playtest {
@@ -30,7 +34,8 @@ constexpr double kNoteSeconds = 30.0;     // game seconds between the lines that
 constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
-// screens', then the menu's way into the next stage.
+// screens', the rewards the menu opens on (a new gun, operations done), the way off the upgrade screen
+// when no shopping is planned, then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
     "go_TapHoldDeviceContinue",
     "go_TapToContinue",
@@ -48,7 +53,14 @@ constexpr std::string_view kForward[] = {
     "Button_gui_gunUpgradeUnlocked5",
     "Button_gui_gunVariant",
     "button_TapToCollect",
+    "Button_Prompt_ConfirmGunGold",
+    "Button_CollectOperation1",
+    "Button_CollectOperation2",
+    "Button_CollectOperation3",
+    "Button_ClaimDailyMastery",
+    "Button_Close_Operations",
     "button_RETRY",
+    "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
     "btn_Play",
@@ -57,12 +69,19 @@ constexpr std::string_view kForward[] = {
 // The upgrade screen's part buttons, A to E, and how long the shopper waits for a button to show.
 constexpr std::string_view kParts[] = {"btn_A", "btn_B", "btn_C", "btn_D", "btn_E"};
 constexpr double kShopPatience = 2.0;
+// The main menu's carousel, as its arrows and its Play button show it.
+constexpr std::string_view kCarouselBack = "Nav_Previous";
+constexpr std::string_view kCarouselNext = "Nav_Next";
+constexpr std::string_view kPlay = "Button_EnterGun";
+constexpr std::string_view kBuyGun = "Button_BuyGunWithGold";
 // A lesson's hint and the control it points at.
 struct Lesson {
   std::string_view hint;
   std::string_view button;
 };
 constexpr Lesson kLessons[] = {{"TAP TO RELOAD", "Button_Reload"}, {"TAP FOR THE SIGHT", "Button_Iron"}};
+// Offers the journey declines on reading them: the boost refill before a stage, for gold or a video.
+constexpr Lesson kDeclines[] = {{"BOOST IS LOW", "Button_Close"}};
 
 bool Reads(const Perception& seen, std::string_view text) {
   for (const std::string& t : seen.texts)
@@ -84,7 +103,11 @@ class Shopper {
       return true;
     }
     switch (step_) {
-      case Step::Enter:
+      case Step::Enter:  // the menu may open on the upgrade screen itself after a won stage
+        if (seen.Pressable(kParts[0])) {
+          Next(Step::Part, seen);
+          return true;
+        }
         if (!seen.Pressable("Button_Enter_Upgrade")) return false;
         if (finger.Tap(seen, "Button_Enter_Upgrade", out)) Next(Step::Part, seen);
         return true;
@@ -129,6 +152,40 @@ class Shopper {
   double since_ = 0.0;
 };
 
+// After the campaign, the next gun: the carousel steps on past the guns owned to the first locked one,
+// whose Buy opens the gold prompt, which is confirmed. With too little gold the notice is closed and the
+// journey has nothing left to do.
+class GunBuyer {
+ public:
+  // Asks for the next gun on the next visit of the main menu.
+  void Plan() { state_ = State::Stepping; }
+  bool GaveUp() const { return state_ == State::GaveUp; }
+  bool Planned() const { return state_ != State::Idle; }
+  // Acts for the purchase; true while it holds the finger.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (state_ != State::Stepping) return false;
+    if (Reads(seen, "NOT ENOUGH GOLD")) {
+      if (finger.Tap(seen, "Button_Close", out)) state_ = State::GaveUp;
+      return true;
+    }
+    if (!seen.Pressable(kCarouselNext)) return false;  // not on the main menu
+    if (!seen.Pressable(kPlay) && Reads(seen, "LOCKED")) {
+      finger.Tap(seen, kBuyGun, out);
+    } else if (steps_ < kCarouselGuns && finger.Tap(seen, kCarouselNext, out)) {
+      ++steps_;
+    } else if (steps_ >= kCarouselGuns) {
+      state_ = State::GaveUp;  // every gun is owned
+    }
+    return true;
+  }
+
+ private:
+  static constexpr int kCarouselGuns = 7;
+  enum class State { Idle, Stepping, GaveUp };
+  State state_ = State::Idle;
+  int steps_ = 0;
+};
+
 // The journey's own finger for what moves it on, and the aiming player for the shooting.
 class JourneyPlayer {
  public:
@@ -141,7 +198,11 @@ class JourneyPlayer {
     if (!finger_.Busy()) {
       for (const Lesson& lesson : kLessons)
         if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return out;
-      if (!GuideSpeaks(seen) && shopper_.Act(seen, finger_, out)) return out;
+      for (const Lesson& offer : kDeclines)
+        if (Reads(seen, offer.hint) && finger_.Tap(seen, offer.button, out)) return out;
+      if (!GuideSpeaks(seen) && (shopper_.Act(seen, finger_, out) || buyer_.Act(seen, finger_, out)))
+        return out;
+      if (!GuideSpeaks(seen) && BackToFirstGun(seen, out)) return out;
       for (std::string_view name : kForward)
         if (finger_.Tap(seen, name, out)) return out;
       // The result screen: on to the menu after a win, again after a failure.
@@ -152,8 +213,18 @@ class JourneyPlayer {
   }
   // Plans a trip to the upgrade screen on the next visit of the menu.
   void PlanShopping() { shopper_.Plan(); }
+  // Plans the purchase of the next gun, once the campaign is through.
+  void PlanNextGun() { buyer_.Plan(); }
+  bool GaveUpOnNextGun() const { return buyer_.GaveUp(); }
 
  private:
+  // The carousel shows a locked gun: the journey plays the first gun, so it steps back toward it, and
+  // buys it when it is the first gun itself (the tutorial hands over the usp that way, with its price).
+  bool BackToFirstGun(const Perception& seen, std::vector<TouchAction>& out) {
+    if (buyer_.Planned()) return false;
+    if (seen.Pressable(kPlay) || !seen.Pressable(kCarouselNext) || !Reads(seen, "LOCKED")) return false;
+    return finger_.Tap(seen, seen.Pressable(kCarouselBack) ? kCarouselBack : kBuyGun, out);
+  }
   // A guide's speech or panel is up: it is answered before anything else.
   static bool GuideSpeaks(const Perception& seen) {
     for (std::string_view name : kForward) {
@@ -166,6 +237,7 @@ class JourneyPlayer {
   AimPlayer aim_;
   Tapper finger_;
   Shopper shopper_;
+  GunBuyer buyer_;
 };
 
 // The stars the game holds for a stage scene's stage: what the referee, never the player, reads.
@@ -190,9 +262,52 @@ json Note(const std::string& scene, const Perception& seen) {
 bool QuitsHere(const JourneyQuit& at, const std::string& stage, double stageSince,
                const std::string& lastLeft, double leftAt, double now) {
   if (at.scene.empty()) return now >= at.seconds;
-  if (at.afterLeaving) return stage.empty() && lastLeft == at.scene && now - leftAt >= at.seconds;
+  // After leaving, wherever the journey went: the menu, or the next stage when a guide leads straight on.
+  if (at.afterLeaving) return lastLeft == at.scene && now - leftAt >= at.seconds;
   return stage == at.scene && now - stageSince >= at.seconds;
 }
+
+// The guns the save owns: the referee's.
+int GunsOwned() {
+  int owned = 0;
+  for (int32_t g : game::globalVar.gunsOwned) owned += g == 1;
+  return owned;
+}
+
+// The last stage scene of the first gun's campaign, which the whole journey plays through.
+std::string CampaignEnd() {
+  const game::GunCampaign& first = game::Campaigns().front();
+  return "sc_" + std::string(first.gun) + "_" + std::string(first.stageOrder.back());
+}
+
+// A glance: the buttons and texts in view, without the picture, which only aiming in a stage needs.
+Perception Glance(double seconds) {
+  Perception seen;
+  seen.seconds = seconds;
+  seen.buttons = VisibleButtons();
+  seen.texts = VisibleTexts();
+  return seen;
+}
+
+// What the journey has cost the machine so far, for the end line: the wall clock, the processor and
+// the share of both that went into stepping and drawing the game.
+class CostMeter {
+ public:
+  CostMeter() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
+  json Report(const HeadlessGame& game) const {
+    const HeadlessGame::Costs& c = game.Cost();
+    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
+    return {{"wallSeconds", wall.count()},
+            {"cpuSeconds", double(std::clock() - cpu_) / CLOCKS_PER_SEC},
+            {"stepSeconds", c.stepMs / 1000.0},
+            {"drawSeconds", c.drawMs / 1000.0},
+            {"framesDrawn", c.framesDrawn}};
+  }
+
+ private:
+  std::chrono::steady_clock::time_point wall_;
+  std::clock_t cpu_;
+};
 
 // The part levels the player has bought for every gun together, as the save holds them: the referee's.
 int PartLevelsBought() {
@@ -209,11 +324,17 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     j["seconds"] = game.Seconds();
     out << j.dump() << '\n' << std::flush;
   };
+  const CostMeter meter;
   engine::Scenes::LoadAsync("sc_root");
   game.RunFor(kBootBeforeTitle);
 
   JourneyPlayer player(command.seed);
   const int levelsAtStart = PartLevelsBought();
+  // Without a stage to stop at, the journey plays the first gun's campaign through and opens the next gun.
+  const bool wholeCampaign = command.until.empty();
+  const std::string until = wholeCampaign ? CampaignEnd() : command.until;
+  int gunsBefore = 0;  // the guns owned when the campaign was through
+  bool campaignDone = false;
   std::string stage;  // the stage scene being played, or empty in the menu
   std::string seenScene;
   bool isStage = false;  // whether seenScene is a stage
@@ -244,9 +365,14 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
         lastLeft = stage;
         leftAt = game.Seconds();
         if (stars > 0) player.PlanShopping();
-        if (stage == command.until && stars > 0) {
-          reached = true;
-          break;
+        if (stage == until && stars > 0 && !campaignDone) {
+          if (!wholeCampaign) {
+            reached = true;
+            break;
+          }
+          campaignDone = true;
+          gunsBefore = GunsOwned();
+          player.PlanNextGun();
         }
       }
       stage = isStage ? now : std::string();
@@ -265,22 +391,30 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
       break;
     }
     if (frame % kLookFrames == 0) {
-      const Perception seen = Perceive(game, game.Seconds());
+      // A glance first; the whole picture only while a stage is in play.
+      Perception seen = Glance(game.Seconds());
+      if (seen.Pressable(kFireButton)) seen = Perceive(game, game.Seconds());
       if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
         nextNote += kNoteSeconds;
         print(Note(now, seen));
       }
       for (const TouchAction& a : player.Act(seen)) Feed(a);
     }
+    if (campaignDone && (GunsOwned() > gunsBefore || player.GaveUpOnNextGun())) {
+      reached = GunsOwned() > gunsBefore;
+      print({{"nextGun", reached ? "opened" : "not opened"}});
+      break;
+    }
   }
   engine::Input::CancelAll();
   const bool clean = CollectedErrors().empty();
   const bool ok = reached && clean;
-  print({{"journey", command.until},
+  print({{"journey", wholeCampaign ? "campaign" : until},
          {"outcome", ok              ? "passed"
                      : quit && clean ? "quit"
                                      : "failed"},
          {"stagesEntered", attempts},
+         {"cost", meter.Report(game)},
          {"errors", CollectedErrors()}});
   if (quit && clean) return kJourneyQuit;
   return ok ? 0 : 1;

@@ -1,7 +1,8 @@
 #pragma once
 // The journey: a new player from a fresh save, by touch alone. It taps through the title, the guide's
 // speeches and lessons, the result screens and the stage map, and hands the shooting to the aiming player,
-// stage after stage in the gun's order, until the stage it was asked for has been passed.
+// stage after stage in the gun's order, until the stage it was asked for has been passed; or, asked for
+// none, through the first gun's whole campaign and on to buying the next gun with the gold it earned.
 #include <cstdint>
 #include <filesystem>
 #include <iosfwd>
@@ -23,8 +24,12 @@ struct JourneyQuit {
   bool afterLeaving = false;
 };
 
+// Game seconds the whole campaign may take: some seventy stages with their menus.
+inline constexpr double kCampaignSeconds = 6.0 * 3600.0;
+
 struct JourneyCommand {
-  std::string until;                // the last stage scene to pass, "sc_usp_sBOSS12"
+  std::string until;                // the last stage scene to pass, "sc_usp_sBOSS12"; empty: the campaign
+                                    // and the next gun
   uint64_t seed = 1;                // the aiming player's
   double limitSeconds = 1200.0;     // game seconds before the journey gives up
   std::filesystem::path shotDir;    // a picture of each stage as it begins, when set
@@ -32,8 +37,8 @@ struct JourneyCommand {
 };
 
 // Plays the journey on a booted game and writes a JSON line for each stage entered and left and one for
-// the end. Returns 0 when the `until` stage was passed without a logged error, kJourneyQuit when it
-// stopped at `quit` without one, and 1 otherwise.
+// the end. Returns 0 when the `until` stage was passed (or the next gun opened) without a logged error,
+// kJourneyQuit when it stopped at `quit` without one, and 1 otherwise.
 int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& out);
 
 }  // namespace playtest

@@ -83,7 +83,7 @@ int Script(const std::string& file, playtest::HeadlessOptions options) {
 }
 
 int Journey(const std::string& until, const std::string& shots, playtest::HeadlessOptions options) {
-  if (!engine::Scenes::IsRegistered(until)) {
+  if (!until.empty() && !engine::Scenes::IsRegistered(until)) {
     PrintLine({{"journey", until}, {"error", "no such scene; `list` prints them"}});
     return kFailed;
   }
@@ -93,7 +93,9 @@ int Journey(const std::string& until, const std::string& shots, playtest::Headle
     PrintLine({{"journey", until}, {"error", error}});
     return kFailed;
   }
-  return playtest::RunJourney(*game, {.until = until, .seed = options.seed, .shotDir = shots}, std::cout);
+  playtest::JourneyCommand command{.until = until, .seed = options.seed, .shotDir = shots};
+  if (until.empty()) command.limitSeconds = playtest::kCampaignSeconds;
+  return playtest::RunJourney(*game, command, std::cout);
 }
 
 int Stage(const playtest::StageCommand& command) {
@@ -148,7 +150,9 @@ int main(int argc, char** argv) {
 
   auto* journey = cli.add_subcommand("journey", "Play from a new save through tutorial and campaign");
   std::string journeyShots;
-  journey->add_option("--until", until, "The last stage scene to pass")->required();
+  journey->add_option("--until", until,
+                      "The last stage scene to pass (default: the first gun's campaign, "
+                      "then the next gun)");
   journey->add_option("--seed", options.seed);
   journey->add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->default_str("1280x720");
   journey->add_option("--shots", journeyShots, "Folder for a picture of each stage");

@@ -209,7 +209,8 @@ void upgrade_gun::setStats() {
 void upgrade_gun::SetCategory(std::string_view str) {
   if (!ButtonsCanbePressed) return;
   setButtons();
-  SetActive(btn_X, false);
+  // The close button stays: it leaves the selection, and a player who cannot pay for any part would
+  // otherwise have no way off the screen.
   SetActive(Buttons_Main, false);
   if (const int was = SelectedButton(); was >= 0) {
     if (engine::Button* button = buttons[size_t(was)].btn.Get()) button->interactable = true;
@@ -237,8 +238,6 @@ void upgrade_gun::SetCategory(std::string_view str) {
   if (const auto* usp = globalVar.stageData.Find("usp")) j21 = usp->Find("j21");
   const bool canBuy = globalVar.tut_gunUpgradeUnlocked || (j21 && j21->stageAccess != StageAccess::LOCKED);
   SetActive(Buy, canBuy);
-  // Before upgrades open there is no buy panel: the close button stays, or the player could not leave.
-  if (!canBuy) SetActive(btn_X, true);
   if (game::menuManager* hub = menuManager.Get()) hub->PreviewGunLevelUp();
 }
 

@@ -169,6 +169,8 @@ void menuManager::SetUspLockedAfterTutorial() {
   if (TopBar* bar = TopBar::Instance().Get()) bar->AddGold(kUspLessonGold);
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_collect_money();
   engine::Log("SET USP LOCK AFTER TUTORIAL");
+  // A usp the player bought before this lesson keeps its Play: its lock would offer nothing to buy.
+  if (globalVar.gunsOwned[size_t(currentIndex)] == 1) return;
   SetActive(Enter, false);
   SetActive(Lock, true);
   if (engine::Text* price = txt_gunPriceGold.Get())

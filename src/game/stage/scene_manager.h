@@ -259,6 +259,8 @@ class sceneManager final : public engine::Component {
   void PauseAiming();
   void EndGun();          // the gun's ending animation
   void HideHudButtons();  // the endings take the HUD's buttons away
+  // Marks the stage passed ahead of its result screen and opens the next stage.
+  void MarkPassedBeforeResult(ScoreMenu& result);
   // The fail screen: the stage's interface holds one (the result screen's fail menu).
   FailMenu* FailScreen() const;
   // True when the stage's fail cinematic will show the fail screen: it is in the scene and the failure

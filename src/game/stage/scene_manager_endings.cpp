@@ -69,6 +69,15 @@ void sceneManager::TryMarkStagesInNextSectorAsNew() {
   MarkNextSectorAsNew(globalVar.gunNum, globalVar.stageIndex);
 }
 
+void sceneManager::MarkPassedBeforeResult(ScoreMenu& result) {
+  // The result screen's pass star will find the stage passed and open nothing, so the win opens the next
+  // stage here; else a boss or waves stage in the middle of a sector left the rest locked. A replay opens
+  // it too, for a save that a win of before left locked.
+  result.setStageComplete();
+  // A challenge or bonus stage stands outside the order: the stage index names no stage of its own.
+  if (!isChallenge && !useBonus) OpenNextStage(globalVar.gunNum, globalVar.stageIndex);
+}
+
 engine::Routine sceneManager::delayedFailIfLive() {
   // The gun runs this routine, so the controller may be gone by the time the wait ends.
   const engine::Handle<sceneManager> self(this);
@@ -99,7 +108,7 @@ engine::Routine sceneManager::endGun() {
       if (isGauntlet)
         result->setGauntletComplete(kGauntletVersion);
       else
-        result->setStageComplete();
+        MarkPassedBeforeResult(*result);
     }
     // The kill cam replays the last hit and hands over to the chests or the result screen; without one
     // the result screen follows at once.
@@ -129,7 +138,7 @@ engine::Routine sceneManager::endGun() {
       engine::Log("SETTING COMPLETE");
       HideHudButtons();
       Invoke<&sceneManager::BeginLootBox>("BeginLootBox", kLootBoxDelay);
-      if (ScoreMenu* result = scoreMenu.Get()) result->setStageComplete();
+      if (ScoreMenu* result = scoreMenu.Get()) MarkPassedBeforeResult(*result);
       break;
     default:
       co_await engine::WaitSeconds{kQuickEndingWait};

@@ -1,5 +1,6 @@
 #include "game/stage/stage_navigation.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/base/log.h"
@@ -90,6 +91,18 @@ int MarkNextSectorAsNew(int gunNum, int stageIndex) {
       engine::LogError("globalVar.stageData[\"{}\"] lacks the stage \"{}\" of its stage order", gun, key);
   }
   return next;
+}
+
+void OpenNextStage(int gunNum, int stageIndex) {
+  if (gunNum < 0 || gunNum >= kGunCount) return;
+  const std::string_view gun = GlobalVar::guns[gunNum];
+  const std::string_view next = StageKeyAt(gun, stageIndex + 1);
+  auto* stages = globalVar.stageData.Find(gun);
+  if (next.empty() || !stages) return;
+  if (StageData* record = stages->Find(next); record && record->stageAccess == StageAccess::LOCKED)
+    record->stageAccess = StageAccess::NEW;
+  int32_t& optimal = globalVar.optimalNextStageIndex[size_t(gunNum)];
+  optimal = std::max(optimal, stageIndex + 1);
 }
 
 }  // namespace game

@@ -28,5 +28,9 @@ int CurrentGunStageCount();
 // sector's stages become NEW (only the next stage after the usp's first sector). Gives the number of the
 // sector unlocked, or -1 when the win closes no sector or no sector follows.
 int MarkNextSectorAsNew(int gunNum, int stageIndex);
+// A pass of the stage at `stageIndex` of gun `gunNum` opens the next stage of the order (a locked one
+// becomes NEW) and moves the gun's optimal next stage on to it. The result screen's pass star does this
+// for the stages that reach it unpassed; boss, waves and pip stages are marked passed before it.
+void OpenNextStage(int gunNum, int stageIndex);
 
 }  // namespace game

@@ -124,10 +124,11 @@ TEST_F(UpgradesTest, SelectingPreviewsOneLevelAndClosingUndoesIt) {
   EXPECT_EQ(screen.buttons[0].level->text, "3");
 }
 
-// Before the upgrade guide and "j21" open upgrades, a selection shows no buy panel; the close button stays,
-// so that the player can leave the selection and the screen.
-TEST_F(UpgradesTest, BeforeUpgradesOpenASelectionKeepsTheCloseButton) {
+// Before the upgrade guide and "j21" open upgrades, a selection shows no buy panel, after them it does; the
+// close button stays either way, so that a player who cannot pay can leave the selection and the screen.
+TEST_F(UpgradesTest, ASelectionKeepsTheCloseButtonWithOrWithoutTheBuyPanel) {
   globalVar.tut_gunUpgradeUnlocked = false;
+  globalVar.money = 0;
   upgrade_gun& screen = MakeUpgrade();
   screen.btn_X = Child(screen.GetObject(), "close");
   screen.SetCategory("a");
@@ -136,7 +137,10 @@ TEST_F(UpgradesTest, BeforeUpgradesOpenASelectionKeepsTheCloseButton) {
   globalVar.tut_gunUpgradeUnlocked = true;
   screen.SetCategory("b");
   EXPECT_TRUE(screen.Buy->ActiveSelf());
-  EXPECT_FALSE(screen.btn_X->ActiveSelf());
+  EXPECT_TRUE(screen.btn_X->ActiveSelf());
+  screen.BuyUpgrade();  // too little cash: the selection stays, and so does the way out
+  EXPECT_EQ(screen.category, "b");
+  EXPECT_TRUE(screen.btn_X->ActiveSelf());
 }
 
 TEST_F(UpgradesTest, BuyingPaysOnceAndTheLevelOutlivesARestart) {

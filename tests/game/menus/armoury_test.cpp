@@ -115,6 +115,19 @@ TEST_F(ArmouryTest, TheUspIsBoughtWithItsTopUpAndChangesNoStage) {
   EXPECT_TRUE(Shown(hub->Enter));
 }
 
+TEST_F(ArmouryTest, TheGuidesUspLessonPaysItsGoldAndLocksOnlyAUspNotYetBought) {
+  for (const bool bought : {false, true}) {
+    globalVar.gunsOwned.fill(0);
+    globalVar.gunsOwned[0] = bought ? 1 : 0;
+    hub->ForceGunIndex(0);
+    const int gold = globalVar.gold;
+    hub->SetUspLockedAfterTutorial();
+    EXPECT_EQ(globalVar.gold, gold + 5) << bought;
+    EXPECT_EQ(Shown(hub->Enter), bought) << "a bought usp keeps its Play";
+    EXPECT_EQ(Shown(hub->Lock), !bought);
+  }
+}
+
 TEST_F(ArmouryTest, APurchaseIsSavedWholeAndADoubleTapChargesOnce) {
   globalVar.gunsOwned.fill(0);
   globalVar.gunsOwned[0] = 1;

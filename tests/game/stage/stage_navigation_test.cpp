@@ -5,6 +5,7 @@
 
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
+#include "game/presentation/score_menu.h"
 #include "stage_fixture.h"
 
 namespace game {
@@ -88,6 +89,35 @@ TEST_F(StageNavigationTest, AWonBossStageAdvancesTheStageMapUnlessItIsTheGunsLas
     sm->stageBegin();
     sm->stageEnd(true);
     EXPECT_EQ(globalVar.optimalNextStageIndex[0], c.optimalAfter);
+    engine::Scenes::UnloadAsync("sc_test_stage");
+    Step(2);
+  }
+}
+
+// Boss, waves and pip stages are marked passed ahead of their result screen, whose pass star then opens
+// nothing: their win opens the next stage itself, also in the middle of a sector, and also when the stage
+// was passed before (a save that an earlier win left with the next stage locked).
+TEST_F(StageNavigationTest, AWinMarkedPassedBeforeTheResultScreenOpensTheNextStage) {
+  constexpr int kMidSector = 6;  // the usp's s34, followed by s33 in the same sector
+  for (bool sceneManager::*kind : {&sceneManager::isBoss, &sceneManager::useWaves, &sceneManager::usePips}) {
+    SCOPED_TRACE(kind == &sceneManager::isBoss ? "boss" : kind == &sceneManager::useWaves ? "waves" : "pips");
+    globalVar.SetDefaults();
+    globalVar.gunNum = 0;
+    globalVar.stageIndex = kMidSector;
+    Lock("usp", kMidSector + 1);
+    if (kind == &sceneManager::useWaves)  // passed before
+      globalVar.stageData.At("usp").At(std::string(StageKeyAt("usp", kMidSector))).starCount = 1;
+    MakeStage(false, [kind](sceneManager& s, stage_base*) {
+      s.*kind = true;
+      engine::Object& gui = engine::Object::Create("gui");
+      gui.CreateChild("--SCORE_MENU--").AddComponent<ScoreMenu>();
+      s.gui = &gui;
+    });
+    sm->stageBegin();
+    sm->stageEnd(true);
+    StepSeconds(1.0f);  // the pip stages' ending waits a moment before marking the stage
+    EXPECT_EQ(Access("usp", kMidSector + 1), StageAccess::NEW);
+    EXPECT_GE(globalVar.optimalNextStageIndex[0], kMidSector + 1);
     engine::Scenes::UnloadAsync("sc_test_stage");
     Step(2);
   }
