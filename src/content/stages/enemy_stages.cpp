@@ -12,6 +12,7 @@
 #include "content/prefabs/effect_prefabs.h"
 #include "content/prefabs/stage_sounds.h"
 #include "content/screens/loot_screen.h"
+#include "content/screens/wave_banner.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
 #include "content/stages/stage_kit.h"
@@ -73,30 +74,6 @@ constexpr Wave kTimedWaves[] = {
     {2, 6, T::SLOW_1, "", "Keep them back"},
     {2, 6, T::SLOW_15, "", "The last of them"},
 };
-
-// The banner that names each wave, and the warning that lights while a dummy is close.
-struct WaveBanner {
-  engine::Handle<Object> panel, warning;
-  engine::Handle<engine::Text> title, subtitle, count;
-};
-WaveBanner BuildWaveBanner(Object& gui) {
-  Object& frame = gui.CreateChild("WaveBanner");
-  theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
-  // It grows by half while it shows, about its middle: room is left above it for that.
-  w::PanelWidget panel = w::MakePanel(frame, "waveText", {560.0f, 200.0f}, {{0.5f, 0.72f}, {0.0f, 0.0f}});
-  WaveBanner b;
-  b.panel = &panel.root;
-  b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {520.0f, 80.0f},
-                          {{0.5f, 1.0f}, {0.0f, 14.0f}}, engine::TextAnchor::MiddleCenter, true);
-  b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText, {520.0f, 50.0f},
-                             {{0.5f, 0.5f}, {0.0f, 10.0f}});
-  b.count = &w::MakeLabel(panel.root, "txt_enemy_count", "", theme::font::kHeading, c::kDanger,
-                          {520.0f, 60.0f}, {{0.5f, 0.0f}, {0.0f, 16.0f}});
-  engine::Image& warning = w::MakeIcon(frame, "image_warning_indicator", Icon::Crosshair, 120.0f, c::kDanger,
-                                       {{0.5f, 0.5f}, {0.0f, -220.0f}});
-  b.warning = &warning.GetObject();
-  return b;
-}
 
 }  // namespace
 

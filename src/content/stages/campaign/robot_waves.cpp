@@ -8,6 +8,7 @@
 #include "content/prefabs/stage_sounds.h"
 #include "content/screens/loot_screen.h"
 #include "content/screens/theme.h"
+#include "content/screens/wave_banner.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
 #include "engine/audio/audio_clip.h"
@@ -75,29 +76,6 @@ bool IsBonusWave(SetUpKind setUp, const SetUpValues& v, size_t wave, size_t wave
 
 std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
-}
-
-struct Banner {
-  engine::Handle<Object> panel, warning;
-  engine::Handle<engine::Text> title, subtitle, count;
-};
-
-Banner BuildBanner(Object& gui) {
-  Object& frame = gui.CreateChild("WaveBanner");
-  theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
-  w::PanelWidget panel = w::MakePanel(frame, "waveText", {560.0f, 200.0f}, {{0.5f, 0.72f}, {0.0f, 0.0f}});
-  Banner b;
-  b.panel = &panel.root;
-  b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {520.0f, 80.0f},
-                          {{0.5f, 1.0f}, {0.0f, 14.0f}}, engine::TextAnchor::MiddleCenter, true);
-  b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText, {520.0f, 50.0f},
-                             {{0.5f, 0.5f}, {0.0f, 10.0f}});
-  b.count = &w::MakeLabel(panel.root, "txt_enemy_count", "", theme::font::kHeading, c::kDanger,
-                          {520.0f, 60.0f}, {{0.5f, 0.0f}, {0.0f, 16.0f}});
-  engine::Image& warning = w::MakeIcon(frame, "image_warning_indicator", Icon::Crosshair, 120.0f, c::kDanger,
-                                       {{0.5f, 0.5f}, {0.0f, -220.0f}});
-  b.warning = &warning.GetObject();
-  return b;
 }
 
 void BuildWalkway(engine::Scene& scene, float depth) {
@@ -216,7 +194,7 @@ std::vector<game::DummyType> RobotTypesPerWave(SetUpKind setUp, const SetUpValue
 void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, const SetUpValues& values) {
   Object& gui = *stage.controller.gui.Get();
   BuildWalkway(scene, values.distance + 6.0f);
-  const Banner banner = BuildBanner(gui);
+  const WaveBanner banner = BuildWaveBanner(gui);
   Object& managerObject =
       scene.CreateObject(setUp == SetUpKind::Survival ? "WaveSceneManager" : "DummyBossManager");
   managerObject.AddComponent<engine::AudioSource>();
