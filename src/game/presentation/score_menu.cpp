@@ -26,6 +26,7 @@
 #include "game/presentation/anchored_tween.h"
 #include "game/services/analytics_manager.h"
 #include "game/stage/scene_manager.h"
+#include "game/stage/stage_navigation.h"
 
 namespace game {
 
@@ -365,16 +366,7 @@ void ScoreMenu::GivePassStar() {
   StageData* record = Record();
   if (record && record->starCount <= 0) {
     record->starCount = 1;
-    const std::string gunKey(globalVar.guns[globalVar.gunNum]);
-    const std::string_view next = StageKeyAt(gunKey, globalVar.stageIndex + 1);
-    if (auto* gun = globalVar.stageData.Find(gunKey); gun && !next.empty()) {
-      if (StageData* nextRecord = gun->Find(next);
-          nextRecord && nextRecord->stageAccess == StageAccess::LOCKED)
-        nextRecord->stageAccess = StageAccess::NEW;
-      int32_t& optimal = globalVar.optimalNextStageIndex[globalVar.gunNum];
-      optimal = std::max(optimal, globalVar.stageIndex + 1);
-      AnalyticsManager::LogLevelAttemptCount();
-    }
+    if (OpenNextStage(globalVar.gunNum, globalVar.stageIndex)) AnalyticsManager::LogLevelAttemptCount();
     if (engine::CanvasGroup* group = Reward_Pass_Fader.Get()) group->alpha = 1.0f;
     if (engine::Object* badge = Reward_Pass.Get()) {
       badge->GetTransform().SetLocalScale(Vec3(2.0f));

@@ -93,16 +93,17 @@ int MarkNextSectorAsNew(int gunNum, int stageIndex) {
   return next;
 }
 
-void OpenNextStage(int gunNum, int stageIndex) {
-  if (gunNum < 0 || gunNum >= kGunCount) return;
+bool OpenNextStage(int gunNum, int stageIndex) {
+  if (gunNum < 0 || gunNum >= kGunCount) return false;
   const std::string_view gun = GlobalVar::guns[gunNum];
   const std::string_view next = StageKeyAt(gun, stageIndex + 1);
   auto* stages = globalVar.stageData.Find(gun);
-  if (next.empty() || !stages) return;
+  if (next.empty() || !stages) return false;
   if (StageData* record = stages->Find(next); record && record->stageAccess == StageAccess::LOCKED)
     record->stageAccess = StageAccess::NEW;
   int32_t& optimal = globalVar.optimalNextStageIndex[size_t(gunNum)];
   optimal = std::max(optimal, stageIndex + 1);
+  return true;
 }
 
 }  // namespace game

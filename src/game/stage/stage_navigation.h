@@ -31,6 +31,6 @@ int MarkNextSectorAsNew(int gunNum, int stageIndex);
 // A pass of the stage at `stageIndex` of gun `gunNum` opens the next stage of the order (a locked one
 // becomes NEW) and moves the gun's optimal next stage on to it. The result screen's pass star does this
 // for the stages that reach it unpassed; boss, waves and pip stages are marked passed before it.
-void OpenNextStage(int gunNum, int stageIndex);
+bool OpenNextStage(int gunNum, int stageIndex);  // false when no stage follows
 
 }  // namespace game
