@@ -280,15 +280,6 @@ std::string CampaignEnd() {
   return "sc_" + std::string(first.gun) + "_" + std::string(first.stageOrder.back());
 }
 
-// A glance: the buttons and texts in view, without the picture, which only aiming in a stage needs.
-Perception Glance(double seconds) {
-  Perception seen;
-  seen.seconds = seconds;
-  seen.buttons = VisibleButtons();
-  seen.texts = VisibleTexts();
-  return seen;
-}
-
 // What the journey has cost the machine so far, for the end line: the wall clock, the processor and
 // the share of both that went into stepping and drawing the game.
 class CostMeter {

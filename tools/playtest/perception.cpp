@@ -152,6 +152,14 @@ bool Perception::OnOverlay(engine::Vec2 p) const {
   return false;
 }
 
+Perception Glance(double seconds) {
+  Perception seen;
+  seen.seconds = seconds;
+  seen.buttons = VisibleButtons();
+  seen.texts = VisibleTexts();
+  return seen;
+}
+
 Perception Perceive(HeadlessGame& game, double seconds) {
   Perception seen;
   seen.seconds = seconds;

@@ -45,5 +45,7 @@ inline constexpr uint32_t kGround = 1;
 
 // What the screen shows now; `seconds` is the player's watch.
 Perception Perceive(HeadlessGame& game, double seconds);
+// A glance: only the buttons and texts in view, without drawing the world, for the screens outside play.
+Perception Glance(double seconds);
 
 }  // namespace playtest
