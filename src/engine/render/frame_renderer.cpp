@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -82,6 +83,13 @@ std::string WithDefines(const char* source, uint32_t features) {
 }
 
 const Material kDefaultMaterial;  // of items without a material of their own
+
+// The scale and offset that take a distance from 0 at `start` to 1 at `end`: the surfaces then multiply
+// and add per pixel where they divided.
+Vec2 Ramp(float start, float end) {
+  const float scale = 1.0f / std::max(end - start, 1e-3f);
+  return {scale, -start * scale};
+}
 
 Material Common(bool unlit, bool transparent) {
   Material m;
@@ -197,6 +205,40 @@ struct FrameRenderer::Impl {
     }
   }
   uint32_t Rank(const void* p) const { return ranks.at(p); }
+  // Puts the batches among the first `opaque` visible items (runs of one mesh, material and shadow
+  // reception, as sorted) nearest first, by the farthest reach of their nearest item: the rasteriser then
+  // skips shading what a nearer surface already hides. Big surfaces (the ground, walls) reach far and go
+  // after what stands on them.
+  template <class Receives>
+  void OrderBatchesNearFirst(size_t opaque, Vec3 eye, const Receives& receives) {
+    batches.clear();
+    for (size_t i = 0; i < opaque;) {
+      const DrawItem& head = *visible[i];
+      float reach = std::numeric_limits<float>::max();
+      size_t j = i;
+      for (; j < opaque && visible[j]->mesh == head.mesh && visible[j]->material == head.material &&
+             receives(visible[j]) == receives(&head);
+           ++j) {
+        const Bounds& b = visible[j]->worldBounds;
+        reach = std::min(reach, glm::distance(b.Center(), eye) + 0.5f * glm::length(b.Size()));
+      }
+      batches.push_back({i, j, reach});
+      i = j;
+    }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.reach < b.reach; });
+    ordered.clear();
+    for (const Batch& b : batches)
+      ordered.insert(ordered.end(), visible.begin() + std::ptrdiff_t(b.first),
+                     visible.begin() + std::ptrdiff_t(b.end));
+    std::copy(ordered.begin(), ordered.end(), visible.begin());
+  }
+  struct Batch {
+    size_t first, end;  // of the visible items
+    float reach;        // metres from the eye to the far side of its nearest item
+  };
+  std::vector<Batch> batches;
+  std::vector<const DrawItem*> ordered;
   std::vector<gpu::RibbonVertex> ribbonVertices;
 
   ~Impl() {
@@ -235,9 +277,10 @@ struct FrameRenderer::Impl {
     glUniform3fv(p.Uniform("uSkyGround"), 1, &ground.x);
     glUniform1f(p.Uniform("uAmbient"), s.ambientIntensity);
     glUniform3fv(p.Uniform("uCameraPosition"), 1, &view.position.x);
-    const Vec3 haze = Rgb(s.hazeColor);
-    glUniform3fv(p.Uniform("uHazeColor"), 1, &haze.x);
-    glUniform2f(p.Uniform("uHaze"), s.hazeStart, s.haze ? s.hazeEnd : s.hazeStart);
+    const Vec3 hazeColor = Rgb(s.hazeColor);
+    glUniform3fv(p.Uniform("uHazeColor"), 1, &hazeColor.x);
+    const Vec2 haze = s.haze && s.hazeEnd > s.hazeStart ? Ramp(s.hazeStart, s.hazeEnd) : Vec2(0.0f);
+    glUniform2f(p.Uniform("uHaze"), haze.x, haze.y);
     const int points = std::min(int(scene.pointLights.size()), kMaxPointLights);
     glUniform1i(p.Uniform("uPointCount"), points);
     Vec4 positions[kMaxPointLights];
@@ -256,8 +299,8 @@ struct FrameRenderer::Impl {
     glUniform1f(p.Uniform("uNormalBias"), std::max(kShadowNormalBias, texels * shadowTexelMetres));
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
-    glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
-    glUniform1f(p.Uniform("uShadowFadeEnd"), shadowDistance);
+    const Vec2 fade = Ramp(shadowDistance * kShadowFadeFraction, shadowDistance);
+    glUniform2f(p.Uniform("uShadowFade"), fade.x, fade.y);
     glUniform1i(p.Uniform("uTexture"), kTextureUnit);
     glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -477,6 +520,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
     if (a->material != b->material) return m.Rank(a->material) < m.Rank(b->material);
     return receives(a) < receives(b);
   });
+  m.OrderBatchesNearFirst(size_t(firstTransparent - m.visible.begin()), view.position, receives);
   const Vec3 eye = view.position;
   std::sort(firstTransparent, m.visible.end(), [&](const DrawItem* a, const DrawItem* b) {
     return glm::distance(a->worldBounds.Center(), eye) > glm::distance(b->worldBounds.Center(), eye);
