@@ -306,7 +306,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   const double soundStart = WallMs();
   std::shared_ptr<const engine::AudioClip> titleMusic;
   if (game::MusicManager* music = game::MusicManager::Instance().Get()) titleMusic = music->music_loop1;
-  if (titleMusic && titleMusic->Length() > engine::AudioDevice::kMakeAheadSeconds)
+  if (titleMusic && titleMusic->Length() > engine::AudioDevice::kMakeAheadSeconds)  // it loops
     titleMusic->MakeAhead();
   else if (titleMusic)
     titleMusic->Samples();

@@ -150,7 +150,7 @@ void AudioDevice::Start(uint32_t voice, const std::shared_ptr<const AudioClip>& 
                         const VoiceParams& params, float offsetSeconds) {
   if (!context_ || voice == 0 || !clip) return;
   alSourceStop(voice);
-  if (!clip->Ready() && clip->Length() > kMakeAheadSeconds) {
+  if (!clip->Ready() && params.loop && clip->Length() > kMakeAheadSeconds) {
     clip->MakeAhead();
     alSourcei(voice, AL_BUFFER, 0);
     Update(voice, params);

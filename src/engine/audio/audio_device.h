@@ -38,9 +38,9 @@ class AudioDevice {
   static constexpr int kMaxVoices = 48;            // device sources; one-shots beyond this steal the oldest
   static constexpr int kLoopbackRate = 48000;      // frames per second of a loopback device
   static constexpr float kMinDevicePitch = 1e-3f;  // the device refuses a pitch of 0
-  // Clips still to be made that are longer than this (songs) are made on a worker thread while the game
-  // goes on, and their voices start when they are ready; shorter ones (effects) take a few milliseconds
-  // and are made at once, so that a shot sounds in the frame it is fired.
+  // Looping clips still to be made that are longer than this (songs) are made on a worker thread while
+  // the game goes on, and their voices start when they are ready; the rest (effects, a few milliseconds
+  // each) are made at once, so that a shot or a blast sounds in the frame it happens.
   static constexpr float kMakeAheadSeconds = 2.0f;
 
   explicit AudioDevice(AudioOutput wanted);
@@ -61,7 +61,7 @@ class AudioDevice {
   uint32_t AcquireVoice();
   // Stops the voice, detaches its clip and returns it to the pool.
   void ReleaseVoice(uint32_t voice);
-  // Starts `clip` on a voice from `offsetSeconds`; a long clip still to be made leaves the voice waiting.
+  // Starts `clip` on a voice from `offsetSeconds`; a song still to be made leaves the voice waiting.
   void Start(uint32_t voice, const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params,
              float offsetSeconds);
   void Update(uint32_t voice, const VoiceParams& params);

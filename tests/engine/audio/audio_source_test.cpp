@@ -316,7 +316,8 @@ TEST_F(AudioTest, ADemoOfShotPingClickAndMusicIsHeardInFullAndNeverClips) {
 }
 
 // A song still to be made is made on a worker while frames go on: its voice is silent and holds its place
-// until the song is ready, then the song is heard from its start, whatever the frames did meanwhile.
+// until the song is ready, then the song is heard from its start, whatever the frames did meanwhile. A long
+// effect is made at once.
 TEST_F(AudioTest, ALongClipStillToBeMadeStartsFromItsBeginningWhenItIsReady) {
   constexpr float kSeconds = 3.0f;  // long enough to be made on a worker
   static_assert(kSeconds > AudioDevice::kMakeAheadSeconds);
@@ -334,6 +335,7 @@ TEST_F(AudioTest, ALongClipStillToBeMadeStartsFromItsBeginningWhenItIsReady) {
         s.resize(size_t(kSeconds * synth::kRate), 0.0f);
         return s;
       });
+  source->loop = true;  // as music plays
   source->Play();
   const Mix waiting = Play(0.5f);
   EXPECT_LT(waiting.Peak(0.0f, 0.5f), 1e-4f) << "nothing sounds before the song is made";
@@ -349,6 +351,16 @@ TEST_F(AudioTest, ALongClipStillToBeMadeStartsFromItsBeginningWhenItIsReady) {
   EXPECT_GT(heard.Level(300.0f, 0.1f, 0.5f), kHeard) << "the song begins at its start";
   EXPECT_LT(heard.Level(600.0f, 0.1f, 0.5f), 0.01f);
   EXPECT_NEAR(source->Time(), 0.6f, 0.05f);
+
+  // A long effect is made at once and sounds in the frame it is played.
+  AudioSource& effects = Object::Create("effects").AddComponent<AudioSource>();
+  effects.PlayOneShot(
+      synth::SynthesizeWhenPlayed("blast",
+                                  {{.startHz = 1200.0f,
+                                    .endHz = 1200.0f,
+                                    .envelope = synth::Envelope::Adsr(0.001f, 0.1f, 1.0f, 3.0f, 0.1f)}},
+                                  {}, {}, 1.0f, 1));
+  EXPECT_GT(Play(kFrame).Level(1200.0f, 0.0f, kFrame), kHeard);
   EXPECT_TRUE(errors.empty());
 }
 
