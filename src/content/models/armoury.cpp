@@ -59,9 +59,6 @@ constexpr KeycardRackPlace kKeycardRackPlaces[kArmouryStands] = {
 };
 constexpr float kKeycardRackTilt = 35.0f;  // leaning back, towards the eye above
 
-// The stands stand in a shallow arc, so each one faces the middle of the room.
-constexpr float kArcDepth = 0.12f;  // how much further back each step from the middle stands
-
 struct KeycardLook {
   Color card, stripe;
 };
@@ -71,15 +68,10 @@ constexpr KeycardLook kKeycardLooks[] = {
     {Color::Hex(0xf0b632), Color::Hex(0x2a1d08)},  // all access
 };
 
-engine::Vec3 StandPlace(int gun) {
-  const float offset = float(gun - 3);
-  return {offset * kStandSpacing, kFloor, kStandZ + kArcDepth * offset * offset};
-}
-
-float StandYaw(int gun) {
-  const engine::Vec3 p = StandPlace(gun);
-  return glm::degrees(std::atan2(p.x, p.z));  // its front faces the eye
-}
+// The stands stand in one straight row, all facing the front of the room. Each gun's views look straight
+// at its own stand, so no neighbour's pegboard can come between: in an arc the end stands turned towards the
+// middle and the next stand's board stood in the way of the view of the last gun.
+engine::Vec3 StandPlace(int gun) { return {float(gun - 3) * kStandSpacing, kFloor, kStandZ}; }
 
 struct Looks {
   Material planks, concrete, timber, beam, plinth, plinthTop, steel, felt, pegboard, brass, lamp, glow, crate,
@@ -202,7 +194,6 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   ArmouryStand stand;
   Object& root = guns.CreateChild("Stand_" + std::to_string(gun));
   root.GetTransform().SetLocalPosition(StandPlace(gun));
-  root.GetTransform().SetLocalEulerAngles({0, StandYaw(gun), 0});
   stand.root = &root;
   AddPart(root, "Body", mk::BevelBox(kPlinthSize, 0.03f), l.plinth, {0, kPlinthHeight * 0.5f, 0});
   AddPart(root, "Top", mk::BevelBox({kPlinthSize.x + 0.06f, 0.05f, kPlinthSize.z + 0.06f}, 0.012f),
@@ -273,6 +264,35 @@ Object& Pose(Object& parent, std::string name, engine::Vec3 at, engine::Vec3 tar
   return pose;
 }
 
+// Where a view puts the gun on the screen: degrees right of and below the middle of the view.
+struct ScreenOffset {
+  float right, down;
+};
+// The clear band of the main menu: right of the gun card, under the shortcuts and the carousel's arrows
+// and over Upgrade, some 450 by 140 points at 4:3. Every wider screen has the same band and more.
+constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
+
+// The main menu's view of each gun: how far back it stands, so that the gun fills the band without
+// leaving it (pistols by their height, long guns by their length), and how far the middle of the gun's
+// outline lies below its bore, where the stand holds it.
+struct MainView {
+  float distance, middleBelowBore;
+};
+constexpr MainView kMainViews[kArmouryStands] = {
+    {1.55f, 0.05f}, {2.5f, 0.02f}, {1.65f, 0.06f}, {2.55f, 0.02f},
+    {1.55f, 0.05f}, {2.3f, 0.04f}, {2.15f, 0.03f},
+};
+
+// A pose at `at` that sees `target` set off the middle of the view by `offset`.
+Object& OffsetPose(Object& parent, std::string name, engine::Vec3 at, engine::Vec3 target,
+                   ScreenOffset offset) {
+  const engine::Vec3 dir = glm::normalize(target - at);
+  const float yaw = std::atan2(dir.x, dir.z) - glm::radians(offset.right);
+  const float pitch = std::asin(dir.y) + glm::radians(offset.down);
+  const engine::Vec3 look{std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+  return Pose(parent, std::move(name), at, at + look);
+}
+
 // Each gun's views: the menu's, a little round for the drift, aside for the stage map, close for the
 // upgrades and skins, and four flourish views.
 // How far the menu's view stands back from each gun, so that long guns are seen whole.
@@ -281,18 +301,21 @@ constexpr float kViewDistance[kArmouryStands] = {1.15f, 2.1f, 1.25f, 2.2f, 1.15f
 void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   const float d = kViewDistance[gun];
   const engine::Vec3 c = ArmouryGunCentre(gun);
-  const float yaw = glm::radians(StandYaw(gun));
-  const engine::Vec3 back{std::sin(yaw), 0, std::cos(yaw)};  // from the eye towards the stand
-  const engine::Vec3 side{back.z, 0, -back.x};               // to the stand's right as the eye sees it
+  const engine::Vec3 back{0, 0, 1};  // from the eye towards the stand
+  const engine::Vec3 side{1, 0, 0};  // to the stand's right as the eye sees it
   const size_t i = size_t(gun);
   auto at = [&](float out, float right, float up) {
     return c - back * out + side * right + engine::Vec3(0, up, 0);
   };
-  // The main menu's panel covers the left of the screen, so the view looks a little left of the gun and
-  // the gun stands right of the middle.
-  const engine::Vec3 aim = c - side * (0.16f * d);
-  poses.main1[i] = &Pose(parent, "camMain1", at(d, -0.1f * d, 0.22f * d), aim);
-  poses.main2[i] = &Pose(parent, "camMain2", at(0.93f * d, 0.08f * d, 0.27f * d), aim);
+  // The main menu's panels leave the gun one clear band at every shape of screen: right of the gun card
+  // and between the upper buttons and the lower ones. The view is set off the gun by fixed angles, so with
+  // the screen's fixed height the gun lands in the same place from 4:3 to 21:9.
+  const MainView& view = kMainViews[gun];
+  const float m = view.distance;
+  const engine::Vec3 middle = c - engine::Vec3(0, view.middleBelowBore, 0);
+  poses.main1[i] = &OffsetPose(parent, "camMain1", at(m, -0.1f * m, 0.2f * m), middle, kMainGunOnScreen);
+  poses.main2[i] =
+      &OffsetPose(parent, "camMain2", at(0.97f * m, 0.06f * m, 0.24f * m), middle, kMainGunOnScreen);
   poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
   // The upgrade screen, entered by the customise view, keeps its panels at both sides: the gun stands in
   // the middle, a little low.

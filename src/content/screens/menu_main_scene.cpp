@@ -75,10 +75,10 @@ constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs al
 constexpr float kInfoBelowBack = 48.0f;
 constexpr Vec2 kNextGunCard{480.0f, 150.0f};  // leaves room for Modes and Play at 4:3
 constexpr float kPlayWidth = 460.0f;
-// The carousel's arrows stand side by side at the right, above the middle: the gun's card holds the left
-// side, and Upgrade the corner below.
+// The carousel's arrows stand side by side at the right, level with the shortcuts' second row: the gun's
+// card holds the left side, Upgrade the corner below, and the gun the clear band between.
 constexpr float kArrow = theme::kMinTouch;
-constexpr float kArrowRise = 50.0f;
+constexpr float kArrowRise = 120.0f;
 constexpr Vec2 kConfirmSize{900.0f, 560.0f};
 constexpr int kBurstParticles = 60;
 constexpr Vec2 kPromptSize{1000.0f, 640.0f};
