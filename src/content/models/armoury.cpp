@@ -271,6 +271,9 @@ struct ScreenOffset {
 // The clear band of the main menu: right of the gun card, under the shortcuts and the carousel's arrows
 // and over Upgrade, some 450 by 140 points at 4:3. Every wider screen has the same band and more.
 constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
+// The skins screen's panels hold the left half of a 4:3 screen, its grid the most: the gun stands right of
+// it.
+constexpr ScreenOffset kSkinsGunOnScreen{13.5f, 1.0f};
 
 // The main menu's view of each gun: how far back it stands, so that the gun fills the band without
 // leaving it (pistols by their height, long guns by their length), and how far the middle of the gun's
@@ -332,6 +335,10 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
   poses.part[4][i] =
       &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
+  poses.skinsList[i] =
+      &OffsetPose(parent, "camSkinsList", at(0.95f * d, -0.1f * d, 0.16f * d), c, kSkinsGunOnScreen);
+  poses.skinsGrid[i] =
+      &OffsetPose(parent, "camSkinsGrid", at(0.9f * d, -0.1f * d, 0.14f * d), c, kSkinsGunOnScreen);
   poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
   poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
   poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);
