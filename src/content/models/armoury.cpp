@@ -10,6 +10,7 @@
 #include "content/models/guns/menu_guns.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp.h"
+#include "engine/platform/screen.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_kit.h"
@@ -271,6 +272,11 @@ struct ScreenOffset {
 // The clear band of the main menu: right of the gun card, under the shortcuts and the carousel's arrows
 // and over Upgrade, some 450 by 140 points at 4:3. Every wider screen has the same band and more.
 constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
+// Below this shape of screen the upgrade screen's two panels meet over the middle; the gun then stands in
+// the corner under the stats, some 460 by 165 points at 4:3. The screen's shape is read when the menu is
+// built, which it is each time the menu opens.
+constexpr float kPanelsMeetAspect = 1.6f;
+constexpr ScreenOffset kUpgradeCornerOnScreen{12.4f, 13.2f};
 // The skins screen's panels hold the left half of a 4:3 screen, its grid the most: the gun stands right of
 // it.
 constexpr ScreenOffset kSkinsGunOnScreen{13.5f, 1.0f};
@@ -321,10 +327,17 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
       &OffsetPose(parent, "camMain2", at(0.97f * m, 0.06f * m, 0.24f * m), middle, kMainGunOnScreen);
   poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
   // The upgrade screen, entered by the customise view, keeps its panels at both sides: the gun stands in
-  // the middle, a little low.
+  // the middle, a little low. On a screen narrower than 16:10 the panels meet, and the gun stands in the
+  // clear corner under the stats instead, seen from the main menu's distance.
   const engine::Vec3 up{0, 1, 0};
-  poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
-  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  if (engine::Screen::Aspect() < kPanelsMeetAspect) {
+    const engine::Vec3 from = at(m, 0.0f, 0.12f * m);
+    poses.customize[i] = &OffsetPose(parent, "camCustomize", from, middle, kUpgradeCornerOnScreen);
+    poses.upgrade[i] = &OffsetPose(parent, "camUpgrade", from, middle, kUpgradeCornerOnScreen);
+  } else {
+    poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+    poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  }
   poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
   poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
   poses.part[0][i] = &Pose(parent, "camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
