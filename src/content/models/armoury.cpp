@@ -277,9 +277,16 @@ constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
 // built, which it is each time the menu opens.
 constexpr float kPanelsMeetAspect = 1.6f;
 constexpr ScreenOffset kUpgradeCornerOnScreen{12.4f, 13.2f};
-// The skins screen's panels hold the left half of a 4:3 screen, its grid the most: the gun stands right of
-// it.
-constexpr ScreenOffset kSkinsGunOnScreen{13.5f, 1.0f};
+// The skins screen's panels stand at the left, its grid the widest of them, and the new skin's roulette
+// narrows the view onto its middle. From 16:10 up the gun clears the panels a little right of the middle,
+// so the roulette keeps it in sight; on a narrower screen the grid reaches past the middle, and the gun
+// stands further right and further off, so that the roulette still holds most of it.
+struct SkinsView {
+  ScreenOffset offset;
+  float distance;  // times the gun's view distance
+};
+constexpr SkinsView kSkinsWide{{6.0f, 1.0f}, 1.1f};
+constexpr SkinsView kSkinsNarrow{{9.0f, 1.0f}, 1.2f};
 
 // The main menu's view of each gun: how far back it stands, so that the gun fills the band without
 // leaving it (pistols by their height, long guns by their length), and how far the middle of the gun's
@@ -348,10 +355,11 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
   poses.part[4][i] =
       &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
-  poses.skinsList[i] =
-      &OffsetPose(parent, "camSkinsList", at(0.95f * d, -0.1f * d, 0.16f * d), c, kSkinsGunOnScreen);
+  const SkinsView& skins = engine::Screen::Aspect() < kPanelsMeetAspect ? kSkinsNarrow : kSkinsWide;
+  const float k = skins.distance * d;
+  poses.skinsList[i] = &OffsetPose(parent, "camSkinsList", at(k, -0.1f * k, 0.16f * k), c, skins.offset);
   poses.skinsGrid[i] =
-      &OffsetPose(parent, "camSkinsGrid", at(0.9f * d, -0.1f * d, 0.14f * d), c, kSkinsGunOnScreen);
+      &OffsetPose(parent, "camSkinsGrid", at(0.95f * k, -0.1f * k, 0.14f * k), c, skins.offset);
   poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
   poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
   poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);
