@@ -337,7 +337,13 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   // the middle, a little low. On a screen narrower than 16:10 the panels meet, and the gun stands in the
   // clear corner under the stats instead, seen from the main menu's distance.
   const engine::Vec3 up{0, 1, 0};
-  if (engine::Screen::Aspect() < kPanelsMeetAspect) {
+  const bool panelsMeet = engine::Screen::Aspect() < kPanelsMeetAspect;
+  // A close view of the upgrade screen: the part at the middle, or in the clear corner where the panels meet.
+  auto upgradeView = [&](std::string name, engine::Vec3 from, engine::Vec3 target) -> Object* {
+    return panelsMeet ? &OffsetPose(parent, std::move(name), from, target, kUpgradeCornerOnScreen)
+                      : &Pose(parent, std::move(name), from, target);
+  };
+  if (panelsMeet) {
     const engine::Vec3 from = at(m, 0.0f, 0.12f * m);
     poses.customize[i] = &OffsetPose(parent, "camCustomize", from, middle, kUpgradeCornerOnScreen);
     poses.upgrade[i] = &OffsetPose(parent, "camUpgrade", from, middle, kUpgradeCornerOnScreen);
@@ -347,14 +353,12 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   }
   poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
   poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
-  poses.part[0][i] = &Pose(parent, "camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
-  poses.part[1][i] =
-      &Pose(parent, "camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
-  poses.part[2][i] =
-      &Pose(parent, "camPartBarrel", at(0.5f * d, 0.3f * d, 0.08f * d), c + side * (0.25f * d));
-  poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
+  poses.part[0][i] = upgradeView("camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
+  poses.part[1][i] = upgradeView("camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
+  poses.part[2][i] = upgradeView("camPartBarrel", at(0.5f * d, 0.22f * d, 0.08f * d), c + side * (0.12f * d));
+  poses.part[3][i] = upgradeView("camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
   poses.part[4][i] =
-      &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
+      upgradeView("camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
   const SkinsView& skins = engine::Screen::Aspect() < kPanelsMeetAspect ? kSkinsNarrow : kSkinsWide;
   const float k = skins.distance * d;
   poses.skinsList[i] = &OffsetPose(parent, "camSkinsList", at(k, -0.1f * k, 0.16f * k), c, skins.offset);
