@@ -50,20 +50,20 @@ class ChosenTab : public engine::Component {
   theme::ButtonStyle plain, chosen;
 
   void OnLateFrame() override {
+    lit_.resize(tabs.size(), false);
+    // Each tab keeps its own lit state: one index of the lit tab lost a tab left of it when the page moved
+    // leftwards, and two tabs stayed lit.
     for (size_t i = 0; i < tabs.size(); ++i) {
       const Object* page = tabs[i].page.Get();
       const bool on = page && page->ActiveSelf();
-      if (on == (shown_ == int(i))) continue;
+      if (on == lit_[i]) continue;
       if (w::ThemedButton* look = tabs[i].look.Get()) look->SetStyle(on ? chosen : plain);
-      if (on)
-        shown_ = int(i);
-      else if (shown_ == int(i))
-        shown_ = -1;
+      lit_[i] = on;
     }
   }
 
  private:
-  int shown_ = -1;
+  std::vector<bool> lit_;
 };
 constexpr Vec2 kPageSize{1240.0f, 560.0f};
 constexpr float kActionWidth = 420.0f;
