@@ -121,7 +121,7 @@ void BuildArena(engine::Scene& scene) {
   auto& deathCam = cam.AddComponent<game::DeathCam>();
   deathCam.audioSrc = &camSource;
   deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+  deathCam.ricochetSounds = prefabs::Ricochets();
   game::MenuLoot& screen = BuildLootScreen(gui);
   if (Object* chest = engine::Spawn("Props/loot_chest", {0.0f, kGround, kChestZ},
                                     engine::QuatFromEuler({0.0f, 180.0f, 0.0f}))) {

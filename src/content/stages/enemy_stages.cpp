@@ -125,7 +125,7 @@ void BuildEnding(engine::Scene& scene, Object& gui, int chests) {
   auto& deathCam = cam.AddComponent<game::DeathCam>();
   deathCam.audioSrc = &camSource;
   deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+  deathCam.ricochetSounds = prefabs::Ricochets();
 
   Object& boom = scene.CreateObject("BossLoseExplosion");
   boom.SetLabel("BossLoseExplosion");

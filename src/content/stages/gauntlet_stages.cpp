@@ -458,7 +458,7 @@ void BuildEnding(engine::Scene& scene, const Run& run, Object& gui) {
   auto& deathCam = cam.AddComponent<game::DeathCam>();
   deathCam.audioSrc = &camSource;
   deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+  deathCam.ricochetSounds = prefabs::Ricochets();
   if (!run.first) return;  // the second run's win goes to the result screen
   game::MenuLoot& screen = BuildLootScreen(gui);
   const float z = run.stops.back() - kChestBehind;
