@@ -90,7 +90,7 @@ void BuildKillCam(engine::Scene& scene) {
   auto& deathCam = cam.AddComponent<game::DeathCam>();
   deathCam.audioSrc = &camSource;
   deathCam.sfx_rumble = prefabs::StageSound("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+  deathCam.ricochetSounds = prefabs::Ricochets();
 }
 
 void BuildFailCinematic(engine::Scene& scene) {
