@@ -55,7 +55,6 @@ constexpr double kGrowthToleranceMb = 4.0;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLowQuality = 0, kHighQuality = 2;
 constexpr std::string_view kPlayer = "aim";
-constexpr int kLookFrames = 3;           // frames are drawn as often as a player looks at them
 constexpr int kWarmSwitches = 20;        // switches before resident memory is taken as the base
 constexpr double kSwitchSeconds = 15.0;  // game seconds a scene switch may take
 constexpr double kSettleSeconds = 1.0;   // in a stage before leaving it

@@ -25,7 +25,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kLookFrames = 3;
 constexpr int kJourneyFinger = 3;         // the aiming player's thumb, trigger and card fingers are 0-2
 constexpr double kReaction = 0.45;        // seconds from seeing a button to tapping it
 constexpr double kStageShotDelay = 6.0;   // seconds into a stage for its picture
