@@ -175,6 +175,7 @@ constexpr std::string_view kRangeStagePrefix = "range";
 // since the waves bring them on a few seconds apart.
 constexpr double kStageTimeoutSeconds = 90.0;
 constexpr double kTimeoutPerEnemySeconds = 4.0;
+constexpr double kClockEndingSeconds = 10.0;  // after a stage's own clock runs out, for its fail screen
 
 std::optional<StageOfScene> FindStage(const std::string& scene, std::string* why) {
   const size_t last = scene.rfind('_');
@@ -288,6 +289,17 @@ std::optional<std::string> SwitchIntoStage(HeadlessGame& game, const std::string
   return std::nullopt;
 }
 
+namespace {
+
+// A loaded stage on a clock of its own is given all of it, and its ending; 0 for a stage on none.
+double OwnClockTimeout() {
+  const game::sceneManager* sm = engine::FindFirstOfType<game::sceneManager>();
+  const float clock = sm ? std::max(sm->TimeToFail, sm->TimeToWin) : 0.0f;
+  return clock > 0.0f ? double(clock) + kClockEndingSeconds : 0.0;
+}
+
+}  // namespace
+
 json RunStageCommand(const StageCommand& command) {
   std::string why;
   auto stage = FindStage(command.scene, &why);
@@ -309,7 +321,7 @@ json RunStageCommand(const StageCommand& command) {
 
   GameReferee referee(*stage);
   StageRunOptions run;
-  run.timeoutSeconds = StageTimeout(*stage);
+  run.timeoutSeconds = std::max(StageTimeout(*stage), OwnClockTimeout());
   run.shot = command.shot;
   run.shotAt = command.shotAt;
   run.keepFrames = !command.framesPrefix.empty();
