@@ -19,6 +19,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/core/global_var.h"
+#include "game/data/global_styles.h"
 
 namespace content::models {
 
@@ -66,9 +67,9 @@ struct KeycardLook {
   Color card, stripe;
 };
 constexpr KeycardLook kKeycardLooks[] = {
-    {Color::Hex(0x3fb06a), Color::Hex(0xe8f4ea)},  // basic
-    {Color::Hex(0x3b7fe0), Color::Hex(0xe4ecfb)},  // advanced
-    {Color::Hex(0xf0b632), Color::Hex(0x2a1d08)},  // all access
+    {game::globalStyles::COLOR_BASIC_ACCESS, Color::Hex(0xe8f4ea)},     // basic
+    {game::globalStyles::COLOR_ADVANCED_ACCESS, Color::Hex(0xe4ecfb)},  // advanced
+    {game::globalStyles::COLOR_ALL_ACCESS, Color::Hex(0x2a1d08)},       // all access
 };
 
 engine::Vec3 StandPlace(int gun) {

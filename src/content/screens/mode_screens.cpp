@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/badges.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/menu_arena.h"
+#include "game/menus/menu_challenge.h"
 #include "game/menus/menu_manager.h"
 
 namespace content {
@@ -150,14 +152,20 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   chosen.plain = tabStyle;
   chosen.chosen = theme::kPrimaryButton;
   chosen.chosen.fontSize = tabStyle.fontSize;
+  std::vector<Object*> tabs;
   for (int i = 0; i < int(std::size(kOpens)); ++i) {
     w::ButtonWidget t = tab(i);
+    tabs.push_back(&t.button.GetObject());
     const Open open = kOpens[i];
     t.button.onClick.Subscribe(&chooser, [c = engine::Handle<game::MenuEnter>(&chooser), open] {
       if (game::MenuEnter* m = c.Get()) (m->*open)();
     });
     chosen.tabs.push_back({&t.look, {}});
   }
+
+  Object* challengeScreen = hub.MenuChallenge.Get();
+  AddModeBadges(*tabs[3], *tabs[4],
+                challengeScreen ? challengeScreen->GetComponent<game::MenuChallenge>() : nullptr);
 
   Object& primary = BuildPage(safe, kPages[0]);
   Action<&Hub::enterGun>(primary, "Button_EnterGun", "STAGE MAP", Icon::MapPin, -(kActionWidth + kGap) * 0.5f,
