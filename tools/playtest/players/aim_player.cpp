@@ -147,12 +147,11 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   // holds fire until it settles.
   const bool settling = now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels;
   // The view eases after the thumb: while the crosshair still slides over the target, a shot lands
-  // further on than the last picture shows, so a person waits until it holds still on it, or has stayed
-  // on it since the last look (as it does on a target it follows).
-  const bool steady = lastErrorOf_ == target->id &&
-                      (lastOn_ || glm::length(error - lastError_) <=
-                                      std::max(kSteadyMinimum, kSteadyShare * target->blob.Radius()));
-  lastErrorOf_ = target->id, lastError_ = error, lastOn_ = on;
+  // further on than the last picture shows, so a person waits until it holds still on it.
+  const bool steady =
+      lastErrorOf_ == target->id &&
+      glm::length(error - lastError_) <= std::max(kSteadyMinimum, kSteadyShare * target->blob.Radius());
+  lastErrorOf_ = target->id, lastError_ = error;
   if (on && clear && steady && !holdFire && !settling && now - lastShot_ >= kFireInterval &&
       triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;

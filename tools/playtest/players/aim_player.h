@@ -99,11 +99,9 @@ class AimPlayer : public Player {
   engine::Vec2 lastDrag_{0.0f};
   engine::Vec2 aimedBefore_{0.0f};
   int aimedId_ = 0;
-  // Where the target stood from the crosshair in the last look, which target that was and whether the
-  // crosshair was on it.
+  // Where the target stood from the crosshair in the last look, and which target that was.
   engine::Vec2 lastError_{0.0f};
   int lastErrorOf_ = 0;
-  bool lastOn_ = false;
   // The thing last aimed at, the point aimed at on the screen and when it was last seen there.
   struct Aimed {
     uint32_t thing = 0;
