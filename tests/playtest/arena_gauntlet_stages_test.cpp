@@ -34,9 +34,9 @@ TEST(ArenaAndGauntlet, TheIdlePlayerIsOverrunInTheArenaAndOnBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "idle", "failed");
 }
 
-// Off until the aiming player wins them: in the arena its shotgun kills too slowly and the robots reach
-// it (six hits of fourteen shots, lost after 48 seconds), and a gauntlet run takes longer than the stage
-// driver's 90 seconds.
+// Off until the aiming player wins them: it wins the arena in some runs only (the robots far down the
+// yard are narrow for the shotgun), and a win there shows no stars, since the arena's gun marks its own
+// record passed rather than the stage the arena stands in for; neither gauntlet run reaches its end.
 TEST(ArenaAndGauntlet, DISABLED_TheAimingPlayerWinsTheArenaAndBothRuns) {
   for (const char* scene : kScenes) Expect(scene, "aim", "won");
 }

@@ -23,6 +23,8 @@ constexpr uint8_t kSky[3] = {60, 140, 240};
 const Vec2 kCentre{kW / 2.0f, kH / 2.0f};
 
 constexpr uint8_t kBrown[3] = {120, 90, 60};
+constexpr uint8_t kShadedOrange[3] = {90, 57, 27};  // an orange plate lit from behind by floodlights
+constexpr uint8_t kDarkNoise[3] = {40, 34, 30};
 
 struct Square {
   Vec2 centre;
@@ -115,6 +117,8 @@ TEST(Vision, TakesStrongColouredAndWhiteThingsForTargetsAndTellsInnocentsByTheir
       {"a white target", {{{200, 100}, 10, kWhite}}, {false}},
       {"a white target in the warm light of dusk", {{{200, 100}, 10, kDuskWhite}}, {false}},
       {"a brown crate is no target", {{{200, 100}, 10, kBrown}}, {}},
+      {"an orange plate in its own shadow", {{{200, 100}, 10, kShadedOrange}}, {false}},
+      {"a dark corner is no target", {{{200, 100}, 10, kDarkNoise}}, {}},
       {"what the player holds is no target", {{{200, 100}, 10, kRed, false, true}}, {}},
       {"a red thing with a white one in front: two",
        {{{200, 100}, 12, kRed}, {{200, 100}, 5, kWhite}},
@@ -135,6 +139,13 @@ TEST(Vision, TakesStrongColouredAndWhiteThingsForTargetsAndTellsInnocentsByTheir
   ASSERT_EQ(one.size(), 1u);
   EXPECT_NEAR(one[0].center.x, 200.0f, 2.0f);
   EXPECT_NEAR(one[0].center.y, 100.0f, 2.0f);
+  // The middle of a bent thing lies beside it: the point aimed at is one of its own pixels.
+  const Perception bent = Hud(0.0, {{{100, 100}, 10, kRed}, {{140, 140}, 10, kRed, true}});
+  const std::vector<Blob> corner = Targets(bent);
+  ASSERT_EQ(corner.size(), 1u);
+  const Vec2 aim = corner[0].AimPoint();
+  EXPECT_EQ(bent.things.At(int(aim.x), int(aim.y)), corner[0].thing);
+  EXPECT_LT(glm::length(aim - corner[0].center), 30.0f);
 }
 
 TEST(Players, TapTheBriefingAwayOnlyAfterAReactionTime) {
@@ -207,7 +218,7 @@ TEST(Players, AimDragsTheViewTowardATargetAtAThumbsSpeedAndFiresWhenOnIt) {
     if (thumbKnown) {
       const float step = glm::length(move->at - thumb);
       EXPECT_GT(step, 0.0f);
-      EXPECT_LE(step, 1.2f * kH * 0.05f + 0.01f);  // a thumb's speed, not a jump
+      EXPECT_LE(step, 2.5f * kH * 0.05f + 0.01f);  // a thumb's speed, not a jump
       // At first it takes a drag to the right to bring a target on the right to the middle.
       EXPECT_GT(move->at.x, thumb.x);
     }

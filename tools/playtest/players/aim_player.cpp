@@ -11,11 +11,16 @@ namespace playtest {
 namespace {
 
 constexpr double kReactionLow = 0.22, kReactionHigh = 0.3;  // seconds before acting on something new
-constexpr float kThumbSpeed = 1.2f;                         // screen heights a thumb drags per second at most
+constexpr float kThumbSpeed = 2.5f;                         // screen heights a thumb drags per second at most
 constexpr float kCorrection = 0.6f;                         // share of the seen error one drag corrects
-constexpr float kOnTargetShare = 0.45f;                     // of a blob's radius: the crosshair is on it
-constexpr float kOnTargetMinimum = 3.0f;                    // pixels, for the smallest blobs
-constexpr double kFireInterval = 0.25;                      // seconds between taps of the fire button
+// Of a blob's radius: on its pixels and twice this close to its aim point, the thumb leaves the aim be.
+constexpr float kOnTargetShare = 0.45f;
+constexpr float kOnTargetMinimum = 3.0f;  // pixels, for the smallest blobs
+// The crosshair holds still on a target when it moved less than this share of the target's radius against
+// it since the last look, or this many pixels.
+constexpr float kSteadyShare = 0.5f;
+constexpr float kSteadyMinimum = 2.0f;
+constexpr double kFireInterval = 0.25;   // seconds between taps of the fire button
 constexpr double kGiveUpSeconds = 4.0;   // on a blob that shows no hit this long, it tries another
 constexpr double kHitShowsWithin = 0.6;  // seconds after a tap in which a target's jolt counts as a hit
 constexpr float kJoltShare = 0.35f;      // of a blob's radius: a hit target moves at least this much...
@@ -42,7 +47,10 @@ constexpr float kInnocentMargin = 4.0f;  // pixels around an innocent that are k
 constexpr double kReloadWait = 1.5;      // seconds between taps of the reload button
 // The thumb stays in this part of the screen (shares of width and height): the aiming side, clear of
 // the buttons on the right.
-constexpr float kGripLeft = 0.06f, kGripRight = 0.32f, kGripBottom = 0.2f, kGripTop = 0.8f;
+constexpr float kGripLeft = 0.06f, kGripRight = 0.45f, kGripBottom = 0.2f, kGripTop = 0.8f;
+// A thumb put down for a drag goes down this share of the way from the middle of its side toward the edge
+// it drags away from, to leave room for the stroke.
+constexpr float kGripLead = 0.6f;
 constexpr float kScanSpeed = 0.6f;       // screen heights a second the thumb drags while looking around
 constexpr double kScanLegSeconds = 2.0;  // how much longer each leg of looking round is than the last
 constexpr int kThumb = 0, kTrigger = 1, kCardFinger = 2;
@@ -126,25 +134,29 @@ std::vector<TouchAction> AimPlayer::Act(const Perception& seen) {
   const float onTarget = std::max(kOnTargetMinimum, kOnTargetShare * target->blob.Radius());
   const uint32_t underCrosshair = ThingAt(seen, crosshair);
   const bool clear = !style_.sparesInnocents || !InnocentUnderCrosshair(crosshair, underCrosshair);
-  // Another target in front of the aimed one (a robot in the line behind the first) is as good a shot.
-  const bool onItsPixels = underCrosshair == target->blob.thing || IsTarget(underCrosshair, now);
-  const bool otherInFront = underCrosshair != target->blob.thing &&
-                            underCrosshair != engine::IdPicture::kNothing && underCrosshair != kGround;
-  const bool on =
-      onItsPixels || (!otherInFront && std::abs(error.x) <= onTarget && std::abs(error.y) <= onTarget);
+  // On its own pixels, not beside it nor through a gap in it; another target in front of the aimed one (a
+  // robot in the line behind the first) is as good a shot.
+  const bool on = underCrosshair == target->blob.thing || IsTarget(underCrosshair, now);
   if (on && !holdFire) {
     for (Track& t : tracks_)
       if (t.id == target->id && (t.onTargetSeconds += now - std::max(lastLook_, 0.0)) > kGiveUpSeconds) {
         t.onTargetSeconds = 0.0, t.restUntil = now + kIgnoreSeconds, ++t.hitsSeen;  // try another first
       }
   }
-  if (on && clear && !holdFire && now - lastShot_ >= kFireInterval &&
+  // After a shot the kick throws the view: while it still swings, the thumb pulls it back, but a person
+  // holds fire until it settles.
+  const bool settling = now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels;
+  // The view eases after the thumb: while the crosshair still slides over the target, a shot lands
+  // further on than the last picture shows, so a person waits until it holds still on it.
+  const bool steady =
+      lastErrorOf_ == target->id &&
+      glm::length(error - lastError_) <= std::max(kSteadyMinimum, kSteadyShare * target->blob.Radius());
+  lastErrorOf_ = target->id, lastError_ = error;
+  if (on && clear && steady && !holdFire && !settling && now - lastShot_ >= kFireInterval &&
       triggerFinger_.TapNow(seen, kFireButton, out)) {
     lastShot_ = now;
   }
-  // After a shot the kick throws the view and it swings back: a person lets it settle before aiming on.
-  const bool settling = now - lastShot_ < kKickWatchSeconds && ViewMove() > kSettledPixels;
-  if (!settling && (std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget)) {
+  if (!on || std::abs(error.x) > 0.5f * onTarget || std::abs(error.y) > 0.5f * onTarget) {
     aimedId_ = target->id;
     aimedBefore_ = target->blob.center;
     Aim(seen, error, out);
@@ -345,7 +357,10 @@ bool AimPlayer::MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector
   const float w = float(seen.picture.width), h = float(seen.picture.height);
   if (!thumbDown_) {
     thumbDown_ = true;
-    thumbAt_ = {w * 0.5f * (kGripLeft + kGripRight), h * 0.5f * (kGripBottom + kGripTop)};
+    const engine::Vec2 middle{w * 0.5f * (kGripLeft + kGripRight), h * 0.5f * (kGripBottom + kGripTop)};
+    const engine::Vec2 room{w * 0.5f * (kGripRight - kGripLeft), h * 0.5f * (kGripTop - kGripBottom)};
+    const float length = glm::length(drag);
+    thumbAt_ = length > 0.0f ? middle - kGripLead * room * (drag / length) : middle;
     out.push_back({TouchAction::Kind::Down, kThumb, thumbAt_});
     return false;
   }

@@ -50,7 +50,8 @@ class AimPlayer : public Player {
   void Aim(const Perception& seen, engine::Vec2 error, std::vector<TouchAction>& out);
   // Nothing to aim at: the thumb turns the view one way, then the other, further each time.
   void Scan(const Perception& seen, std::vector<TouchAction>& out);
-  // The thumb down (at the middle of its side) or moved by `drag`; false when it went down or up instead.
+  // The thumb down (on its side, with room for `drag`) or moved by `drag`; false when it went down or up
+  // instead.
   bool MoveThumb(const Perception& seen, engine::Vec2 drag, std::vector<TouchAction>& out);
   void LiftThumb(std::vector<TouchAction>& out);
   // How far, in the middle, the things in sight moved since the last look.
@@ -98,6 +99,9 @@ class AimPlayer : public Player {
   engine::Vec2 lastDrag_{0.0f};
   engine::Vec2 aimedBefore_{0.0f};
   int aimedId_ = 0;
+  // Where the target stood from the crosshair in the last look, and which target that was.
+  engine::Vec2 lastError_{0.0f};
+  int lastErrorOf_ = 0;
   // The thing last aimed at, the point aimed at on the screen and when it was last seen there.
   struct Aimed {
     uint32_t thing = 0;

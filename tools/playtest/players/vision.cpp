@@ -2,16 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <vector>
 
 namespace playtest {
 namespace {
 
-// A pixel of strong colour is at least this saturated and this far from grey (the largest channel less
-// the smallest): the painted face of a target, not a brown board in the sun.
+// A pixel of strong colour is at least this saturated (which a brown board in the sun is not) and this far
+// from grey (the largest channel less the smallest): the painted face of a target, also where it stands in
+// its own shadow against the floodlights, not the grey noise of a dark corner.
 constexpr float kColouredSaturation = 0.6f;
-constexpr float kColouredChroma = 0.4f;
+constexpr float kColouredChroma = 0.2f;
 constexpr float kWhiteSaturation = 0.3f;  // white is nearly colourless (dusk light warms it)...
 constexpr float kWhiteValue = 0.62f;      // ...and bright, also in the dusk
 // A thing looks like a target when this share of its pixels is of strong colour, or this share white.
@@ -90,6 +92,30 @@ struct Tally {
   double sumX = 0, sumY = 0, hueX = 0, hueY = 0;
 };
 
+// Sets each blob's aim to the middle of its own pixel nearest its ideal aim point.
+void NearestOwnPixels(const Perception& seen, const std::vector<bool>& hidden, std::vector<Blob>& blobs) {
+  std::map<uint32_t, size_t> index;
+  std::vector<float> nearest(blobs.size(), std::numeric_limits<float>::max());
+  for (size_t i = 0; i < blobs.size(); ++i) {
+    index[blobs[i].thing] = i;
+    blobs[i].aim = blobs[i].IdealAimPoint();
+  }
+  const engine::IdPicture& things = seen.things;
+  for (int y = 0; y < things.height; ++y)
+    for (int x = 0; x < things.width; ++x) {
+      const uint32_t id = things.At(x, y);
+      if (id == engine::IdPicture::kNothing || id == kGround || hidden[size_t(y) * things.width + x])
+        continue;
+      const auto it = index.find(id);
+      if (it == index.end()) continue;
+      Blob& b = blobs[it->second];
+      const engine::Vec2 at{float(x) + 0.5f, float(y) + 0.5f};
+      const engine::Vec2 d = at - b.IdealAimPoint();
+      if (const float distance = glm::dot(d, d); distance < nearest[it->second])
+        nearest[it->second] = distance, b.aim = at;
+    }
+}
+
 }  // namespace
 
 std::vector<Blob> FindBlobs(const Perception& seen) {
@@ -141,6 +167,7 @@ std::vector<Blob> FindBlobs(const Perception& seen) {
     b.innocent = b.colour == Colour::Blue && white >= kHeartShare;
     blobs.push_back(b);
   }
+  NearestOwnPixels(seen, hidden, blobs);
   std::sort(blobs.begin(), blobs.end(), [](const Blob& a, const Blob& b) { return a.pixels > b.pixels; });
   return blobs;
 }

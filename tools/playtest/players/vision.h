@@ -37,8 +37,12 @@ struct Blob {
   bool looksLikeTarget = false;  // strong colour or white, and neither the surroundings nor a speck
   bool innocent = false;
 
-  // Where a person aims: the middle, or the chest of a tall thing (a man, a robot).
-  engine::Vec2 AimPoint() const {
+  // Where a person aims: a point of the thing itself nearest its middle, or the chest of a tall thing (a
+  // man, a robot); the middle of a ring or of a thin figure may show what lies behind.
+  engine::Vec2 aim{0.0f};
+  engine::Vec2 AimPoint() const { return aim; }
+  // The middle, or the chest of a tall thing, whether or not the thing covers it.
+  engine::Vec2 IdealAimPoint() const {
     const engine::Vec2 size = max - min;
     if (size.y < kTall * size.x) return center;
     return {center.x, min.y + kChestHeight * size.y};
