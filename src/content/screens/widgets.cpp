@@ -464,6 +464,8 @@ StarRow& MakeStarRow(Object& parent, std::string name, int count, float starSize
   return row;
 }
 
+constexpr float kDialogOpacity = 0.97f;
+
 DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec2 size) {
   constexpr float kTitleHeight = 110.0f, kCloseSize = 112.0f;
   // A dialog fits the narrowest screen, whatever it asks for.
@@ -472,6 +474,8 @@ DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec
   UiRect& root = Stretched(parent, std::move(name));
   MakeBackdrop(root.GetObject(), "backdrop");
   PanelWidget panel = MakePanel(root.GetObject(), "panel", size);
+  // A dialog stands over the busy menu: its panel is nearly solid, so the menu's words do not read through.
+  panel.fill.color.a = kDialogOpacity;
   Object& frame = panel.root;
   Text& titleText = MakeLabel(frame, "title", std::move(title), theme::font::kTitle, colour::kText,
                               {size.x - 2.0f * kCloseSize, kTitleHeight}, {{0.5f, 1.0f}, {0.0f, -12.0f}},
