@@ -277,17 +277,25 @@ constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
 // the corner under the stats, some 460 by 165 points at 4:3. The screen's shape is read when the menu is
 // built, which it is each time the menu opens.
 constexpr float kPanelsMeetAspect = 1.6f;
-constexpr ScreenOffset kUpgradeCornerOnScreen{12.4f, 13.2f};
+constexpr ScreenOffset kUpgradeCornerOnScreen{11.4f, 14.2f};
+// In the corner the whole gun is seen nearer than on the main menu, so that it fills the corner, and each
+// part's close view stands further off than in the middle, so that the part and the gun round it fit there.
+constexpr float kCornerGunNearer = 0.8f;
+constexpr float kCornerPartFurther = 1.5f;
+// The variant store's card stands at the bottom left and its stats at the right: the gun stands left of the
+// stats and over the card, far enough off that its drift keeps it there.
+constexpr ScreenOffset kStoreGunOnScreen{-9.0f, -5.5f};
+constexpr float kStoreDistance = 1.3f;  // times the gun's view distance
 // The skins screen's panels stand at the left, its grid the widest of them, and the new skin's roulette
 // narrows the view onto its middle. From 16:10 up the gun clears the panels a little right of the middle,
 // so the roulette keeps it in sight; on a narrower screen the grid reaches past the middle, and the gun
-// stands further right and further off, so that the roulette still holds most of it.
+// stands further off, just clear of the grid, so that the roulette's narrowest view still holds it whole.
 struct SkinsView {
   ScreenOffset offset;
   float distance;  // times the gun's view distance
 };
 constexpr SkinsView kSkinsWide{{6.0f, 1.0f}, 1.1f};
-constexpr SkinsView kSkinsNarrow{{9.0f, 1.0f}, 1.2f};
+constexpr SkinsView kSkinsNarrow{{6.2f, 1.0f}, 1.45f};
 
 // The main menu's view of each gun: how far back it stands, so that the gun fills the band without
 // leaving it (pistols by their height, long guns by their length), and how far the middle of the gun's
@@ -341,19 +349,23 @@ void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   const bool panelsMeet = engine::Screen::Aspect() < kPanelsMeetAspect;
   // A close view of the upgrade screen: the part at the middle, or in the clear corner where the panels meet.
   auto upgradeView = [&](std::string name, engine::Vec3 from, engine::Vec3 target) -> Object* {
-    return panelsMeet ? &OffsetPose(parent, std::move(name), from, target, kUpgradeCornerOnScreen)
-                      : &Pose(parent, std::move(name), from, target);
+    if (!panelsMeet) return &Pose(parent, std::move(name), from, target);
+    const engine::Vec3 further = target + (from - target) * kCornerPartFurther;
+    return &OffsetPose(parent, std::move(name), further, target, kUpgradeCornerOnScreen);
   };
   if (panelsMeet) {
-    const engine::Vec3 from = at(m, 0.0f, 0.12f * m);
+    const float n = kCornerGunNearer * m;
+    const engine::Vec3 from = at(n, 0.0f, 0.12f * n);
     poses.customize[i] = &OffsetPose(parent, "camCustomize", from, middle, kUpgradeCornerOnScreen);
     poses.upgrade[i] = &OffsetPose(parent, "camUpgrade", from, middle, kUpgradeCornerOnScreen);
   } else {
     poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
     poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
   }
-  poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
-  poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
+  const float s = kStoreDistance * d;
+  poses.store1[i] = &OffsetPose(parent, "camStore1", at(s, -0.05f * s, 0.02f * s), c, kStoreGunOnScreen);
+  poses.store2[i] =
+      &OffsetPose(parent, "camStore2", at(0.96f * s, 0.08f * s, 0.05f * s), c, kStoreGunOnScreen);
   poses.part[0][i] = upgradeView("camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
   poses.part[1][i] = upgradeView("camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
   poses.part[2][i] = upgradeView("camPartBarrel", at(0.5f * d, 0.22f * d, 0.08f * d), c + side * (0.12f * d));

@@ -22,7 +22,10 @@ using engine::Object;
 using engine::Vec2;
 using game::MenuLoot;
 
-constexpr Vec2 kCardSize{760.0f, 300.0f};
+// From the top: the amount, the line under it and the collect button, all inside the card, so that the
+// amount of a card being put away never shows above the next one.
+constexpr Vec2 kCardSize{760.0f, 390.0f};
+constexpr float kCardOpacity = 0.97f;
 constexpr float kCardLift = 40.0f;  // above the safe frame's lower edge
 constexpr float kIconSize = 150.0f;
 constexpr float kButtonWidth = 360.0f;
@@ -59,14 +62,15 @@ constexpr CardFields kCards[] = {
 void BuildCard(Object& safe, MenuLoot& screen, const CardFields& f) {
   w::PanelWidget card = w::MakePanel(safe, f.panelName, kCardSize, {{0.5f, 0.0f}, {0.0f, kCardLift}});
   screen.*f.panel = &card.root;
+  card.fill.color.a = kCardOpacity;  // the card put away under the next one does not read through it
   w::MakeIcon(card.root, "icon", f.icon, kIconSize, f.colour, {{0.0f, 0.5f}, {theme::space::kPad, 0.0f}});
   engine::Text& amount =
       w::MakeLabel(card.root, "amount", f.title, theme::font::kHuge, f.colour, kAmountBox,
-                   {{0.5f, 1.0f}, {80.0f, theme::space::kPad}}, engine::TextAnchor::MiddleCenter,
+                   {{0.5f, 1.0f}, {80.0f, -theme::space::kPad}}, engine::TextAnchor::MiddleCenter,
                    /*bold=*/true);
   if (f.text) screen.*f.text = &amount;
   w::MakeLabel(card.root, "note", f.note, theme::font::kBody, c::kTextDim, kNoteBox,
-               {{0.5f, 0.5f}, {80.0f, 10.0f}});
+               {{0.5f, 1.0f}, {80.0f, -theme::space::kPad - kAmountBox.y}});
   w::ButtonWidget collect =
       w::MakeButton(card.root, f.buttonName,
                     {.label = "COLLECT", .icon = Icon::Check, .style = f.style, .width = kButtonWidth},

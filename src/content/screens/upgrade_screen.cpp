@@ -39,7 +39,9 @@ constexpr float kStatWidth = 500.0f;  // leaves room at 4:3 for the back button 
 constexpr float kStatRow = 80.0f;
 constexpr float kStatGap = 18.0f;
 constexpr float kBottomButtonWidth = 300.0f;
-constexpr float kBuyWidth = 280.0f;
+// The buy panel takes the place of Skins and Variants, which hide while a part is chosen, under the parts
+// panel: so the part's close view has the corner under the stats to itself where the panels meet.
+constexpr float kBuyWidth = (kPartWidth - theme::space::kGap) * 0.5f;
 // The price labels are laid out for the widest price they show, which the screen writes in later.
 constexpr const char* kCashRoom = "$00,000";
 constexpr const char* kGoldRoom = "000";
@@ -171,7 +173,7 @@ Object& BuildUpgradeScreen(Object& canvas, game::menuManager& hub, game::AudioMa
 
   // The buy panel: the previewed level for cash, or the gold level for gold.
   Object& buy = w::MakeRect(screen, "Buy", {2.0f * kBuyWidth + theme::space::kGap, theme::kMinTouch},
-                            {{1.0f, 0.0f}, {-kEdge, kEdge}})
+                            {{0.0f, 0.0f}, {kEdge, kEdge}})
                     .GetObject();
   upgrade.Buy = &buy;
   w::ButtonWidget cash = w::MakeButton(

@@ -5,6 +5,7 @@
 
 #include "content/models/armoury.h"
 #include "content/screens/widgets.h"
+#include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,8 @@ Object& BuildVariantStoreScreen(Object& canvas, game::menuManager& hub, game::Au
   store.menuManager = &hub;
   if (board) store.audioManager = board;
   store.cam = hub.cam;
+  // The store's zooms settle back on the menu camera's own field of view, not on a default one.
+  if (engine::Camera* camera = hub.cam.Get()) store.camFov = camera->fieldOfView;
   // The gun on its stand wears the variant on offer, framed over the store's card.
   for (size_t g = 0; g < models::kArmouryStands; ++g) {
     store.gunModels[g] = armoury.stands[g].model;

@@ -419,16 +419,20 @@ engine::Slider& MakeProgressBar(Object& parent, std::string name, Vec2 size, Col
 
 StatBarWidget MakeStatBar(Object& parent, std::string name, std::string title, float width, Spot at) {
   // Two lines: the title with the value and its gain above, the bar across the whole row below.
-  constexpr float kRowHeight = 80.0f, kLine = 46.0f, kGainWidth = 120.0f;
+  // The gain's column holds its arrow and the widest gain ("-0.30 sec") side by side, clear of the value.
+  constexpr float kRowHeight = 80.0f, kLine = 46.0f, kGainWidth = 130.0f, kArrow = 24.0f;
   UiRect& root = Place(parent, std::move(name), {width, kRowHeight}, at);
   Object& row = root.GetObject();
   const Spot top{{0.0f, 1.0f}, {0.0f, 0.0f}};
   Text& titleText = MakeLabel(row, "title", std::move(title), theme::font::kSmall, colour::kTextDim,
                               {width * 0.5f, kLine}, top, TextAnchor::MiddleLeft);
-  Text& gain = MakeLabel(row, "gain", "", theme::font::kSmall, colour::kCash, {kGainWidth - 40.0f, kLine},
-                         {{1.0f, 1.0f}, {0.0f, 0.0f}}, TextAnchor::MiddleRight, true);
-  Image& indicator = MakeIcon(row, "indicator", Icon::Arrow, 30.0f, colour::kCash,
-                              {{1.0f, 1.0f}, {-(kGainWidth - 34.0f), -8.0f}});
+  Text& gain =
+      MakeLabel(row, "gain", "", theme::font::kSmall, colour::kCash, {kGainWidth - kArrow - 6.0f, kLine},
+                {{1.0f, 1.0f}, {0.0f, 0.0f}}, TextAnchor::MiddleRight, true);
+  gain.bestFit = true;  // shrinks a long gain to its column, never grows past the row's size
+  gain.maxSize = theme::font::kSmall;
+  Image& indicator = MakeIcon(row, "indicator", Icon::Arrow, kArrow, colour::kCash,
+                              {{1.0f, 1.0f}, {-(kGainWidth - kArrow * 0.5f), -11.0f}});
   indicator.GetTransform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});  // the arrow points up
   indicator.GetObject().SetActive(false);
   Text& value =
@@ -460,6 +464,8 @@ StarRow& MakeStarRow(Object& parent, std::string name, int count, float starSize
   return row;
 }
 
+constexpr float kDialogOpacity = 0.97f;
+
 DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec2 size) {
   constexpr float kTitleHeight = 110.0f, kCloseSize = 112.0f;
   // A dialog fits the narrowest screen, whatever it asks for.
@@ -468,6 +474,8 @@ DialogWidget MakeDialog(Object& parent, std::string name, std::string title, Vec
   UiRect& root = Stretched(parent, std::move(name));
   MakeBackdrop(root.GetObject(), "backdrop");
   PanelWidget panel = MakePanel(root.GetObject(), "panel", size);
+  // A dialog stands over the busy menu: its panel is nearly solid, so the menu's words do not read through.
+  panel.fill.color.a = kDialogOpacity;
   Object& frame = panel.root;
   Text& titleText = MakeLabel(frame, "title", std::move(title), theme::font::kTitle, colour::kText,
                               {size.x - 2.0f * kCloseSize, kTitleHeight}, {{0.5f, 1.0f}, {0.0f, -12.0f}},
