@@ -30,7 +30,7 @@ WaveBanner BuildWaveBanner(engine::Object& gui) {
   WaveBanner b;
   b.panel = &panel.root;
   b.title = &w::MakeLabel(panel.root, "txt_title", "", theme::font::kTitle, c::kAccent, {kLineSize.x, 80.0f},
-                          {{0.5f, 1.0f}, {0.0f, 14.0f}}, engine::TextAnchor::MiddleCenter, true);
+                          {{0.5f, 1.0f}, {0.0f, -2.0f}}, engine::TextAnchor::MiddleCenter, true);
   b.subtitle = &w::MakeLabel(panel.root, "txt_subtitle", "", theme::font::kBody, c::kText,
                              {kLineSize.x, 50.0f}, {{0.5f, 0.5f}, {0.0f, 10.0f}});
   b.count = &w::MakeLabel(panel.root, "txt_enemy_count", "", theme::font::kHeading, c::kDanger,
