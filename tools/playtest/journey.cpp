@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -59,7 +61,6 @@ constexpr std::string_view kForward[] = {
     "Button_CollectOperation3",
     "Button_ClaimDailyMastery",
     "Button_Close_Operations",
-    "button_RETRY",
     "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
@@ -83,23 +84,64 @@ constexpr Lesson kLessons[] = {{"TAP TO RELOAD", "Button_Reload"}, {"TAP FOR THE
 // Offers the journey declines on reading them: the boost refill before a stage, for gold or a video.
 constexpr Lesson kDeclines[] = {{"BOOST IS LOW", "Button_Close"}};
 
+// The notices of too little money, each closed where it shows.
+constexpr std::string_view kShortOf[] = {"NOT ENOUGH CASH", "NOT ENOUGH GOLD"};
+// The upgrade screen's part names, each followed on screen by the level the gun has of it.
+constexpr std::string_view kPartNames[] = {"BULLET", "MAGAZINE", "BARREL", "TRIGGER", "COMPONENTS"};
+// The upgrade screen's way to the variant store, and the store's buy and back.
+constexpr std::string_view kVariants = "Buttons_JackItUp";
+constexpr std::string_view kVariantBack = "Button_CloseStore";
+
 bool Reads(const Perception& seen, std::string_view text) {
   for (const std::string& t : seen.texts)
     if (t.find(text) != std::string::npos) return true;
   return false;
 }
 
+bool ReadsExactly(const Perception& seen, std::string_view text) {
+  for (const std::string& t : seen.texts)
+    if (t == text) return true;
+  return false;
+}
+
+// The part levels the upgrade screen shows, added up: each part's name and the number read after it. -1
+// when the screen shows no part.
+int LevelsShown(const Perception& seen) {
+  int total = -1;
+  for (std::string_view name : kPartNames) {
+    for (size_t i = 0; i + 1 < seen.texts.size(); ++i) {
+      if (seen.texts[i] != name) continue;
+      const std::string& level = seen.texts[i + 1];
+      if (level.empty() || level.find_first_not_of("0123456789") != std::string::npos) break;
+      total = std::max(total, 0) + std::stoi(level);
+      break;
+    }
+  }
+  return total;
+}
+
 // A trip to the upgrade screen after each stage passed, by what the screen shows: each part in turn and
-// its cash buy where the screen offers one; the notice of too little cash is closed, and the trip goes on.
+// its cash buy where the screen offers one; a notice of too little money is closed, and the trip goes on.
+// A trip after a stage that would not give way also tries the variant store for the gun's next variant.
 class Shopper {
  public:
-  // Asks for a trip on the next visit of the main menu.
-  void Plan() { wanted_ = true; }
+  // Asks for a trip on the next visit of the main menu; `variant` takes it to the variant store too.
+  void Plan(bool variant = false) {
+    wanted_ = true;
+    variant_ = variant_ || variant;
+  }
+  // Part levels the upgrade screen was seen to gain on a buy, over the whole journey.
+  int LevelsSeenBought() const { return seenBought_; }
+  // Variants the store was seen to sell: its screen closed on the buy, with no notice of too little gold.
+  int VariantsSeenBought() const { return variantsBought_; }
   // Acts for the trip; true while the trip holds the finger, so that nothing else leaves the menu.
   bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
     if (!wanted_) return false;
-    if (Reads(seen, "NOT ENOUGH CASH")) {
-      finger.Tap(seen, "Button_Close", out);
+    for (std::string_view notice : kShortOf) {
+      if (!Reads(seen, notice)) continue;
+      shortOf_ = true;
+      // Too little cash for one part is too little for the others a stage later: the parts are done.
+      if (finger.Tap(seen, "Button_Close", out) && step_ == Step::Paid) part_ = std::size(kParts);
       return true;
     }
     switch (step_) {
@@ -113,7 +155,7 @@ class Shopper {
         return true;
       case Step::Part:
         if (part_ >= std::size(kParts)) {
-          Next(Step::Leave, seen);
+          Next(variant_ ? Step::Variant : Step::Leave, seen);
         } else if (finger.Tap(seen, kParts[part_], out)) {
           Next(Step::Buy, seen);
         } else if (seen.seconds - since_ > kShopPatience) {
@@ -122,16 +164,50 @@ class Shopper {
         }
         return true;
       case Step::Buy:
-        if (finger.Tap(seen, "Button_Buy", out) || seen.seconds - since_ > kShopPatience) {
-          ++part_;
-          Next(Step::Part, seen);
+        if (levelsBefore_ < 0) levelsBefore_ = LevelsShown(seen);
+        if (finger.Tap(seen, "Button_Buy", out)) {
+          Next(Step::Paid, seen);
+        } else if (seen.seconds - since_ > kShopPatience) {
+          NextPart(seen);
         }
+        return true;
+      case Step::Paid:  // the level the screen shows afterwards says whether the buy went through
+        if (seen.seconds - since_ > kShopPatience) {
+          const int after = LevelsShown(seen);
+          if (levelsBefore_ >= 0 && after > levelsBefore_) seenBought_ += after - levelsBefore_;
+          NextPart(seen);
+        }
+        return true;
+      case Step::Variant:
+        if (finger.Tap(seen, kVariants, out)) {
+          shortOf_ = false;
+          Next(Step::VariantBuy, seen);
+        } else if (seen.seconds - since_ > kShopPatience) {
+          Next(Step::Leave, seen);
+        }
+        return true;
+      case Step::VariantBuy:
+        if (finger.Tap(seen, "Button_Buy", out))
+          Next(Step::VariantPaid, seen);
+        else if (seen.seconds - since_ > kShopPatience)
+          Next(Step::VariantBack, seen);
+        return true;
+      case Step::VariantPaid:  // a sale closes the store; too little gold leaves it open after the notice
+        if (seen.seconds - since_ > kShopPatience) {
+          if (!shortOf_ && !seen.Pressable(kVariantBack)) ++variantsBought_;
+          variant_ = false;
+          Next(Step::VariantBack, seen);
+        }
+        return true;
+      case Step::VariantBack:
+        if (finger.Tap(seen, kVariantBack, out) || seen.seconds - since_ > kShopPatience)
+          Next(Step::Leave, seen);
         return true;
       case Step::Leave:  // the close leaves a selection first, then the screen
         if (finger.Tap(seen, "btn_X", out)) {
           since_ = seen.seconds;
         } else if (seen.seconds - since_ > kShopPatience) {
-          wanted_ = false;
+          wanted_ = variant_ = false;
           part_ = 0;
           step_ = Step::Enter;
         }
@@ -141,15 +217,167 @@ class Shopper {
   }
 
  private:
-  enum class Step { Enter, Part, Buy, Leave };
+  enum class Step { Enter, Part, Buy, Paid, Variant, VariantBuy, VariantPaid, VariantBack, Leave };
   void Next(Step step, const Perception& seen) {
     step_ = step;
     since_ = seen.seconds;
   }
+  void NextPart(const Perception& seen) {
+    ++part_;
+    levelsBefore_ = -1;
+    Next(Step::Part, seen);
+  }
   bool wanted_ = false;
+  bool variant_ = false;
+  bool shortOf_ = false;
   Step step_ = Step::Enter;
   size_t part_ = 0;
   double since_ = 0.0;
+  int levelsBefore_ = -1;
+  int seenBought_ = 0;
+  int variantsBought_ = 0;
+};
+
+// The game's quality, set to its lowest once, as a player on a slow machine does: in the first stage
+// with the pause button in reach, the pause menu's quality button is pressed until it reads LOW, and
+// the stage is resumed.
+class QualitySetter {
+ public:
+  // Whether the pause menu was seen to read LOW.
+  bool Lowered() const { return lowered_; }
+  // Acts for the setting; true while it holds the finger.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    switch (step_) {
+      case Step::Pause:
+        if (!seen.Pressable(kFireButton) || !finger.Tap(seen, kPauseButton, out)) return false;
+        Next(Step::Choose, seen);
+        return true;
+      case Step::Choose:
+        if (ReadsExactly(seen, kLowest) && seen.Pressable(kQualityButton)) {
+          lowered_ = true;
+          Next(Step::Resume, seen);
+        } else if (finger.Tap(seen, kQualityButton, out)) {
+          since_ = seen.seconds;
+        } else if (seen.seconds - since_ > kShopPatience) {
+          Next(Step::Resume, seen);  // no quality control in this pause menu: the game plays on as it is
+        }
+        return true;
+      case Step::Resume:
+        if (finger.Tap(seen, kResumeButton, out) || seen.seconds - since_ > kShopPatience) step_ = Step::Done;
+        return true;
+      case Step::Done:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::string_view kPauseButton = "Button_Pause";
+  static constexpr std::string_view kQualityButton = "Button_Quality";
+  static constexpr std::string_view kResumeButton = "Button_Resume";
+  static constexpr std::string_view kLowest = "LOW";
+  enum class Step { Pause, Choose, Resume, Done };
+  void Next(Step step, const Perception& seen) {
+    step_ = step;
+    since_ = seen.seconds;
+  }
+  Step step_ = Step::Pause;
+  double since_ = 0.0;
+  bool lowered_ = false;
+};
+
+// Tries at a stage that will not give way, as a person makes them: a lost stage is retried from its fail
+// or result screen, a stage that has gone on far longer than a stage lasts is paused and restarted, and
+// after a few tries in vain the player goes home to spend what they have on the gun before the next try.
+class Persistence {
+ public:
+  // A stage has begun, on the player's watch.
+  void Began(double seconds) { since_ = seconds; }
+  // Whether the next menu visit is to buy what might get the player through.
+  bool WantsShopping() { return std::exchange(wantsShopping_, false); }
+  // Tries in vain at the stage being played, and over the whole journey.
+  int Tries() const { return tries_; }
+  int Retries() const { return retries_; }
+  // Acts on a fail screen, a result screen without the pass or a stage gone on too long; true while it
+  // holds the finger.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (Passed(seen)) {
+      tries_ = 0;
+      return false;
+    }
+    if (leaving_ && seen.Pressable(kLeaveYes)) {  // the game asks whether to leave the stage: yes
+      if (finger.Tap(seen, kLeaveYes, out)) leaving_ = false;
+      return true;
+    }
+    if (paused_) return ChooseInPause(seen, finger, out);
+    if (seen.Pressable(kFireButton) && seen.seconds - since_ > kStuckSeconds) {
+      if (finger.Tap(seen, "Button_Pause", out)) {
+        paused_ = true;
+        pausedAt_ = seen.seconds;
+      }
+      return true;
+    }
+    for (const Way& way : kFailWays) {
+      if (!seen.Pressable(way.retry)) continue;
+      if (!way.read.empty() && !Reads(seen, way.read)) continue;
+      return GiveUpOrRetry(seen, finger, way.home, way.retry, out);
+    }
+    return false;
+  }
+  // The result screen shows the pass: the stage is won.
+  static bool Passed(const Perception& seen) {
+    return Reads(seen, kComplete) && !Reads(seen, kNoPass) && seen.Pressable(kPassMenu);
+  }
+
+ private:
+  static constexpr double kStuckSeconds = 240.0;  // longer than the longest stage's clock and its ending
+  static constexpr int kTriesBeforeShopping = 3;
+  static constexpr std::string_view kComplete = "STAGE COMPLETE", kNoPass = "TRY AGAIN";
+  static constexpr std::string_view kPassMenu = "Button_Menu";
+  // The screens of a lost stage: the fail screen, and the result screen's row without the pass.
+  struct Way {
+    std::string_view retry, home;
+    std::string_view read;  // what the screen also shows, when the buttons alone do not tell
+  };
+  static constexpr Way kFailWays[] = {{"button_RETRY", "Button_Home", {}},
+                                      {"Button_Retry", "Button_Menu", kNoPass}};
+
+  bool ChooseInPause(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (seen.Pressable(kFireButton) && seen.seconds - pausedAt_ > kPausePatience) {
+      paused_ = false;  // the pause did not take: the stage is watched afresh
+      since_ = seen.seconds;
+      return false;
+    }
+    if (!seen.Pressable("resetButton") && !seen.Pressable("Button_ReturnToMenu")) return true;
+    const std::string_view restart = seen.Pressable("resetButton") ? "resetButton" : "Button_ReturnToMenu";
+    if (GiveUpOrRetry(seen, finger, "Button_ReturnToMenu", restart, out)) paused_ = false;
+    return true;
+  }
+  // One more try, or home after too many: true when the finger went down.
+  bool GiveUpOrRetry(const Perception& seen, Tapper& finger, std::string_view home, std::string_view retry,
+                     std::vector<TouchAction>& out) {
+    const bool giveUp = tries_ + 1 >= kTriesBeforeShopping && seen.Pressable(home);
+    if (!finger.Tap(seen, giveUp ? home : retry, out)) return false;
+    ++retries_;
+    since_ = seen.seconds;
+    if (giveUp) {
+      tries_ = 0;
+      wantsShopping_ = leaving_ = true;
+    } else {
+      ++tries_;
+    }
+    return true;
+  }
+
+  static constexpr double kPausePatience = 3.0;
+  static constexpr std::string_view kLeaveYes = "Button_Yes";
+  double since_ = 0.0;
+  double pausedAt_ = 0.0;
+  bool paused_ = false;
+  bool wantsShopping_ = false;
+  bool leaving_ = false;  // gone home: the question whether to leave is answered yes
+  int tries_ = 0;
+  int retries_ = 0;
 };
 
 // After the campaign, the next gun: the carousel steps on past the guns owned to the first locked one,
@@ -195,22 +423,20 @@ class JourneyPlayer {
   std::vector<TouchAction> Act(const Perception& seen) {
     std::vector<TouchAction> out;
     finger_.Look(seen, out);
-    if (!finger_.Busy()) {
-      for (const Lesson& lesson : kLessons)
-        if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return out;
-      for (const Lesson& offer : kDeclines)
-        if (Reads(seen, offer.hint) && finger_.Tap(seen, offer.button, out)) return out;
-      if (!GuideSpeaks(seen) && (shopper_.Act(seen, finger_, out) || buyer_.Act(seen, finger_, out)))
-        return out;
-      if (!GuideSpeaks(seen) && BackToFirstGun(seen, out)) return out;
-      for (std::string_view name : kForward)
-        if (finger_.Tap(seen, name, out)) return out;
-      // The result screen: on to the menu after a win, again after a failure.
-      if (finger_.Tap(seen, Reads(seen, "STAGE COMPLETE") ? "Button_Menu" : "Button_Retry", out)) return out;
-    }
+    if (!finger_.Busy() && Answer(seen, out)) return out;
     for (const TouchAction& a : aim_.Act(seen)) out.push_back(a);
     return out;
   }
+  // A stage has begun: the player's watch for it starts.
+  void BeganStage(double seconds) { persistence_.Began(seconds); }
+  // What the journey has seen of its own doing: the upgrades and variants the screens showed bought, and
+  // the tries it made again.
+  int LevelsSeenBought() const { return shopper_.LevelsSeenBought(); }
+  int VariantsSeenBought() const { return shopper_.VariantsSeenBought(); }
+  int Retries() const { return persistence_.Retries(); }
+  bool QualityLowered() const { return quality_.Lowered(); }
+  // Whether the screen shows a stage passed.
+  static bool Passes(const Perception& seen) { return Persistence::Passed(seen); }
   // Plans a trip to the upgrade screen on the next visit of the menu.
   void PlanShopping() { shopper_.Plan(); }
   // Plans the purchase of the next gun, once the campaign is through.
@@ -218,6 +444,23 @@ class JourneyPlayer {
   bool GaveUpOnNextGun() const { return buyer_.GaveUp(); }
 
  private:
+  // Everything but the shooting, in order of urgency; true when the finger went down or is held.
+  bool Answer(const Perception& seen, std::vector<TouchAction>& out) {
+    for (const Lesson& lesson : kLessons)
+      if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return true;
+    for (const Lesson& offer : kDeclines)
+      if (Reads(seen, offer.hint) && finger_.Tap(seen, offer.button, out)) return true;
+    if (!GuideSpeaks(seen)) {
+      if (quality_.Act(seen, finger_, out) || persistence_.Act(seen, finger_, out)) return true;
+      if (persistence_.WantsShopping()) shopper_.Plan(/*variant=*/true);
+      if (shopper_.Act(seen, finger_, out) || buyer_.Act(seen, finger_, out)) return true;
+      if (BackToFirstGun(seen, out)) return true;
+    }
+    for (std::string_view name : kForward)
+      if (finger_.Tap(seen, name, out)) return true;
+    // The result screen with the pass: on to the menu.
+    return Persistence::Passed(seen) && finger_.Tap(seen, "Button_Menu", out);
+  }
   // The carousel shows a locked gun: the journey plays the first gun, so it steps back toward it, and
   // buys it when it is the first gun itself (the tutorial hands over the usp that way, with its price).
   bool BackToFirstGun(const Perception& seen, std::vector<TouchAction>& out) {
@@ -236,6 +479,8 @@ class JourneyPlayer {
 
   AimPlayer aim_;
   Tapper finger_;
+  QualitySetter quality_;
+  Persistence persistence_;
   Shopper shopper_;
   GunBuyer buyer_;
 };
@@ -285,11 +530,15 @@ std::string CampaignEnd() {
 class CostMeter {
  public:
   CostMeter() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
-  json Report(const HeadlessGame& game) const {
+  json Report(HeadlessGame& game) const {
     const HeadlessGame::Costs& c = game.Cost();
     const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
+    const double cpu = double(std::clock() - cpu_) / CLOCKS_PER_SEC;
+    const double played = std::max(game.Seconds(), double(HeadlessGame::kFrameSeconds));
     return {{"wallSeconds", wall.count()},
-            {"cpuSeconds", double(std::clock() - cpu_) / CLOCKS_PER_SEC},
+            {"cpuSeconds", cpu},
+            {"wallPerGameSecond", wall.count() / played},
+            {"cpuPerGameSecond", cpu / played},
             {"stepSeconds", c.stepMs / 1000.0},
             {"drawSeconds", c.drawMs / 1000.0},
             {"framesDrawn", c.framesDrawn}};
@@ -316,6 +565,10 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     out << j.dump() << '\n' << std::flush;
   };
   const CostMeter meter;
+  if (!command.shotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(command.shotDir, ec);
+  }
   engine::Scenes::LoadAsync("sc_root");
   game.RunFor(kBootBeforeTitle);
 
@@ -331,6 +584,8 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   bool isStage = false;  // whether seenScene is a stage
   double stageSince = 0.0;
   bool shot = false;
+  bool qualityNoted = false;
+  bool passSeen = false;  // the result screen was seen to show the pass in this stage
   bool reached = false;
   bool quit = false;
   double nextNote = kNoteSeconds;
@@ -351,8 +606,12 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
         const int stars = StarsOf(stage);
         print({{"left", stage},
                {"stars", stars},
+               {"passSeen", passSeen},
                {"after", game.Seconds() - stageSince},
-               {"bought", PartLevelsBought() - levelsAtStart}});
+               {"bought", PartLevelsBought() - levelsAtStart},
+               {"boughtSeen", player.LevelsSeenBought()},
+               {"variantsSeen", player.VariantsSeenBought()},
+               {"retries", player.Retries()}});
         lastLeft = stage;
         leftAt = game.Seconds();
         if (stars > 0) player.PlanShopping();
@@ -369,13 +628,17 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
       stage = isStage ? now : std::string();
       stageSince = game.Seconds();
       shot = false;
+      passSeen = false;
       if (isStage) {
         ++attempts;
+        player.BeganStage(game.Seconds());
         print({{"entered", stage}});
       }
     }
     if (isStage && !shot && !command.shotDir.empty() && game.Seconds() - stageSince >= kStageShotDelay) {
-      shot = game.Capture(command.shotDir / (stage + ".png"));
+      // One try a stage: a picture that cannot be written is not drawn again every frame.
+      shot = true;
+      if (!game.Capture(command.shotDir / (stage + ".png"))) print({{"shotFailed", stage}});
     }
     if (command.quit && QuitsHere(*command.quit, stage, stageSince, lastLeft, leftAt, game.Seconds())) {
       quit = true;
@@ -384,12 +647,17 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     if (frame % kLookFrames == 0) {
       // A glance first; the whole picture only while a stage is in play.
       Perception seen = Glance(game.Seconds());
-      if (seen.Pressable(kFireButton)) seen = Perceive(game, game.Seconds());
+      if (seen.Pressable(kFireButton)) seen = Complete(game, std::move(seen));
+      passSeen = passSeen || JourneyPlayer::Passes(seen);
       if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
         nextNote += kNoteSeconds;
         print(Note(now, seen));
       }
       for (const TouchAction& a : player.Act(seen)) Feed(a);
+      if (!qualityNoted && player.QualityLowered()) {
+        qualityNoted = true;
+        print({{"quality", "LOW"}});
+      }
     }
     if (campaignDone && (GunsOwned() > gunsBefore || player.GaveUpOnNextGun())) {
       reached = GunsOwned() > gunsBefore;
@@ -405,6 +673,9 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
                      : quit && clean ? "quit"
                                      : "failed"},
          {"stagesEntered", attempts},
+         {"retries", player.Retries()},
+         {"boughtSeen", player.LevelsSeenBought()},
+         {"variantsSeen", player.VariantsSeenBought()},
          {"cost", meter.Report(game)},
          {"errors", CollectedErrors()}});
   if (quit && clean) return kJourneyQuit;
