@@ -525,6 +525,18 @@ std::string CampaignEnd() {
   return "sc_" + std::string(first.gun) + "_" + std::string(first.stageOrder.back());
 }
 
+// How many stages the journey plays up to and including a stage scene of the first gun: the gun's order
+// from its start; the whole order when the scene is not in it.
+double StagesUpTo(const std::string& scene) {
+  const game::GunCampaign& first = game::Campaigns().front();
+  double count = 0.0;
+  for (std::string_view key : first.stageOrder) {
+    ++count;
+    if (scene == "sc_" + std::string(first.gun) + "_" + std::string(key)) break;
+  }
+  return count;
+}
+
 // What the journey has cost the machine so far, for the end line: the wall clock, the processor and
 // the share of both that went into stepping and drawing the game.
 class CostMeter {
@@ -592,7 +604,9 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   int attempts = 0;
   std::string lastLeft;  // the stage last left, and when
   double leftAt = 0.0;
-  for (long frame = 0; !game.Engine().QuitRequested() && game.Seconds() < command.limitSeconds; ++frame) {
+  const double limit =
+      command.limitSeconds > 0.0 ? command.limitSeconds : StagesUpTo(until) * kSecondsPerStage;
+  for (long frame = 0; !game.Engine().QuitRequested() && game.Seconds() < limit; ++frame) {
     game.Frame();
     const engine::Scene* active = engine::Scenes::Active();
     const std::string now = active ? active->Name() : std::string();
