@@ -27,7 +27,8 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kLookFrames = 3;
+constexpr int kLookFrames = 3;            // frames between looks while a stage is in play: the aim needs them
+constexpr int kGlanceFrames = 6;          // and between glances at the screens outside play, ten a second
 constexpr int kJourneyFinger = 3;         // the aiming player's thumb, trigger and card fingers are 0-2
 constexpr double kReaction = 0.45;        // seconds from seeing a button to tapping it
 constexpr double kStageShotDelay = 6.0;   // seconds into a stage for its picture
@@ -542,14 +543,17 @@ double StagesUpTo(const std::string& scene) {
 class CostMeter {
  public:
   CostMeter() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
+  double WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+  }
   json Report(HeadlessGame& game) const {
     const HeadlessGame::Costs& c = game.Cost();
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
+    const double wall = WallSeconds();
     const double cpu = double(std::clock() - cpu_) / CLOCKS_PER_SEC;
     const double played = std::max(game.Seconds(), double(HeadlessGame::kFrameSeconds));
-    return {{"wallSeconds", wall.count()},
+    return {{"wallSeconds", wall},
             {"cpuSeconds", cpu},
-            {"wallPerGameSecond", wall.count() / played},
+            {"wallPerGameSecond", wall / played},
             {"cpuPerGameSecond", cpu / played},
             {"stepSeconds", c.stepMs / 1000.0},
             {"drawSeconds", c.drawMs / 1000.0},
@@ -601,6 +605,7 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   bool reached = false;
   bool quit = false;
   double nextNote = kNoteSeconds;
+  long nextLook = 0;  // the frame of the next look
   int attempts = 0;
   std::string lastLeft;  // the stage last left, and when
   double leftAt = 0.0;
@@ -625,7 +630,8 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
                {"bought", PartLevelsBought() - levelsAtStart},
                {"boughtSeen", player.LevelsSeenBought()},
                {"variantsSeen", player.VariantsSeenBought()},
-               {"retries", player.Retries()}});
+               {"retries", player.Retries()},
+               {"wallSeconds", meter.WallSeconds()}});
         lastLeft = stage;
         leftAt = game.Seconds();
         if (stars > 0) player.PlanShopping();
@@ -658,10 +664,12 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
       quit = true;
       break;
     }
-    if (frame % kLookFrames == 0) {
+    if (frame >= nextLook) {
       // A glance first; the whole picture only while a stage is in play.
       Perception seen = Glance(game.Seconds());
-      if (seen.Pressable(kFireButton)) seen = Complete(game, std::move(seen));
+      const bool inPlay = seen.Pressable(kFireButton) != nullptr;
+      if (inPlay) seen = Complete(game, std::move(seen));
+      nextLook = frame + (inPlay ? kLookFrames : kGlanceFrames);
       passSeen = passSeen || JourneyPlayer::Passes(seen);
       if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
         nextNote += kNoteSeconds;
