@@ -131,7 +131,7 @@ class Shopper {
     wanted_ = true;
     variant_ = variant_ || variant;
   }
-  // Part levels the upgrade screen was seen to gain on a buy, over the whole journey.
+  // Part levels the upgrade screen was seen to gain on the journey's trips.
   int LevelsSeenBought() const { return seenBought_; }
   // Variants the store was seen to sell: its screen closed on the buy, with no notice of too little gold.
   int VariantsSeenBought() const { return variantsBought_; }
@@ -142,7 +142,7 @@ class Shopper {
       if (!Reads(seen, notice)) continue;
       shortOf_ = true;
       // Too little cash for one part is too little for the others a stage later: the parts are done.
-      if (finger.Tap(seen, "Button_Close", out) && step_ == Step::Paid) part_ = std::size(kParts);
+      if (finger.Tap(seen, "Button_Close", out) && step_ == Step::Part) part_ = std::size(kParts);
       return true;
     }
     switch (step_) {
@@ -155,6 +155,7 @@ class Shopper {
         if (finger.Tap(seen, "Button_Enter_Upgrade", out)) Next(Step::Part, seen);
         return true;
       case Step::Part:
+        if (levelsAtEntry_ < 0) levelsAtEntry_ = LevelsShown(seen);  // before a selection previews one
         if (part_ >= std::size(kParts)) {
           Next(variant_ ? Step::Variant : Step::Leave, seen);
         } else if (finger.Tap(seen, kParts[part_], out)) {
@@ -165,18 +166,9 @@ class Shopper {
         }
         return true;
       case Step::Buy:
-        if (levelsBefore_ < 0) levelsBefore_ = LevelsShown(seen);
-        if (finger.Tap(seen, "Button_Buy", out)) {
-          Next(Step::Paid, seen);
-        } else if (seen.seconds - since_ > kShopPatience) {
-          NextPart(seen);
-        }
-        return true;
-      case Step::Paid:  // the level the screen shows afterwards says whether the buy went through
-        if (seen.seconds - since_ > kShopPatience) {
-          const int after = LevelsShown(seen);
-          if (levelsBefore_ >= 0 && after > levelsBefore_) seenBought_ += after - levelsBefore_;
-          NextPart(seen);
+        if (finger.Tap(seen, "Button_Buy", out) || seen.seconds - since_ > kShopPatience) {
+          ++part_;
+          Next(Step::Part, seen);
         }
         return true;
       case Step::Variant:
@@ -205,12 +197,11 @@ class Shopper {
           Next(Step::Leave, seen);
         return true;
       case Step::Leave:  // the close leaves a selection first, then the screen
-        if (finger.Tap(seen, "btn_X", out)) {
+        if (const int levels = LevelsShown(seen); levels >= 0 && finger.Tap(seen, "btn_X", out)) {
+          levelsAtLeave_ = levels;  // the last close is made with no selection, so no level previewed
           since_ = seen.seconds;
         } else if (seen.seconds - since_ > kShopPatience) {
-          wanted_ = variant_ = false;
-          part_ = 0;
-          step_ = Step::Enter;
+          Done();
         }
         return true;
     }
@@ -218,15 +209,19 @@ class Shopper {
   }
 
  private:
-  enum class Step { Enter, Part, Buy, Paid, Variant, VariantBuy, VariantPaid, VariantBack, Leave };
+  enum class Step { Enter, Part, Buy, Variant, VariantBuy, VariantPaid, VariantBack, Leave };
   void Next(Step step, const Perception& seen) {
     step_ = step;
     since_ = seen.seconds;
   }
-  void NextPart(const Perception& seen) {
-    ++part_;
-    levelsBefore_ = -1;
-    Next(Step::Part, seen);
+  // The trip is over: what the screen showed bought on it is added up.
+  void Done() {
+    if (levelsAtEntry_ >= 0 && levelsAtLeave_ > levelsAtEntry_)
+      seenBought_ += levelsAtLeave_ - levelsAtEntry_;
+    wanted_ = variant_ = false;
+    part_ = 0;
+    step_ = Step::Enter;
+    levelsAtEntry_ = levelsAtLeave_ = -1;
   }
   bool wanted_ = false;
   bool variant_ = false;
@@ -234,7 +229,8 @@ class Shopper {
   Step step_ = Step::Enter;
   size_t part_ = 0;
   double since_ = 0.0;
-  int levelsBefore_ = -1;
+  int levelsAtEntry_ = -1;  // the part levels the upgrade screen showed as the trip came in, and left
+  int levelsAtLeave_ = -1;
   int seenBought_ = 0;
   int variantsBought_ = 0;
 };
@@ -296,8 +292,7 @@ class Persistence {
   void Began(double seconds) { since_ = seconds; }
   // Whether the next menu visit is to buy what might get the player through.
   bool WantsShopping() { return std::exchange(wantsShopping_, false); }
-  // Tries in vain at the stage being played, and over the whole journey.
-  int Tries() const { return tries_; }
+  // The stages lost or stuck over the whole journey: each retried, or left for the shops.
   int Retries() const { return retries_; }
   // Acts on a fail screen, a result screen without the pass or a stage gone on too long; true while it
   // holds the finger.
@@ -325,16 +320,17 @@ class Persistence {
     }
     return false;
   }
-  // The result screen shows the pass: the stage is won.
+  // The result screen shows the pass: its reward to collect, or its row of ways on without TRY AGAIN.
   static bool Passed(const Perception& seen) {
-    return Reads(seen, kComplete) && !Reads(seen, kNoPass) && seen.Pressable(kPassMenu);
+    return Reads(seen, kComplete) && !Reads(seen, kNoPass) &&
+           (seen.Pressable(kCollect) || seen.Pressable(kPassMenu));
   }
 
  private:
   static constexpr double kStuckSeconds = 240.0;  // longer than the longest stage's clock and its ending
   static constexpr int kTriesBeforeShopping = 3;
   static constexpr std::string_view kComplete = "STAGE COMPLETE", kNoPass = "TRY AGAIN";
-  static constexpr std::string_view kPassMenu = "Button_Menu";
+  static constexpr std::string_view kPassMenu = "Button_Menu", kCollect = "button_TapToCollect";
   // The screens of a lost stage: the fail screen, and the result screen's row without the pass.
   struct Way {
     std::string_view retry, home;
