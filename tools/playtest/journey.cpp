@@ -320,8 +320,11 @@ class Persistence {
     }
     return false;
   }
-  // The result screen shows the pass: its reward to collect, or its row of ways on without TRY AGAIN.
+  // The screen shows the stage passed: the result screen's reward to collect or its row of ways on
+  // without TRY AGAIN, or, in the robot stages, the loot of the chest that their last wave leaves.
   static bool Passed(const Perception& seen) {
+    for (std::string_view grab : kLoot)
+      if (seen.Pressable(grab)) return true;
     return Reads(seen, kComplete) && !Reads(seen, kNoPass) &&
            (seen.Pressable(kCollect) || seen.Pressable(kPassMenu));
   }
@@ -331,6 +334,8 @@ class Persistence {
   static constexpr int kTriesBeforeShopping = 3;
   static constexpr std::string_view kComplete = "STAGE COMPLETE", kNoPass = "TRY AGAIN";
   static constexpr std::string_view kPassMenu = "Button_Menu", kCollect = "button_TapToCollect";
+  static constexpr std::string_view kLoot[] = {"Button_GrabMoney", "Button_GrabGold", "Button_Grab_Gun",
+                                               "Button_Grab_Keycard"};
   // The screens of a lost stage: the fail screen, and the result screen's row without the pass.
   struct Way {
     std::string_view retry, home;
