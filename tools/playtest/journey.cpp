@@ -37,7 +37,8 @@ constexpr double kNoteSeconds = 30.0;     // game seconds between the lines that
 constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
-// screens', the rewards the menu opens on (a new gun, operations done), the way off the upgrade screen
+// screens', the rewards the menu opens on (a new gun, operations done), the bonus stage that a full bonus
+// meter offers in place of the result screen's ways on, the way off the upgrade screen
 // when no shopping is planned, then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
     "go_TapHoldDeviceContinue",
@@ -62,6 +63,7 @@ constexpr std::string_view kForward[] = {
     "Button_CollectOperation3",
     "Button_ClaimDailyMastery",
     "Button_Close_Operations",
+    "BonusStageButton",
     "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
