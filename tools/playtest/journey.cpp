@@ -38,7 +38,7 @@ constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
 // screens', the rewards the menu opens on (a new gun, operations done), the bonus stage that a full bonus
-// meter offers in place of the result screen's ways on, the way off the upgrade screen
+// meter offers in place of the result screen's ways on and its reward, the way off the upgrade screen
 // when no shopping is planned, then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
     "go_TapHoldDeviceContinue",
@@ -64,6 +64,7 @@ constexpr std::string_view kForward[] = {
     "Button_ClaimDailyMastery",
     "Button_Close_Operations",
     "BonusStageButton",
+    "collect_reward_button",
     "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
