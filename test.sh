@@ -87,11 +87,12 @@ sanitized_drives() {
 # A sample of the campaign played by the aiming player through the driver, the middle stage of every
 # SWEEP_EVERY by name, several at a time: every stage must play to its end or its time limit with no error
 # logged. The stages it did not win are shown, then the summary. SWEEP_EXPECT=win also fails on those;
-# the whole campaign is `ctest --test-dir build -L sweep`.
+# the whole campaign is `ctest --test-dir build -L sweep`. Every tenth stage (60) is about 1000 processor
+# seconds, some two minutes on eight cores: what fits in the check's twenty minutes beside the tests' journey.
 sweep_sample() {
   local lines=build/sweep-sample.jsonl status expect=()
   [[ -n "${SWEEP_EXPECT:-}" ]] && expect=(--expect "$SWEEP_EXPECT")
-  build/polvar-playtest sweep --player aim --every "${SWEEP_EVERY:-20}" --jobs "$jobs" "${expect[@]}" >"$lines"
+  build/polvar-playtest sweep --player aim --every "${SWEEP_EVERY:-10}" --jobs "$jobs" "${expect[@]}" >"$lines"
   status=$?
   grep -v '"outcome":"won"' "$lines"
   return $status

@@ -1,5 +1,6 @@
 // The armoury played through the driver as a program: gold gifted and two guns bought by touch, with the
-// balances on disk still exact after the game starts again; and the monkey's random touches, pauses and
+// balances on disk still exact after the game starts again; a full save made by touch and every screen
+// reached from it; and the monkey's random touches, pauses and
 // clock jumps over every screen it reaches.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -34,6 +35,30 @@ TEST(ArmouryRoad, GunsBoughtByTouchKeepTheirExactBalancesAcrossAStart) {
   EXPECT_EQ(States(again, "gold"), std::vector<json>{11});
   EXPECT_EQ(States(again, "gunsOwned.0"), std::vector<json>{1});
   EXPECT_EQ(States(again, "gunsOwned.1"), std::vector<json>{1});
+}
+
+// A long-time player's save made by touch (the developer tools' late-game warp, every keycard, the two guns
+// still locked bought with gold), then every screen of the menu reached from it and left by its way back.
+TEST(ArmouryRoad, AFullSaveOwnsEveryGunAndReachesEveryScreen) {
+  const DataFolder data("polvar-full-save-");
+  auto script = [&](const char* file) { return Script(data.dir, file); };
+  const ProgramRun warp = script("full_save_warp.txt");
+  ASSERT_EQ(warp.status, 0) << Last(warp).dump();
+
+  const ProgramRun made = script("full_save.txt");
+  ASSERT_EQ(made.status, 0) << Last(made).dump();
+  constexpr int kGuns = 7;
+  const std::vector<json> owned = States(made, "gunsOwned");
+  ASSERT_EQ(owned.size(), 1u);
+  for (int g = 0; g < kGuns; ++g) EXPECT_EQ(owned[0][size_t(g)], 1) << "gun " << g;
+  const std::vector<json> keycards = States(made, "keycards");
+  ASSERT_EQ(keycards.size(), 1u);
+  for (const json& level : keycards[0]) EXPECT_EQ(level, 3);
+  // The warp's 500, the title's mastery prompt's 2, the usp's 3 and the cx9's 60 spent.
+  EXPECT_EQ(States(made, "gold"), std::vector<json>{439});
+
+  const ProgramRun screens = script("full_save_screens.txt");
+  EXPECT_EQ(screens.status, 0) << Last(screens).dump();
 }
 
 // The summary line of a monkey run, checked whole.

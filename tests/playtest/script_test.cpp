@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "engine/storage/save_value.h"
@@ -160,6 +161,39 @@ TEST(NewUserRoad, PlaysTheTutorialByTouchFailsAndRetriesAStageAndKeepsItsRewards
   ProgramRun failing = script("fail_and_retry.txt");
   ASSERT_FALSE(failing.lines.empty());
   EXPECT_EQ(failing.status, 0) << failing.lines.back().dump();
+}
+
+// The controls a `buttons` line listed, by name.
+std::map<std::string, json> ButtonsOf(const json& line) {
+  std::map<std::string, json> out;
+  for (const json& b : line["buttons"]) out[b["name"].get<std::string>()] = b;
+  return out;
+}
+
+TEST(ScreenReader, ShowsTheQualityDropdownAndItsOptionsSoThatATouchPicksOne) {
+  const DataFolder folder("polvar-quality-");
+  const ProgramRun run = Script(folder.dir, "quality_by_touch.txt");
+  ASSERT_FALSE(run.lines.empty());
+  EXPECT_EQ(run.status, 0) << run.lines.back().dump();
+  std::vector<json> seen;
+  for (const json& line : run.lines)
+    if (line.is_object() && line.contains("buttons")) seen.push_back(line);
+  ASSERT_EQ(seen.size(), 3u);
+  // Shut, the dropdown shows its choice; open, its list covers the rest and offers each level by its text.
+  const auto shut = ButtonsOf(seen[0]);
+  ASSERT_TRUE(shut.contains("qualityDropdown"));
+  EXPECT_EQ(shut.at("qualityDropdown")["kind"], "dropdown");
+  EXPECT_TRUE(shut.at("qualityDropdown")["bound"].get<bool>());
+  const auto open = ButtonsOf(seen[1]);
+  for (const char* option : {"qualityDropdown/Low", "qualityDropdown/Medium", "qualityDropdown/High"}) {
+    ASSERT_TRUE(open.contains(option)) << option;
+    EXPECT_EQ(open.at(option)["kind"], "option");
+  }
+  EXPECT_FALSE(open.contains("Toggle_Music")) << "the open list leaves the controls under it reachable";
+  const auto picked = ButtonsOf(seen[2]);
+  ASSERT_TRUE(picked.contains("qualityDropdown"));
+  EXPECT_EQ(picked.at("qualityDropdown")["text"], "Low");
+  EXPECT_EQ(StateOf(run, "qualitySetting"), 0);
 }
 
 }  // namespace

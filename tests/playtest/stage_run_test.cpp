@@ -2,6 +2,8 @@
 // pixels and the interface, and the range's referee judges.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/input/input.h"
 #include "headless_game.h"
 #include "players/player.h"
@@ -74,18 +76,31 @@ TEST_F(RangeTest, IdleWithoutATimeLimitTimesOut) {
   EXPECT_NEAR(r.seconds, 2.0, 0.05);
 }
 
-// Notes what each look showed it and does nothing.
+// Presses the Ready card when it is offered, and notes what each look showed it.
 class WatchingPlayer : public Player {
  public:
   struct Look {
     double seconds;
-    bool picture, things, buttons;
+    bool picture, things, buttons, inPlay;
   };
   std::vector<TouchAction> Act(const Perception& seen) override {
-    looks.push_back({seen.seconds, !seen.picture.Empty(), !seen.things.Empty(), !seen.buttons.empty()});
-    return {};
+    looks.push_back({seen.seconds, !seen.picture.Empty(), !seen.things.Empty(), !seen.buttons.empty(),
+                     seen.Pressable(kFireButton) != nullptr});
+    std::vector<TouchAction> out;
+    if (pressing) {
+      out.push_back({TouchAction::Kind::Up, kFinger, *pressing});
+      pressing.reset();
+    } else if (const SeenButton* ready = seen.Pressable("Button_Ready")) {
+      pressing = ready->center;
+      out.push_back({TouchAction::Kind::Down, kFinger, *pressing});
+    }
+    return out;
   }
   std::vector<Look> looks;
+
+ private:
+  static constexpr int kFinger = 0;
+  std::optional<engine::Vec2> pressing;
 };
 
 // The play is over a second in and the end is judged a second later, as a stage shows its end before its
@@ -109,7 +124,9 @@ class EndingReferee : public Referee {
   double start_;
 };
 
-TEST_F(RangeTest, OnceThePlayIsOverTheLooksShowTheCardsButNotTheWorldAndTheEndFrameIsStillDrawn) {
+// The world is drawn for a look only while it is in play (the fire button up, the play not over); the
+// cards are read all along, a look every kLookFrames frames, and the end frame is drawn all the same.
+TEST_F(RangeTest, LooksDrawTheWorldOnlyWhileItIsInPlayAndTheEndFrameIsStillDrawn) {
   BuildRange({{{0.0f, 0.0f}}, std::nullopt, 0.0f});
   EndingReferee referee(*game);
   WatchingPlayer player;
@@ -117,18 +134,25 @@ TEST_F(RangeTest, OnceThePlayIsOverTheLooksShowTheCardsButNotTheWorldAndTheEndFr
   options.keepFrames = true;
   const StageResult r = PlayStage(*game, player, referee, options);
   EXPECT_EQ(r.outcome, Outcome::Won);
-  ASSERT_FALSE(player.looks.empty());
-  int before = 0, after = 0;
-  for (const WatchingPlayer::Look& look : player.looks) {
+  ASSERT_GT(player.looks.size(), 2u);
+  int card = 0, play = 0, over = 0;
+  for (size_t i = 0; i < player.looks.size(); ++i) {
+    const WatchingPlayer::Look& look = player.looks[i];
     SCOPED_TRACE(look.seconds);
-    const bool over = look.seconds >= EndingReferee::kOverAt;
-    (over ? after : before) += 1;
-    EXPECT_EQ(look.picture, !over);
-    EXPECT_EQ(look.things, !over);
-    EXPECT_TRUE(look.buttons) << "the Ready card is read all along";
+    const bool isOver = look.seconds >= EndingReferee::kOverAt;
+    const bool drawn = look.inPlay && !isOver;
+    (isOver ? over : drawn ? play : card) += 1;
+    EXPECT_EQ(look.picture, drawn);
+    EXPECT_EQ(look.things, drawn);
+    EXPECT_TRUE(look.buttons) << "the card or the fire button is read all along";
+    if (i > 0) {
+      EXPECT_NEAR(look.seconds - player.looks[i - 1].seconds,
+                  kLookFrames * double(HeadlessGame::kFrameSeconds), 1e-6);
+    }
   }
-  EXPECT_GT(before, 0);
-  EXPECT_GT(after, 0);
+  EXPECT_GT(card, 0) << "the Ready card is read without drawing the world";
+  EXPECT_GT(play, 0) << "the range is drawn once Ready is pressed";
+  EXPECT_GT(over, 0);
   EXPECT_FALSE(r.startFrame.Empty());
   EXPECT_FALSE(r.endFrame.Empty());
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_device.h"
 #include "engine/input/input.h"
 #include "engine/render/quality.h"
 #include "engine/render/render_subsystem.h"
@@ -54,7 +55,6 @@ constexpr double kGrowthToleranceMb = 4.0;
 constexpr int kWidth = 1280, kHeight = 720;
 constexpr int kLowQuality = 0, kHighQuality = 2;
 constexpr std::string_view kPlayer = "aim";
-constexpr int kLookFrames = 3;           // frames are drawn as often as a player looks at them
 constexpr int kWarmSwitches = 20;        // switches before resident memory is taken as the base
 constexpr double kSwitchSeconds = 15.0;  // game seconds a scene switch may take
 constexpr double kSettleSeconds = 1.0;   // in a stage before leaving it
@@ -201,6 +201,7 @@ struct StageSample {
   // Drawing in processor time: of the whole process (this thread and the rasteriser's), and of this thread,
   // which prepares every draw and waits for the rest; they hold on a busy machine where the wall does not.
   std::vector<double> stepMs, stepCpuMs, drawMs, drawCpuMs, drawMainCpuMs, drawCalls;
+  int firstDraws = 0;  // surface states the driver compiled in play, each a stall
   double seconds = 0.0;
   std::string outcome = "running";
 };
@@ -235,6 +236,7 @@ StageSample Play(HeadlessGame& game, const StageOfScene& stage, std::string_view
     sample.drawCpuMs.push_back(drawnCpu);
     sample.drawMainCpuMs.push_back(drawnMainCpu);
     if (render) sample.drawCalls.push_back(render->LastFrameStats().drawCalls);
+    if (render) sample.firstDraws += render->LastFrameStats().firstDraws;
   }
   engine::Input::CancelAll();
   sample.seconds = game.Seconds() - start;
@@ -252,6 +254,8 @@ json FpsFigure(const char* quality, const StageSample& s, double target) {
                  {"stepMs", Round(Mean(s.stepMs))},
                  {"drawMs", Round(Mean(s.drawMs))},
                  {"drawMsP99", Round(Percentile(s.drawMs, 0.99))},
+                 {"firstFrameDrawMs", Round(s.drawMs.empty() ? 0.0 : s.drawMs.front())},
+                 {"statesCompiledInPlay", s.firstDraws},
                  {"drawCpuMs", Round(Mean(s.drawCpuMs))},
                  {"drawMainCpuMs", Round(Mean(s.drawMainCpuMs))},
                  {"framesDrawn", s.drawMs.size()},
@@ -296,14 +300,22 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
   const double engineMs = WallMs() - bootStart;
   if (auto failed = BootForStage(*game, *heavy, kLowQuality)) return fail(*failed);
   game->Draw();
-  // Without a sound device no song is ever made; with one, the title's music is made as it starts.
+  // Without a sound device no song is ever made; with one, the title's music starts being made as it
+  // starts, as the device does it: a song on a worker thread, which the title does not wait for.
   const double soundStart = WallMs();
-  if (game::MusicManager* music = game::MusicManager::Instance().Get())
-    if (music->music_loop1) music->music_loop1->Samples();
+  std::shared_ptr<const engine::AudioClip> titleMusic;
+  if (game::MusicManager* music = game::MusicManager::Instance().Get()) titleMusic = music->music_loop1;
+  if (titleMusic && titleMusic->Length() > engine::AudioDevice::kMakeAheadSeconds)  // it loops
+    titleMusic->MakeAhead();
+  else if (titleMusic)
+    titleMusic->Samples();
   const double soundMs = WallMs() - soundStart;
   // The steps in processor time: they run on this thread alone, and the machine may be shared.
   Shoot(*game, command, "title_low");
   const double launchMs = startupMs + engineMs + game->Cost().stepCpuMs + game->Cost().lastDrawMs + soundMs;
+  // When the music is heard: the worker's time from the music's start.
+  if (titleMusic) titleMusic->Samples();
+  const double musicHeardMs = WallMs() - soundStart;
   print({{"bench", "machine"},
          {"cpu", CpuModel()},
          {"cores", std::thread::hardware_concurrency()},
@@ -318,6 +330,7 @@ int RunBench(const BenchCommand& command, std::ostream& out) {
                 {"bootStepsWallMs", Round(game->Cost().stepMs)},
                 {"firstDrawMs", Round(game->Cost().lastDrawMs)},
                 {"titleSoundMs", Round(soundMs)},
+                {"titleMusicHeardAfterMs", Round(musicHeardMs)},
                 {"fixedWaitSeconds", Round(game->Seconds())},
                 {"target", kLaunchTargetMs}},
                launchMs <= kLaunchTargetMs));

@@ -127,18 +127,16 @@ void HeadlessGame::RunFor(double seconds) {
   for (long i = 0; i < frames && !engine_->QuitRequested(); ++i) Frame();
 }
 
-bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(Screen(), file); }
+bool HeadlessGame::Capture(const std::filesystem::path& file) { return WritePicture(LastFrame(), file); }
 
-Picture HeadlessGame::LastFrame() { return worldInSight_ ? Screen() : Picture{}; }
-
-Picture HeadlessGame::Screen() {
+Picture HeadlessGame::LastFrame() {
   if (!gl_) return {};
   Draw();
   return {gl_->Width(), gl_->Height(), gl_->ReadPixels()};
 }
 
 engine::IdPicture HeadlessGame::ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale) {
-  if (!gl_ || !worldInSight_) return {};
+  if (!gl_) return {};
   gl_->MakeCurrent();
   if (!things_) things_ = std::make_unique<engine::ObjectIdPass>();
   return things_->Draw(thingOf, scale);

@@ -42,14 +42,11 @@ class HeadlessGame {
   // Writes what the last frame shows as a PNG; false when the file cannot be written.
   bool Capture(const std::filesystem::path& file);
   // What the last frame shows, drawn now if it was not yet: the same picture, since drawing only shows
-  // the state the step left. Empty while the world is out of sight.
+  // the state the step left.
   Picture LastFrame();
   // Which thing each pixel of the last frame shows, each renderer's id from `thingOf`, drawn at `scale`
   // of the screen's size; empty when nothing is drawn.
   engine::IdPicture ThingsInView(const engine::ObjectIdPass::ThingOf& thingOf, float scale);
-  // Once a stage has ended only its cards are left to read and press: while the world is out of sight,
-  // LastFrame and ThingsInView draw nothing and give empty pictures. Capture still draws.
-  void SetWorldInSight(bool inSight) { worldInSight_ = inSight; }
   // Draws the last frame if it was not yet, and waits until the drawing has finished.
   void Draw();
 
@@ -72,7 +69,6 @@ class HeadlessGame {
 
  private:
   HeadlessGame() = default;
-  Picture Screen();  // the last frame, drawn now if it was not yet
 
   std::unique_ptr<engine::GlContext> gl_;
   std::unique_ptr<engine::ObjectIdPass> things_;
@@ -82,7 +78,6 @@ class HeadlessGame {
   std::filesystem::path tempDir_;
   long frames_ = 0;
   bool drawn_ = false;  // the last frame has been drawn
-  bool worldInSight_ = true;
   Costs costs_;
 };
 

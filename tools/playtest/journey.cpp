@@ -27,8 +27,6 @@ namespace {
 
 using nlohmann::json;
 
-constexpr int kLookFrames = 3;            // frames between looks while a stage is in play: the aim needs them
-constexpr int kGlanceFrames = 6;          // and between glances at the screens outside play, ten a second
 constexpr int kJourneyFinger = 3;         // the aiming player's thumb, trigger and card fingers are 0-2
 constexpr double kReaction = 0.45;        // seconds from seeing a button to tapping it
 constexpr double kStageShotDelay = 6.0;   // seconds into a stage for its picture
@@ -609,7 +607,6 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   bool reached = false;
   bool quit = false;
   double nextNote = kNoteSeconds;
-  long nextLook = 0;  // the frame of the next look
   int attempts = 0;
   std::string lastLeft;  // the stage last left, and when
   double leftAt = 0.0;
@@ -668,12 +665,11 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
       quit = true;
       break;
     }
-    if (frame >= nextLook) {
+    if (frame % kLookFrames == 0) {
       // A glance first; the whole picture only while a stage is in play.
       Perception seen = Glance(game.Seconds());
       const bool inPlay = seen.Pressable(kFireButton) != nullptr;
       if (inPlay) seen = Complete(game, std::move(seen));
-      nextLook = frame + (inPlay ? kLookFrames : kGlanceFrames);
       passSeen = passSeen || JourneyPlayer::Passes(seen);
       if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
         nextNote += kNoteSeconds;

@@ -133,7 +133,9 @@ class Runner {
                         {"x", b.center.x},
                         {"y", b.center.y},
                         {"interactable", b.interactable},
-                        {"bound", b.bound}});
+                        {"bound", b.bound},
+                        {"kind", b.kind},
+                        {"text", b.text}});
       Print({{"buttons", list}});
     } else if (cmd == "texts") {
       Print({{"texts", VisibleTexts()}});

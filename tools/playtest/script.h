@@ -1,11 +1,13 @@
 #pragma once
 // Scripts of player actions and checks, one command a line:
 //   wait SECONDS            let the game run
-//   tap NAME                a touch at the named button's place on screen
+//   tap NAME                a touch at the named control's place on screen; an option of an open
+//                           dropdown is named after the dropdown and its text ("qualityDropdown/Low")
 //   drag X Y X Y            a finger drawn from one pixel to another (origin at the bottom left)
 //   clock DATETIME          set the device clock ("2025-03-14 10:00")
 //   shot FILE.png           save what the screen shows
-//   buttons | texts         print what a player could press or read
+//   buttons | texts         print what a player could press (each control's name, kind, text and
+//                           place) or read
 //   play [SECONDS]          hand the touches to the aiming player until the live stage ends (or SECONDS,
 //                           90 by default, pass) and print the outcome as the stage command does
 //                           (its seconds are the stage's own)

@@ -10,7 +10,6 @@
 namespace playtest {
 namespace {
 
-constexpr int kLookFrames = 3;           // the player looks every third frame: 20 times a second
 constexpr double kStartFrameAt = 1.0;    // seconds in: the start frame of a contact sheet
 constexpr double kSettleSeconds = 15.0;  // at most this long for the result screen to award its stars
 constexpr double kEndFrameDelay = 1.0;   // the end frame shows the end screen a moment after it opened
@@ -68,9 +67,10 @@ StageResult PlayStage(HeadlessGame& game, Player& player, Referee& referee, cons
     if ((outcome = referee.Judge())) break;
     if (elapsed() >= options.timeoutSeconds) break;
     if (frame % kLookFrames == 0) {
-      game.SetWorldInSight(!referee.PlayOver());
-      for (const TouchAction& a : player.Act(Perceive(game, elapsed()))) Feed(a);
-      game.SetWorldInSight(true);
+      // A glance at the cards first; the world is drawn only while it is in play, when a player aims at it.
+      Perception seen = Glance(elapsed());
+      if (!referee.PlayOver() && seen.Pressable(kFireButton)) seen = Perceive(game, elapsed());
+      for (const TouchAction& a : player.Act(seen)) Feed(a);
     }
   }
   result.outcome = outcome.value_or(Outcome::Timeout);

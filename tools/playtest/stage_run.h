@@ -14,6 +14,11 @@ namespace playtest {
 class HeadlessGame;
 class Player;
 
+// Frames between a simulated player's looks: ten a second at the driver's sixty frames, about as often
+// as a person's eye takes in something new (a reaction takes some 200 ms). Every look is a drawn frame,
+// most of a run's cost, and everything that plays the game for the driver looks at this pace.
+inline constexpr int kLookFrames = 6;
+
 enum class Outcome { Won, Failed, Timeout };
 std::string_view OutcomeName(Outcome outcome);
 

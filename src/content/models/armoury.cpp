@@ -10,6 +10,7 @@
 #include "content/models/guns/menu_guns.h"
 #include "content/models/model_kit.h"
 #include "content/models/usp.h"
+#include "engine/platform/screen.h"
 #include "engine/render/light.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_kit.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/transform.h"
 #include "game/core/global_var.h"
+#include "game/data/global_styles.h"
 
 namespace content::models {
 
@@ -59,27 +61,19 @@ constexpr KeycardRackPlace kKeycardRackPlaces[kArmouryStands] = {
 };
 constexpr float kKeycardRackTilt = 35.0f;  // leaning back, towards the eye above
 
-// The stands stand in a shallow arc, so each one faces the middle of the room.
-constexpr float kArcDepth = 0.12f;  // how much further back each step from the middle stands
-
 struct KeycardLook {
   Color card, stripe;
 };
 constexpr KeycardLook kKeycardLooks[] = {
-    {Color::Hex(0x3fb06a), Color::Hex(0xe8f4ea)},  // basic
-    {Color::Hex(0x3b7fe0), Color::Hex(0xe4ecfb)},  // advanced
-    {Color::Hex(0xf0b632), Color::Hex(0x2a1d08)},  // all access
+    {game::globalStyles::COLOR_BASIC_ACCESS, Color::Hex(0xe8f4ea)},     // basic
+    {game::globalStyles::COLOR_ADVANCED_ACCESS, Color::Hex(0xe4ecfb)},  // advanced
+    {game::globalStyles::COLOR_ALL_ACCESS, Color::Hex(0x2a1d08)},       // all access
 };
 
-engine::Vec3 StandPlace(int gun) {
-  const float offset = float(gun - 3);
-  return {offset * kStandSpacing, kFloor, kStandZ + kArcDepth * offset * offset};
-}
-
-float StandYaw(int gun) {
-  const engine::Vec3 p = StandPlace(gun);
-  return glm::degrees(std::atan2(p.x, p.z));  // its front faces the eye
-}
+// The stands stand in one straight row, all facing the front of the room. Each gun's views look straight
+// at its own stand, so no neighbour's pegboard can come between: in an arc the end stands turned towards the
+// middle and the next stand's board stood in the way of the view of the last gun.
+engine::Vec3 StandPlace(int gun) { return {float(gun - 3) * kStandSpacing, kFloor, kStandZ}; }
 
 struct Looks {
   Material planks, concrete, timber, beam, plinth, plinthTop, steel, felt, pegboard, brass, lamp, glow, crate,
@@ -202,7 +196,6 @@ ArmouryStand Plinth(Object& guns, const Looks& l, int gun) {
   ArmouryStand stand;
   Object& root = guns.CreateChild("Stand_" + std::to_string(gun));
   root.GetTransform().SetLocalPosition(StandPlace(gun));
-  root.GetTransform().SetLocalEulerAngles({0, StandYaw(gun), 0});
   stand.root = &root;
   AddPart(root, "Body", mk::BevelBox(kPlinthSize, 0.03f), l.plinth, {0, kPlinthHeight * 0.5f, 0});
   AddPart(root, "Top", mk::BevelBox({kPlinthSize.x + 0.06f, 0.05f, kPlinthSize.z + 0.06f}, 0.012f),
@@ -273,6 +266,50 @@ Object& Pose(Object& parent, std::string name, engine::Vec3 at, engine::Vec3 tar
   return pose;
 }
 
+// Where a view puts the gun on the screen: degrees right of and below the middle of the view.
+struct ScreenOffset {
+  float right, down;
+};
+// The clear band of the main menu: right of the gun card, under the shortcuts and the carousel's arrows
+// and over Upgrade, some 450 by 140 points at 4:3. Every wider screen has the same band and more.
+constexpr ScreenOffset kMainGunOnScreen{11.6f, 3.2f};
+// Below this shape of screen the upgrade screen's two panels meet over the middle; the gun then stands in
+// the corner under the stats, some 460 by 165 points at 4:3. The screen's shape is read when the menu is
+// built, which it is each time the menu opens.
+constexpr float kPanelsMeetAspect = 1.6f;
+constexpr ScreenOffset kUpgradeCornerOnScreen{12.4f, 13.2f};
+// The skins screen's panels stand at the left, its grid the widest of them, and the new skin's roulette
+// narrows the view onto its middle. From 16:10 up the gun clears the panels a little right of the middle,
+// so the roulette keeps it in sight; on a narrower screen the grid reaches past the middle, and the gun
+// stands further right and further off, so that the roulette still holds most of it.
+struct SkinsView {
+  ScreenOffset offset;
+  float distance;  // times the gun's view distance
+};
+constexpr SkinsView kSkinsWide{{6.0f, 1.0f}, 1.1f};
+constexpr SkinsView kSkinsNarrow{{9.0f, 1.0f}, 1.2f};
+
+// The main menu's view of each gun: how far back it stands, so that the gun fills the band without
+// leaving it (pistols by their height, long guns by their length), and how far the middle of the gun's
+// outline lies below its bore, where the stand holds it.
+struct MainView {
+  float distance, middleBelowBore;
+};
+constexpr MainView kMainViews[kArmouryStands] = {
+    {1.55f, 0.05f}, {2.5f, 0.02f}, {1.65f, 0.06f}, {2.55f, 0.02f},
+    {1.55f, 0.05f}, {2.3f, 0.04f}, {2.15f, 0.03f},
+};
+
+// A pose at `at` that sees `target` set off the middle of the view by `offset`.
+Object& OffsetPose(Object& parent, std::string name, engine::Vec3 at, engine::Vec3 target,
+                   ScreenOffset offset) {
+  const engine::Vec3 dir = glm::normalize(target - at);
+  const float yaw = std::atan2(dir.x, dir.z) - glm::radians(offset.right);
+  const float pitch = std::asin(dir.y) + glm::radians(offset.down);
+  const engine::Vec3 look{std::cos(pitch) * std::sin(yaw), std::sin(pitch), std::cos(pitch) * std::cos(yaw)};
+  return Pose(parent, std::move(name), at, at + look);
+}
+
 // Each gun's views: the menu's, a little round for the drift, aside for the stage map, close for the
 // upgrades and skins, and four flourish views.
 // How far the menu's view stands back from each gun, so that long guns are seen whole.
@@ -281,34 +318,53 @@ constexpr float kViewDistance[kArmouryStands] = {1.15f, 2.1f, 1.25f, 2.2f, 1.15f
 void GunPoses(Object& parent, ArmouryPoses& poses, int gun) {
   const float d = kViewDistance[gun];
   const engine::Vec3 c = ArmouryGunCentre(gun);
-  const float yaw = glm::radians(StandYaw(gun));
-  const engine::Vec3 back{std::sin(yaw), 0, std::cos(yaw)};  // from the eye towards the stand
-  const engine::Vec3 side{back.z, 0, -back.x};               // to the stand's right as the eye sees it
+  const engine::Vec3 back{0, 0, 1};  // from the eye towards the stand
+  const engine::Vec3 side{1, 0, 0};  // to the stand's right as the eye sees it
   const size_t i = size_t(gun);
   auto at = [&](float out, float right, float up) {
     return c - back * out + side * right + engine::Vec3(0, up, 0);
   };
-  // The main menu's panel covers the left of the screen, so the view looks a little left of the gun and
-  // the gun stands right of the middle.
-  const engine::Vec3 aim = c - side * (0.16f * d);
-  poses.main1[i] = &Pose(parent, "camMain1", at(d, -0.1f * d, 0.22f * d), aim);
-  poses.main2[i] = &Pose(parent, "camMain2", at(0.93f * d, 0.08f * d, 0.27f * d), aim);
+  // The main menu's panels leave the gun one clear band at every shape of screen: right of the gun card
+  // and between the upper buttons and the lower ones. The view is set off the gun by fixed angles, so with
+  // the screen's fixed height the gun lands in the same place from 4:3 to 21:9.
+  const MainView& view = kMainViews[gun];
+  const float m = view.distance;
+  const engine::Vec3 middle = c - engine::Vec3(0, view.middleBelowBore, 0);
+  poses.main1[i] = &OffsetPose(parent, "camMain1", at(m, -0.1f * m, 0.2f * m), middle, kMainGunOnScreen);
+  poses.main2[i] =
+      &OffsetPose(parent, "camMain2", at(0.97f * m, 0.06f * m, 0.24f * m), middle, kMainGunOnScreen);
   poses.enter[i] = &Pose(parent, "camEnter", at(1.25f * d, -0.45f * d, 0.4f * d), c + side * (-0.3f * d));
   // The upgrade screen, entered by the customise view, keeps its panels at both sides: the gun stands in
-  // the middle, a little low.
+  // the middle, a little low. On a screen narrower than 16:10 the panels meet, and the gun stands in the
+  // clear corner under the stats instead, seen from the main menu's distance.
   const engine::Vec3 up{0, 1, 0};
-  poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
-  poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  const bool panelsMeet = engine::Screen::Aspect() < kPanelsMeetAspect;
+  // A close view of the upgrade screen: the part at the middle, or in the clear corner where the panels meet.
+  auto upgradeView = [&](std::string name, engine::Vec3 from, engine::Vec3 target) -> Object* {
+    return panelsMeet ? &OffsetPose(parent, std::move(name), from, target, kUpgradeCornerOnScreen)
+                      : &Pose(parent, std::move(name), from, target);
+  };
+  if (panelsMeet) {
+    const engine::Vec3 from = at(m, 0.0f, 0.12f * m);
+    poses.customize[i] = &OffsetPose(parent, "camCustomize", from, middle, kUpgradeCornerOnScreen);
+    poses.upgrade[i] = &OffsetPose(parent, "camUpgrade", from, middle, kUpgradeCornerOnScreen);
+  } else {
+    poses.customize[i] = &Pose(parent, "camCustomize", at(0.72f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+    poses.upgrade[i] = &Pose(parent, "camUpgrade", at(0.7f * d, 0.0f, 0.12f * d), c + up * (0.06f * d));
+  }
   poses.store1[i] = &Pose(parent, "camStore1", at(0.8f * d, -0.05f * d, -0.02f * d), c - up * (0.14f * d));
   poses.store2[i] = &Pose(parent, "camStore2", at(0.76f * d, 0.1f * d, 0.02f * d), c - up * (0.14f * d));
-  poses.part[0][i] = &Pose(parent, "camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
-  poses.part[1][i] =
-      &Pose(parent, "camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
-  poses.part[2][i] =
-      &Pose(parent, "camPartBarrel", at(0.5f * d, 0.3f * d, 0.08f * d), c + side * (0.25f * d));
-  poses.part[3][i] = &Pose(parent, "camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
+  poses.part[0][i] = upgradeView("camPartBullet", at(0.5f * d, 0.05f * d, 0.0f), c - up * (0.03f * d));
+  poses.part[1][i] = upgradeView("camPartMagazine", at(0.5f * d, 0.1f * d, -0.1f * d), c - up * (0.05f * d));
+  poses.part[2][i] = upgradeView("camPartBarrel", at(0.5f * d, 0.22f * d, 0.08f * d), c + side * (0.12f * d));
+  poses.part[3][i] = upgradeView("camPartTrigger", at(0.45f * d, 0.0f, 0.02f * d), c);
   poses.part[4][i] =
-      &Pose(parent, "camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
+      upgradeView("camPartComponents", at(0.5f * d, -0.05f * d, 0.25f * d), c + up * (0.05f * d));
+  const SkinsView& skins = engine::Screen::Aspect() < kPanelsMeetAspect ? kSkinsNarrow : kSkinsWide;
+  const float k = skins.distance * d;
+  poses.skinsList[i] = &OffsetPose(parent, "camSkinsList", at(k, -0.1f * k, 0.16f * k), c, skins.offset);
+  poses.skinsGrid[i] =
+      &OffsetPose(parent, "camSkinsGrid", at(0.95f * k, -0.1f * k, 0.14f * k), c, skins.offset);
   poses.skin[i] = &Pose(parent, "camSkin", at(0.7f * d, -0.2f * d, 0.14f * d), c - side * (0.16f * d));
   poses.photo[i] = &Pose(parent, "camPhoto", at(0.9f * d, 0.0f, 0.18f * d), c);
   poses.juice[0][i] = &Pose(parent, "camJuiceA", at(0.45f * d, 0.1f * d, 0.06f * d), c);

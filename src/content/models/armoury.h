@@ -35,6 +35,7 @@ struct ArmouryPoses {
   PerGun main1{}, main2{};  // the main menu's glide and drift
   PerGun enter{};           // the stage map
   PerGun customize{}, upgrade{}, skin{};
+  PerGun skinsList{}, skinsGrid{};  // the skins screen: its list of kinds, and a kind's grid of skins
   PerGun store1{}, store2{};     // the variant store's view and its drift, the gun high over the store's card
   std::array<PerGun, 5> part{};  // the upgrade screen's close views of each part: bullet to components
   PerGun photo{};                // photo mode's starting spots

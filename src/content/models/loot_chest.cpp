@@ -9,6 +9,7 @@
 #include "engine/render/mesh_kit.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
+#include "game/data/global_styles.h"
 #include "game/economy/loot_chests.h"
 
 namespace content::models {
@@ -21,9 +22,6 @@ constexpr Color kBrass = Color::Hex(0xe0a92e);
 constexpr Color kNoteGreen = Color::Hex(0x45c35a);
 constexpr Color kNoteBand = Color::Hex(0xf3ecd2);
 constexpr Color kGoldBar = Color::Hex(0xffc933);
-constexpr Color kKeycardBlue = Color::Hex(0x2f8cff);
-constexpr Color kKeycardViolet = Color::Hex(0xa35cff);
-constexpr Color kKeycardRed = Color::Hex(0xff4d4d);
 
 struct ChestSize {
   const char* box;
@@ -129,9 +127,9 @@ void BuildKeycards(Object& parent, float topY) {
     const char* name;
     Color colour;
     float x;
-  } kCards[] = {{"Object_Keycard_basic1", kKeycardBlue, -0.18f},
-                {"Object_Keycard_advanced2", kKeycardViolet, 0.0f},
-                {"Object_Keycard_all3", kKeycardRed, 0.18f}};
+  } kCards[] = {{"Object_Keycard_basic1", game::globalStyles::COLOR_BASIC_ACCESS, -0.18f},
+                {"Object_Keycard_advanced2", game::globalStyles::COLOR_ADVANCED_ACCESS, 0.0f},
+                {"Object_Keycard_all3", game::globalStyles::COLOR_ALL_ACCESS, 0.18f}};
   for (const auto& k : kCards)
     AddPart(cards, k.name,
             mk::Merge(

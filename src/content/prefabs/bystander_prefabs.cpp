@@ -6,6 +6,7 @@
 #include "content/models/bodies/body_animations.h"
 #include "content/models/model_kit.h"
 #include "content/prefabs/effect_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
 #include "engine/animation/animator.h"
 #include "engine/ragdoll/ragdoll.h"
 #include "engine/render/mesh_kit.h"
@@ -67,6 +68,7 @@ void BuildBystander(Object& root) {
     auto& part = limb.AddComponent<game::RagdollGentlemenPart>();
     part.rb = m.body;
     part.fx = std::string(kImpactDust);
+    part.ricochetSounds = Ricochets();
   }
   gentleman.prop_tophat = &TopHat(rig.muscles[static_cast<size_t>(Limb::Head)].body->GetObject());
   gentleman.prop_glass = &WineGlass(rig.muscles[static_cast<size_t>(Limb::ForearmR)].body->GetObject());

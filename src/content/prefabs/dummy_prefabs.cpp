@@ -149,7 +149,7 @@ void BuildDummy(engine::Object& root, const DummyTemplate& t, const GaitRow& g) 
   // The body ties the balance's events to these legs when it starts (DummyAI::OnStart).
 
   const auto hit = StageSound("sfx_hit_man");
-  const auto ricochets = StageSounds("sfx_ricochet");
+  const auto ricochets = Ricochets();
   for (size_t i = 0; i < rig.muscles.size(); ++i) {
     engine::Object& limb = rig.muscles[i].body->GetObject();
     limb.SetLabel(game::kTargetLabel);

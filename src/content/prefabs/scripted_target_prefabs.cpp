@@ -27,6 +27,7 @@ T& MakeShotTarget(Object& o) {
   source.spatialBlend = kSpatialBlend;
   auto& t = o.AddComponent<T>();
   t.audioSrc = &source;
+  t.ricochetSounds = Ricochets();
   return t;
 }
 

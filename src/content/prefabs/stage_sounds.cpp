@@ -165,4 +165,6 @@ std::vector<std::shared_ptr<engine::AudioClip>> StageSounds(std::string_view pre
   return clips;
 }
 
+std::vector<std::shared_ptr<engine::AudioClip>> Ricochets() { return StageSounds("sfx_ricochet"); }
+
 }  // namespace content::prefabs

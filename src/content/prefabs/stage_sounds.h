@@ -18,5 +18,7 @@ void RegisterStageSounds();
 std::shared_ptr<engine::AudioClip> StageSound(std::string_view clipName);
 // The clips whose names start with `prefix` ("sfx_ricochet" gives every ricochet), in name order.
 std::vector<std::shared_ptr<engine::AudioClip>> StageSounds(std::string_view prefix);
+// The ricochet clips that every target plays, one at random, after each counted hit.
+std::vector<std::shared_ptr<engine::AudioClip>> Ricochets();
 
 }  // namespace content::prefabs

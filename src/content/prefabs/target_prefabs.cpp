@@ -27,23 +27,22 @@ using models::Side;
 
 namespace {
 
-// What a kind is dressed with: the clip of its delayed hit sound, whether shots whine off it, and the
-// dent and the impact a shot leaves.
+// What a kind is dressed with: the clip of its delayed hit sound, and the dent and the impact a shot leaves.
+// Every kind also carries the ricochets, the whine that follows each counted hit.
 struct Dress {
   std::string_view hitSound;
-  bool ricochets;
   std::string_view decal;
   std::string_view impact;
 };
 
-constexpr Dress kSteel{"sfx_hit_pin", true, kDecalSteel, kImpactSparks};
-constexpr Dress kPopperSteel{"sfx_hit_popper", true, kDecalSteel, kImpactSparks};
-constexpr Dress kManSteel{"sfx_hit_man", true, kDecalSteel, kImpactSparks};
-constexpr Dress kGongSteel{"sfx_hit_gong", true, kDecalSteel, kImpactSparks};
-constexpr Dress kPopupSteel{"sfx_hit_popup", true, kDecalSteel, kImpactSparks};
-constexpr Dress kTin{"sfx_hit_can", false, {}, kCanSpray};
-constexpr Dress kGlass{{}, false, {}, {}};
-constexpr Dress kBlast{{}, false, {}, {}};
+constexpr Dress kSteel{"sfx_hit_pin", kDecalSteel, kImpactSparks};
+constexpr Dress kPopperSteel{"sfx_hit_popper", kDecalSteel, kImpactSparks};
+constexpr Dress kManSteel{"sfx_hit_man", kDecalSteel, kImpactSparks};
+constexpr Dress kGongSteel{"sfx_hit_gong", kDecalSteel, kImpactSparks};
+constexpr Dress kPopupSteel{"sfx_hit_popup", kDecalSteel, kImpactSparks};
+constexpr Dress kTin{"sfx_hit_can", {}, kCanSpray};
+constexpr Dress kGlass{{}, {}, {}};
+constexpr Dress kBlast{{}, {}, {}};
 
 constexpr int kPlainHealth = 1;              // one hit fells a pin or a man
 constexpr float kTargetSpatialBlend = 0.6f;  // near targets sound nearer, far ones still carry
@@ -57,7 +56,7 @@ T& MakeTarget(Object& o, const Dress& dress) {
   auto& t = o.AddComponent<T>();
   t.audioSrc = &source;
   if (!dress.hitSound.empty()) t.hitSound = StageSound(dress.hitSound);
-  if (dress.ricochets) t.ricochetSounds = StageSounds("sfx_ricochet");
+  t.ricochetSounds = Ricochets();
   t.fx = std::string(dress.decal);
   t.fx2 = std::string(dress.impact);
   return t;

@@ -67,6 +67,7 @@ T& MakeTarget(Object& o, std::string_view hitSound) {
   auto& t = o.AddComponent<T>();
   t.audioSrc = &source;
   if (!hitSound.empty()) t.hitSound = StageSound(hitSound);
+  t.ricochetSounds = Ricochets();
   return t;
 }
 
@@ -150,7 +151,7 @@ void BuildFloatingCanPrefab(Object& root) {
   const float canMass = can.GetComponent<engine::Rigidbody>()->mass;
   const Vec3 top{0.0f, models::kCanHeight, 0.0f};
   game::FloatingBalloon& balloon =
-      MakeFloatingBalloon(root, BalloonColour::Blue, top + Vec3(0.0f, kStringLength, 0.0f), canMass);
+      MakeFloatingBalloon(root, BalloonColour::Green, top + Vec3(0.0f, kStringLength, 0.0f), canMass);
   auto& c = MakeTarget<game::FloatingCan>(can, "sfx_hit_can");
   c.original = can.FindChild("original");
   c.destroyed = can.FindChild("destroyed");
@@ -294,7 +295,6 @@ void BuildProjectilePrefab(Object& root) {
   rocket.AddComponent<game::TweenObject>().isYoyo = false;  // its spawner gives it the point to fly to
   p.hitSounds = StageSounds("sfx_rocket_hit");
   p.fireSound = StageSound("sfx_rocket_fire");
-  p.ricochetSounds = StageSounds("sfx_ricochet");
   Object& flashPoint = *rocket.FindChild("Flash");
   auto& flash = flashPoint.AddComponent<engine::ParticleSystem>();
   flash.playOnEnable = false;

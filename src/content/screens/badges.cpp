@@ -14,6 +14,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/economy/badges.h"
+#include "game/menus/menu_challenge.h"
 #include "game/menus/menu_manager.h"
 
 namespace content {
@@ -60,6 +61,16 @@ Object& Dot(Object& button) {
 }
 
 }  // namespace
+
+void AddModeBadges(Object& challengeTab, Object& enduranceTab, game::MenuChallenge* challenge) {
+  auto& ready = challengeTab.AddComponent<game::newBlinkChallenges>();
+  ready.go_Ready = Dot(challengeTab);
+  ready.menuChallenge = challenge;
+  // The endurance badge blinks the image of its own object, so its mark stays switched on.
+  Object& mark = Dot(enduranceTab);
+  mark.SetActive(true);
+  mark.AddComponent<game::newBlinkEndurance>();
+}
 
 void RegisterBadges() {
   engine::Resources::RegisterPrefab(std::string(kBlinkClockPrefab), BuildBlinkClock);

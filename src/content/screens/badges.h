@@ -8,8 +8,9 @@ namespace engine {
 class Object;
 }
 namespace game {
+class MenuChallenge;
 class menuManager;
-}
+}  // namespace game
 
 namespace content {
 
@@ -21,5 +22,9 @@ inline constexpr int kLoadingOverlaySortOrder = 90;  // over the store, under th
 void RegisterBadges();
 // The shortcuts column on the right of the main menu; `progress` is the progress screen it opens.
 void BuildMenuShortcuts(engine::Object& menuMain, game::menuManager& hub, engine::Object* progress);
+// The mode chooser's marks: the challenge tab's while today's challenge can be played, the endurance tab's
+// while a run can be started.
+void AddModeBadges(engine::Object& challengeTab, engine::Object& enduranceTab,
+                   game::MenuChallenge* challenge);
 
 }  // namespace content

@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/data/global_styles.h"
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/audio_manager.h"
@@ -35,9 +36,10 @@ struct KeycardBadge {
   const char* text;
   engine::Color colour;
 };
-constexpr KeycardBadge kKeycardBadges[] = {{"keycard_Basic1", "BASIC", engine::Color::Hex(0x3fb06a)},
-                                           {"keycard_Advanced2", "ADVANCED", engine::Color::Hex(0x3b7fe0)},
-                                           {"keycard_All3", "ALL ACCESS", engine::Color::Hex(0xf0b632)}};
+constexpr KeycardBadge kKeycardBadges[] = {
+    {"keycard_Basic1", "BASIC", game::globalStyles::COLOR_BASIC_ACCESS},
+    {"keycard_Advanced2", "ADVANCED", game::globalStyles::COLOR_ADVANCED_ACCESS},
+    {"keycard_All3", "ALL ACCESS", game::globalStyles::COLOR_ALL_ACCESS}};
 
 engine::Image& Star(Object& parent, std::string name, Vec2 at) {
   engine::Image& star = w::MakeIcon(parent, std::move(name), Icon::Star, kStar, c::kGold, {{1.0f, 0.0f}, at});

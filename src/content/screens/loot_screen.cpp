@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/screens/icons.h"
+#include "content/screens/message_centre.h"
 #include "content/screens/widgets.h"
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
@@ -86,11 +87,15 @@ MenuLoot& BuildLootScreen(Object& gui) {
   Object& frame = root.CreateChild("safe");
   theme::ApplySafeFrame(frame.AddComponent<engine::UiRect>());
   for (const CardFields& f : kCards) BuildCard(frame, screen, f);
+  // The keycard card shows the card of its grade in the grade's own colours, as the keycard popup does.
   if (engine::Object* keycard = screen.RewardKeycard.Get())
-    screen.img_keycard = keycard->FindChild("icon")->GetComponent<engine::Image>();
-  screen.keycard_sprite_01 = IconSprite(Icon::Lock);
-  screen.keycard_sprite_02 = IconSprite(Icon::Star);
-  screen.keycard_sprite_03 = IconSprite(Icon::Crosshair);
+    if ((screen.img_keycard = keycard->FindChild("icon")->GetComponent<engine::Image>())) {
+      screen.img_keycard->color = engine::Color::Hex(0xffffff);
+      screen.img_keycard->preserveAspect = true;
+    }
+  screen.keycard_sprite_01 = KeycardSprite(1);
+  screen.keycard_sprite_02 = KeycardSprite(2);
+  screen.keycard_sprite_03 = KeycardSprite(3);
   return screen;
 }
 

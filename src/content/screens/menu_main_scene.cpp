@@ -50,6 +50,7 @@
 #include "game/economy/top_bar.h"
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/menu_skins.h"
 #include "game/menus/menu_stages.h"
 #include "game/menus/photo_mode.h"
 #include "game/presentation/juice_manager.h"
@@ -75,10 +76,10 @@ constexpr float kBelowTopBar = 130.0f;  // the boot scene's currency bar runs al
 constexpr float kInfoBelowBack = 48.0f;
 constexpr Vec2 kNextGunCard{480.0f, 150.0f};  // leaves room for Modes and Play at 4:3
 constexpr float kPlayWidth = 460.0f;
-// The carousel's arrows stand side by side at the right, above the middle: the gun's card holds the left
-// side, and Upgrade the corner below.
+// The carousel's arrows stand side by side at the right, level with the shortcuts' second row: the gun's
+// card holds the left side, Upgrade the corner below, and the gun the clear band between.
 constexpr float kArrow = theme::kMinTouch;
-constexpr float kArrowRise = 50.0f;
+constexpr float kArrowRise = 120.0f;
 constexpr Vec2 kConfirmSize{900.0f, 560.0f};
 constexpr int kBurstParticles = 60;
 constexpr Vec2 kPromptSize{1000.0f, 640.0f};
@@ -265,6 +266,17 @@ void SetPoses(game::menuManager& hub, const models::ArmouryPoses& p) {
 
 // Each stand shows the keycards its gun has won and drops a new one; the armoury paints the cards, so
 // the stands leave their colours as they are.
+// The skins screen's views of each gun, which keep the gun clear of its panels.
+void SkinsPoses(Object& screen, const models::ArmouryPoses& p) {
+  auto* skins = screen.GetComponent<game::MenuSkins>();
+  if (!skins) return;
+  for (size_t g = 0; g < models::kArmouryStands; ++g) {
+    skins->camPos_Skin.emplace_back(p.skinsList[g]);
+    skins->camPos_Upper.emplace_back(p.skinsGrid[g]);
+    skins->camPos_Lower.emplace_back(p.skinsGrid[g]);
+  }
+}
+
 void StandKeycards(game::menuManager& hub, const models::Armoury& armoury) {
   for (size_t g = 0; g < models::kArmouryStands && g < hub.keycardsArray.size(); ++g) {
     const models::ArmouryStand& stand = armoury.stands[g];
@@ -333,6 +345,7 @@ void BuildMenu(engine::Scene& scene) {
   hub.menuUpgrade = &BuildUpgradeScreen(canvas, hub, board, world.armoury);
   hub.menuStore = &BuildVariantStoreScreen(canvas, hub, board, world.armoury);
   hub.MenuSkins = &BuildSkinsScreen(canvas, hub, board);
+  SkinsPoses(*hub.MenuSkins, world.armoury.poses);
   hub.MenuChallenge = &BuildChallengeScreen(canvas, hub);
   hub.MenuEndurance = &BuildEnduranceScreen(canvas, hub);
   BuildGunListScreen(canvas, hub, board);

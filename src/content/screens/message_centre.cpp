@@ -20,6 +20,7 @@
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
+#include "game/data/global_styles.h"
 #include "game/economy/message_center.h"
 
 namespace content {
@@ -242,10 +243,10 @@ void BuildMessageCentre(Object& root) {
 }  // namespace
 
 std::shared_ptr<engine::Sprite> KeycardSprite(int grade) {
-  // A card with rounded corners, a coloured band by grade, a chip and stripes: basic blue, advanced
-  // orange, all access gold.
+  // A card with rounded corners, a band in its grade's colour, a chip and stripes.
   constexpr int kW = 360, kH = 230, kRadius = 26;
-  const Color bands[] = {Color::Hex(0x3d8bfd), Color::Hex(0xff8a1f), Color::Hex(0xf7c544)};
+  const Color bands[] = {game::globalStyles::COLOR_BASIC_ACCESS, game::globalStyles::COLOR_ADVANCED_ACCESS,
+                         game::globalStyles::COLOR_ALL_ACCESS};
   const Color band = bands[std::clamp(grade, 1, 3) - 1];
   const Color body = Color::Hex(0xe9eef4), chip = Color::Hex(0xc9a54a), ink = Color::Hex(0x2a3442);
   engine::Bitmap card = engine::SpriteKit::PaintRoundedRect(kW, kH, kRadius, 0);

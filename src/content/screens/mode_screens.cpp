@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/badges.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/menus/menu_arena.h"
+#include "game/menus/menu_challenge.h"
 #include "game/menus/menu_manager.h"
 
 namespace content {
@@ -48,20 +50,20 @@ class ChosenTab : public engine::Component {
   theme::ButtonStyle plain, chosen;
 
   void OnLateFrame() override {
+    lit_.resize(tabs.size(), false);
+    // Each tab keeps its own lit state: one index of the lit tab lost a tab left of it when the page moved
+    // leftwards, and two tabs stayed lit.
     for (size_t i = 0; i < tabs.size(); ++i) {
       const Object* page = tabs[i].page.Get();
       const bool on = page && page->ActiveSelf();
-      if (on == (shown_ == int(i))) continue;
+      if (on == lit_[i]) continue;
       if (w::ThemedButton* look = tabs[i].look.Get()) look->SetStyle(on ? chosen : plain);
-      if (on)
-        shown_ = int(i);
-      else if (shown_ == int(i))
-        shown_ = -1;
+      lit_[i] = on;
     }
   }
 
  private:
-  int shown_ = -1;
+  std::vector<bool> lit_;
 };
 constexpr Vec2 kPageSize{1240.0f, 560.0f};
 constexpr float kActionWidth = 420.0f;
@@ -150,14 +152,20 @@ game::MenuEnter& BuildModeScreens(Object& canvas, Hub& hub) {
   chosen.plain = tabStyle;
   chosen.chosen = theme::kPrimaryButton;
   chosen.chosen.fontSize = tabStyle.fontSize;
+  std::vector<Object*> tabs;
   for (int i = 0; i < int(std::size(kOpens)); ++i) {
     w::ButtonWidget t = tab(i);
+    tabs.push_back(&t.button.GetObject());
     const Open open = kOpens[i];
     t.button.onClick.Subscribe(&chooser, [c = engine::Handle<game::MenuEnter>(&chooser), open] {
       if (game::MenuEnter* m = c.Get()) (m->*open)();
     });
     chosen.tabs.push_back({&t.look, {}});
   }
+
+  Object* challengeScreen = hub.MenuChallenge.Get();
+  AddModeBadges(*tabs[3], *tabs[4],
+                challengeScreen ? challengeScreen->GetComponent<game::MenuChallenge>() : nullptr);
 
   Object& primary = BuildPage(safe, kPages[0]);
   Action<&Hub::enterGun>(primary, "Button_EnterGun", "STAGE MAP", Icon::MapPin, -(kActionWidth + kGap) * 0.5f,

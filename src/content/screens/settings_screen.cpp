@@ -112,17 +112,30 @@ w::ButtonWidget Action(Object& parent, std::string name, std::string label, floa
 }
 
 // The quality choice: a dropdown of the engine's quality levels.
+constexpr float kCaretSize = 30.0f;
+constexpr float kCaretInset = 14.0f;
 void QualityDropdown(Column& col, int row, MenuSettings& s) {
   RowLabel(col, row, "QUALITY");
   const float width = kToggleWidth + 60.0f;
   Object& o = w::MakeRect(col.root, "qualityDropdown", {width, 100.0f},
                           {{1.0f, 1.0f}, {0.0f, -kHeaderHeight - float(row) * kRowStep - 20.0f}})
                   .GetObject();
-  w::MakeRoundedFill(*o.GetComponent<engine::UiRect>(), theme::radius::kButton, c::kNeutral);
+  // The fill is what a finger touches: a picture that takes no touch would leave the dropdown unopenable.
+  w::MakeRoundedFill(*o.GetComponent<engine::UiRect>(), theme::radius::kButton, c::kNeutral).raycastTarget =
+      true;
   auto& dropdown = o.AddComponent<engine::Dropdown>();
   for (const std::string& name : engine::Quality::Names()) dropdown.options.push_back({name});
-  dropdown.captionText = &w::MakeLabel(o, "caption", "", theme::font::kSmall, c::kText,
-                                       {width - 20.0f, 100.0f}, {}, TextAnchor::MiddleCenter, true);
+  dropdown.captionText =
+      &w::MakeLabel(o, "caption", "", theme::font::kSmall, c::kText,
+                    {width - 2.0f * (kCaretSize + kCaretInset), 100.0f}, {}, TextAnchor::MiddleCenter, true);
+  // A caret at its right end says that it opens; the list it opens is a solid raised card.
+  w::MakeIcon(o, "caret", Icon::Arrow, kCaretSize, c::kTextDim, {{1.0f, 0.5f}, {-kCaretInset, 0.0f}})
+      .GetObject()
+      .GetTransform()
+      .SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+  dropdown.listSprite = engine::SpriteKit::RoundedRect(theme::radius::kButton);
+  dropdown.listColor = c::kNeutralDeep;
+  dropdown.chosenItemColor = c::kNeutral;
   dropdown.itemHeight = theme::kMinTouch;
   dropdown.fontSize = theme::font::kSmall;
   dropdown.SetValueWithoutNotify(engine::Quality::Level());

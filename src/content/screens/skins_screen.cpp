@@ -68,12 +68,13 @@ void Overview(Object& screen, game::MenuSkins& skins) {
                                       &skins.NewBlink_Clothes};
   for (size_t i = 0; i < std::size(kKinds); ++i) {
     const float y = -kPad - kRowsTop - float(i) * (theme::kMinTouch + kCellGap);
-    engine::UiRect& swatch =
-        w::MakeRect(panel.root, std::string("img_") + kKinds[i].label, {kSwatch, kSwatch},
-                    {{0.0f, 1.0f}, {kPad, y - (theme::kMinTouch - kSwatch) * 0.5f}});
+    // A row holds the kind's swatch and button, so a gun without that kind hides both together.
+    Object& row = w::MakeStretched(panel.root, std::string("row_") + kKinds[i].label).GetObject();
+    engine::UiRect& swatch = w::MakeRect(row, std::string("img_") + kKinds[i].label, {kSwatch, kSwatch},
+                                         {{0.0f, 1.0f}, {kPad, y - (theme::kMinTouch - kSwatch) * 0.5f}});
     *images[i] = &w::MakeRoundedFill(swatch, theme::radius::kCard, c::kNeutral);
     w::ButtonWidget b =
-        w::MakeButton(panel.root, kKinds[i].name,
+        w::MakeButton(row, kKinds[i].name,
                       {.label = kKinds[i].label, .style = &theme::kSecondaryButton, .width = kKindWidth},
                       {{0.0f, 1.0f}, {kPad + kSwatch + theme::space::kGap, y}});
     const Pick pick = kKinds[i].pick;
@@ -82,7 +83,7 @@ void Overview(Object& screen, game::MenuSkins& skins) {
         w::MakeBadge(b.button.GetObject(), "NewBlink", "NEW", c::kShards, {{1.0f, 1.0f}, {10.0f, 20.0f}});
     badge.root.SetActive(false);
     *blinks[i] = &badge.root;
-    if (i == 1) skins.Button_LowerSkin = &b.button.GetObject();
+    if (i == 1) skins.Button_LowerSkin = &row;
   }
   w::ButtonWidget close =
       w::MakeRoundButton(panel.root, "Button_Close_Skins", Icon::Back, 100.0f,

@@ -20,6 +20,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
+#include "game/economy/top_bar.h"
 #include "game/presentation/desktop_controls.h"
 #include "game/presentation/flasher.h"
 #include "game/presentation/hud.h"
@@ -34,6 +35,19 @@ using engine::Object;
 using engine::Vec2;
 
 namespace {
+
+// The stage's clock stands at the top middle, where the currency bar lies when it comes down over a stage
+// (an offer, the end of a stage): while the bar is down the clock fades, so it does not peek out between
+// the bar's pills.
+class ClockUnderTopBar : public engine::Component {
+ public:
+  engine::Handle<engine::CanvasGroup> group;
+  void OnLateFrame() override {
+    const game::TopBar* bar = game::TopBar::Instance().Get();
+    const bool covered = bar && bar->GetObject().ActiveInHierarchy() && !bar->isHidden;
+    if (engine::CanvasGroup* g = group.Get()) g->alpha = covered ? 0.0f : 1.0f;
+  }
+};
 
 constexpr float kEdge = theme::space::kEdge;
 constexpr float kCounterStep = 84.0f + theme::space::kTight;  // one currency pill below the other
@@ -276,6 +290,7 @@ StageHudParts BuildStageHud(Object& canvas, Object& safe, const std::string& inf
   }
   w::TimerWidget timer = w::MakeTimer(root, "timerGO", {{0.5f, 1.0f}, {0.0f, -kEdge}});
   hud.timerGO = &timer.root;
+  timer.root.AddComponent<ClockUnderTopBar>().group = &timer.root.AddComponent<engine::CanvasGroup>();
   w::PanelWidget outOfTime =
       w::MakePanel(canvas, "OutOfTime", {760.0f, 150.0f}, {{0.5f, 0.5f}, {0.0f, 120.0f}});
   outOfTime.fill.color = c::kDanger.WithAlpha(0.94f);

@@ -299,6 +299,22 @@ Handle<Object> LevelLine(Object& parent, const char* name, Color colour, const c
   return &row;
 }
 
+// The header's gun name follows the carousel: the maps are built once with the menu, on whichever gun was
+// current then, and would name that gun over every other gun's map.
+class CurrentGunName : public engine::Component {
+ public:
+  void OnLateFrame() override {
+    const int gun = game::globalVar.gunNum;
+    if (gun == shown_ || gun < 0 || size_t(gun) >= game::globalVar.gunNames.size()) return;
+    if (auto* label = GetObject().GetComponent<engine::Text>())
+      label->text = game::globalVar.gunNames[size_t(gun)];
+    shown_ = gun;
+  }
+
+ private:
+  int shown_ = -1;
+};
+
 }  // namespace
 
 Object& MakeMapMark(Object& parent, const char* name, Icon icon, Color colour, float size, w::Spot at) {
@@ -329,7 +345,9 @@ MapHeader BuildMapHeader(Object& screen, int dotCount, int centredCount) {
                          {{0.0f, 1.0f}, {theme::space::kEdge, kMapHeaderY}}, theme::kSecondaryButton);
   w::MakeLabel(screen, "gunName", std::string(game::globalVar.gunNames[size_t(game::globalVar.gunNum)]),
                theme::font::kBody, c::kTextDim, {600.0f, 50.0f}, {{0.5f, 1.0f}, {0.0f, kMapHeaderY - 10.0f}},
-               TextAnchor::MiddleCenter, true);
+               TextAnchor::MiddleCenter, true)
+      .GetObject()
+      .AddComponent<CurrentGunName>();
   engine::Text& title =
       w::MakeLabel(screen, "txt_sector_title", "Sector 1", theme::font::kTitle, c::kText, {600.0f, 80.0f},
                    {{0.5f, 1.0f}, {0.0f, kMapHeaderY - 60.0f}}, TextAnchor::MiddleCenter, true);

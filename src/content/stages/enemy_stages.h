@@ -29,16 +29,12 @@ int Total(std::span<const Wave> waves);
 
 // ---- the parts of a stage that enemies walk through, for the stages built elsewhere ----
 
-// The invisible floor the dummies' navigation mesh is baked from.
-void BuildWalkway(engine::Scene& scene);
-// The three spawn points, each sending its dummies to the goal just in front of the player.
-std::vector<engine::Handle<game::DummySpawner>> BuildSpawners(engine::Scene& scene,
-                                                              game::AbstractTargetManager& manager);
-// The walkway, the titled waves with their banner and spawn points, and the goal and warning zones.
+// The range's walkway: 60 m of invisible floor from just behind the player to the backstop.
+void BuildRangeWalkway(engine::Scene& scene);
+// The range's walkway, the titled waves with their banner and three spawn points 24-26 m out, and the goal
+// and warning zones.
 game::DummyBossManager& BuildBossWaves(engine::Scene& scene, engine::Object& gui,
                                        std::span<const Wave> waves);
-// The kill cam, the fail cinematic, and `chests` chests with their loot screen.
-void BuildEnding(engine::Scene& scene, engine::Object& gui, int chests);
 
 // The dummy templates ("DUMMIES/walk_30", ...) and the reward chest ("Props/loot_chest").
 void RegisterEnemyPrefabs();

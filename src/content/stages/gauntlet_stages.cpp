@@ -10,20 +10,18 @@
 #include <vector>
 
 #include "content/models/guns/gun_builds.h"
-#include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
 #include "content/screens/loot_screen.h"
 #include "content/screens/theme.h"
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
+#include "content/stages/robot_ground.h"
 #include "content/stages/stage_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
@@ -35,7 +33,6 @@
 #include "game/economy/loot_chests.h"
 #include "game/enemies/waves.h"
 #include "game/guns/gun_spawner.h"
-#include "game/stage/kill_cam.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/scripts/gauntlet.h"
 #include "game/stage/stage_navigation.h"
@@ -51,12 +48,10 @@ namespace w = widgets;
 namespace c = theme::colour;
 
 constexpr float kGround = -kEyeHeight;
-constexpr int kWalkwayLayer = 9;  // the floor the dummies' navigation mesh is baked from
 constexpr Vec3 kWalkwaySize{18.0f, 0.2f, 64.0f};
 constexpr float kWalkwayMiddle = 28.0f;
 constexpr float kSpawnAhead = 16.0f;                           // a wave comes from this far beyond its stop
 constexpr Vec3 kGoalZoneAhead{0.0f, 1.0f - kEyeHeight, 2.5f};  // rides with the player
-constexpr Vec3 kGoalZoneSize{18.0f, 2.0f, 1.5f};
 constexpr float kChestBehind = 5.0f;
 constexpr float kTimelineSeconds = 28.0f;  // the first run's checkpoint lies at a quarter of it
 constexpr float kMoveSeconds = 2.0f;
@@ -200,10 +195,6 @@ constexpr Run kBravo{.scene = game::kGauntletBravoScene,
 
 constexpr std::array<std::string_view, 2> kScenes = {game::kGauntletAlphaScene, game::kGauntletBravoScene};
 
-std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
-  return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
-}
-
 // ---- the timeline ----
 
 // The run script's operation for an event, bound on the run's own type.
@@ -332,42 +323,24 @@ Object& Group(engine::Scene& scene, const Run& run, int phase, std::span<const T
   return group;
 }
 
-void BuildWalkway(engine::Scene& scene) {
-  Object& floor = scene.CreateObject("Walkway");
-  floor.SetLayer(kWalkwayLayer);
-  floor.GetTransform().SetPosition({0.0f, kGround - kWalkwaySize.y * 0.5f, kWalkwayMiddle});
-  floor.AddComponent<engine::BoxCollider>().size = kWalkwaySize;
-  auto& surface = scene.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
-  surface.settings.layerMask = engine::LayerBit(kWalkwayLayer);
-}
-
 game::DummyBossManager& BuildWaves(engine::Scene& scene, const Run& run) {
   Object& o = scene.CreateObject("DummyBossManager");
   o.AddComponent<engine::AudioSource>();
   auto& manager = o.AddComponent<game::DummyBossManager>();
   manager.isStartWaveAutomatically = false;  // the timeline starts each wave
   manager.numberOfWaves = static_cast<int>(run.waves.size());
-  manager.waveStartSound = Clip("sfx_ui_rumble_war");
-  manager.waveEndSound = Clip("sfx_ui_star1");
+  SoundWaves(manager);
   for (size_t i = 0; i < run.waves.size(); ++i) {
     const Wave& wave = run.waves[i];
     manager.dummiesPerWave.push_back(wave.dummies);
     manager.waveSpawnTimingWindows.push_back(wave.window);
     manager.waveDummyTypes.push_back(wave.type);
     const float stop = run.stops[size_t(wave.stop)];
-    Object& goal = scene.CreateObject("agentTarget" + std::to_string(i));
-    goal.GetTransform().SetPosition({0.0f, kGround, stop + 1.0f});
-    game::DummySpawners points;
-    for (const float x : {-4.0f, 0.0f, 4.0f}) {
-      Object& p = scene.CreateObject("DummySpawner" + std::to_string(i));
-      p.GetTransform().SetPosition({x, kGround, stop + kSpawnAhead});
-      p.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-      auto& spawner = p.AddComponent<game::DummySpawner>();
-      spawner.targetManager = &manager;
-      spawner.agentTarget = &goal;
-      points.dummySpawners.push_back(&spawner);
-    }
-    manager.uniqueWaveDummySpawners.push_back(points);
+    const Vec3 points[] = {{-4.0f, kGround, stop + kSpawnAhead},
+                           {0.0f, kGround, stop + kSpawnAhead},
+                           {4.0f, kGround, stop + kSpawnAhead}};
+    manager.uniqueWaveDummySpawners.push_back(
+        {BuildSpawners(scene, manager, points, {0.0f, kGround, stop + 1.0f}, std::to_string(i) + "-")});
   }
   return manager;
 }
@@ -382,15 +355,9 @@ void BuildOpeningWalker(engine::Scene& scene, Object& group, const Run& run) {
   manager.dummiesPerWave = {1};
   manager.waveSpawnTimingWindows = {1};
   manager.waveDummyTypes = {T::SLOW_1};
-  Object& goal = scene.CreateObject("agentTargetOpening");
-  goal.GetTransform().SetPosition({0.0f, kGround, run.stops[0] + 1.0f});
-  Object& p = scene.CreateObject("DummySpawnerOpening");
-  p.GetTransform().SetPosition({0.0f, kGround, run.stops[0] + kSpawnAhead});
-  p.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-  auto& spawner = p.AddComponent<game::DummySpawner>();
-  spawner.targetManager = &manager;
-  spawner.agentTarget = &goal;
-  manager.dummySpawners.push_back(&spawner);
+  const Vec3 start[] = {{0.0f, kGround, run.stops[0] + kSpawnAhead}};
+  manager.dummySpawners =
+      BuildSpawners(scene, manager, start, {0.0f, kGround, run.stops[0] + 1.0f}, "Opening");
 }
 
 // A gun waiting on a crate beside the route.
@@ -452,23 +419,10 @@ CheckpointScreen BuildCheckpointScreen(game::stage_Gauntlet_Alpha& run) {
 
 // The kill cam and the chest of a won run.
 void BuildEnding(engine::Scene& scene, const Run& run, Object& gui) {
-  Object& cam = scene.CreateObject("deathCam");
-  cam.SetLabel("deathCam");
-  auto& camSource = cam.AddComponent<engine::AudioSource>();
-  auto& deathCam = cam.AddComponent<game::DeathCam>();
-  deathCam.audioSrc = &camSource;
-  deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
+  BuildKillCam(scene);
   if (!run.first) return;  // the second run's win goes to the result screen
-  game::MenuLoot& screen = BuildLootScreen(gui);
-  const float z = run.stops.back() - kChestBehind;
-  Object* chest =
-      engine::Spawn("Props/loot_chest", {0.0f, kGround, z}, engine::QuatFromEuler({0.0f, 180.0f, 0.0f}));
-  if (!chest) return;
-  auto* box = chest->GetComponent<game::LootBox>();
-  box->openOrdering = 0;
-  box->isGauntletAlpha = true;
-  box->Object_MenuLoot = &screen.GetObject();
+  const Vec3 at{0.0f, kGround, run.stops.back() - kChestBehind};
+  if (game::LootBox* box = PlaceChest(BuildLootScreen(gui), at, 0)) box->isGauntletAlpha = true;
 }
 
 template <class Script>
@@ -482,7 +436,7 @@ void BuildRun(engine::Scene& scene, const Run& run) {
   game::sceneManager& controller = stage.controller;
   controller.isGauntlet = true;
   Object& gui = *controller.gui.Get();
-  BuildWalkway(scene);
+  BuildWalkway(scene, kWalkwayMiddle, kWalkwaySize);
 
   // The run's object: the timeline and the script; the rig under it carries the view and the zone that
   // fails the run when a dummy reaches the player.
@@ -492,12 +446,7 @@ void BuildRun(engine::Scene& scene, const Run& run) {
   for (int i = 1; i <= MoveCount(run); ++i) leg = &leg->CreateChild("Leg" + std::to_string(i));
   if (Object* view = engine::FindWithLabel("camPlayerHolder"))
     view->GetTransform().SetParent(&leg->GetTransform());
-  Object& zone = leg->CreateChild("goal");
-  zone.GetTransform().SetLocalPosition(kGoalZoneAhead);
-  auto& box = zone.AddComponent<engine::BoxCollider>();
-  box.size = kGoalZoneSize;
-  box.isTrigger = true;
-  zone.AddComponent<game::enterTrigger>();
+  AddZone<game::enterTrigger>(*leg, "goal", kGoalZoneAhead, kGoalZoneSize);
 
   auto& anim = root.AddComponent<engine::Animator>();
   anim.controller = Timeline<Script>(run);

@@ -14,6 +14,7 @@
 #include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
 #include "content/stages/enemy_stages.h"
+#include "content/stages/robot_ground.h"
 #include "content/stages/stage_kit.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
@@ -363,7 +364,7 @@ std::shared_ptr<engine::AnimationClip> SoldierClip() {
 
 void BuildSoldierStage(engine::Scene& scene) {
   Tutorial t = BuildTutorialStage(scene, {.place = "range", .lengthSeconds = 60.0f});
-  BuildWalkway(scene);
+  BuildRangeWalkway(scene);
   Object& o = scene.CreateObject("stage_usp_s50");
   auto& s50 = o.AddComponent<game::stage_usp_s50>();
   StageAnimation(o, SoldierClip());

@@ -71,6 +71,7 @@ game::LowPolyManPart& ShootablePart(Object& o, game::LowPolyMan& man) {
   auto& part = o.AddComponent<game::LowPolyManPart>();
   part.audioSrc = &source;
   part.hitSound = prefabs::StageSound("sfx_hit_man");
+  part.ricochetSounds = prefabs::Ricochets();
   part.fx2 = std::string(prefabs::kImpactDust);
   part.parent = &man;
   return part;

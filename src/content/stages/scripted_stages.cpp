@@ -2,6 +2,7 @@
 // its targets stand; the script finds its targets through the scene's own references.
 #include "content/stages/scripted_stages.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <string>
@@ -74,6 +75,8 @@ const std::array<PopupStage, 9> kPopupStages = {{
 // clang-format on
 
 constexpr float kPopupSpacing = 1.5f;  // metres between neighbours in a row
+constexpr float kArcBow = 0.08f;       // how much nearer a plate stands, by the square of its metres across
+constexpr float kClearOfGun = 0.14f;   // the right end of a row: no further right than about 8 degrees
 constexpr float kBermAhead = 1.2f;     // metres a bank stands before its pop-up
 constexpr float kBermHeight = 1.2f;    // the bank's own height
 constexpr float kBermTop = 0.45f;      // how far its top stands over the ground
@@ -85,11 +88,16 @@ void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) 
   game::PopupWaveScript& script = stage.add(holder);
   script.sceneManager = &kit.controller;
   if (stage.total > 0) script.targetTotal = stage.total;
-  // A shallow arc: the ends stand a little nearer, so that every plate faces the player.
+  // A shallow arc: the ends stand a little nearer, so that every plate faces the player. The row stands
+  // left of the gun, which covers the right of the view: a plate raised behind it would never be seen, and
+  // the next wave waits for it.
   const float half = 0.5f * static_cast<float>(stage.targets - 1);
+  const float rightEnd = half * kPopupSpacing;
+  const float rightZ = stage.distance - kArcBow * rightEnd * rightEnd;
+  const float shift = std::min(0.0f, kClearOfGun * rightZ - rightEnd);
   for (int i = 0; i < stage.targets; ++i) {
-    const float across = (static_cast<float>(i) - half) * kPopupSpacing;
-    const float z = stage.distance - 0.08f * across * across;
+    const float across = (static_cast<float>(i) - half) * kPopupSpacing + shift;
+    const float z = stage.distance - kArcBow * across * across;
     // A bank of earth in front hides a lowered plate and stops shots at it; a raised one stands clear.
     PlaceTarget({pf::kBerm, across, z - kBermAhead, kBermTop - kBermHeight});
     Object* o = PlaceTarget({pf::kPopup, across, z});

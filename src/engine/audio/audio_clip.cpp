@@ -1,5 +1,7 @@
 #include "engine/audio/audio_clip.h"
 
+#include <chrono>
+
 #include "engine/base/log.h"
 
 namespace engine {
@@ -27,22 +29,46 @@ std::shared_ptr<AudioClip> AudioClip::MakeDeferred(std::string name, int frames,
   if (clip->channels_ != channels || frames <= 0 || !render) return clip;
   clip->frames_ = frames;
   clip->render_ = std::move(render);
+  clip->ready_ = false;
   return clip;
 }
 
 std::span<const float> AudioClip::Samples() const {
-  std::call_once(rendered_, [this] {
-    if (!render_) return;
-    samples_ = render_();
+  if (ready_.load(std::memory_order_acquire)) return samples_;
+  std::lock_guard lock(mutex_);
+  if (!ready_.load(std::memory_order_relaxed)) {
+    samples_ = making_.valid() ? making_.get() : render_();
     render_ = nullptr;
-    const size_t expected = size_t(frames_) * size_t(channels_);
-    if (samples_.size() != expected) {
-      LogError("AudioClip \"{}\": made {} samples where its length promised {}; it is cut or padded to fit",
-               name_, samples_.size(), expected);
-      samples_.resize(expected, 0.0f);
-    }
-  });
+    Fit();
+    ready_.store(true, std::memory_order_release);
+  }
   return samples_;
+}
+
+void AudioClip::MakeAhead() const {
+  std::lock_guard lock(mutex_);
+  if (ready_.load(std::memory_order_relaxed) || making_.valid()) return;
+  making_ = std::async(std::launch::async, std::move(render_));
+  render_ = nullptr;
+}
+
+bool AudioClip::Ready() const {
+  if (ready_.load(std::memory_order_acquire)) return true;
+  {
+    std::lock_guard lock(mutex_);
+    if (!making_.valid() || making_.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+      return false;
+  }
+  Samples();  // takes the worker's samples, which no longer makes anyone wait
+  return true;
+}
+
+void AudioClip::Fit() const {
+  const size_t expected = size_t(frames_) * size_t(channels_);
+  if (samples_.size() == expected) return;
+  LogError("AudioClip \"{}\": made {} samples where its length promised {}; it is cut or padded to fit",
+           name_, samples_.size(), expected);
+  samples_.resize(expected, 0.0f);
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A sound made by code: PCM samples, mono or stereo, at a sample rate. Clips are shared and never change
 // once made, so any number of sources may play one at the same time.
+#include <atomic>
 #include <functional>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <span>
@@ -26,14 +28,22 @@ class AudioClip {
   int SampleRate() const { return sampleRate_; }
   int Frames() const { return frames_; }  // samples per channel
   float Length() const { return sampleRate_ > 0 ? float(frames_) / float(sampleRate_) : 0.0f; }  // seconds
-  std::span<const float> Samples() const;  // interleaved; made now if they were deferred
+  std::span<const float> Samples() const;  // interleaved; made now (or waited for) if they were deferred
+  // Starts making deferred samples on a worker thread, so that whoever plays a long sound need not wait
+  // for all of it; Samples() then waits for the worker. Nothing to do for a clip that is made or making.
+  void MakeAhead() const;
+  // The samples are made: Samples() returns at once.
+  bool Ready() const;
 
  private:
   AudioClip() = default;
   std::string name_;
+  void Fit() const;           // holds the samples to the promised length
+  mutable std::mutex mutex_;  // guards everything below but `ready_`
   mutable std::vector<float> samples_;
   mutable std::function<std::vector<float>()> render_;  // set while the samples are still to be made
-  mutable std::once_flag rendered_;
+  mutable std::future<std::vector<float>> making_;      // valid while a worker makes them
+  mutable std::atomic<bool> ready_{true};
   int channels_ = 1;
   int sampleRate_ = 44100;
   int frames_ = 0;

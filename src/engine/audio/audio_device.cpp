@@ -142,6 +142,7 @@ void AudioDevice::ReleaseVoice(uint32_t voice) {
   if (!context_ || voice == 0) return;
   alSourceStop(voice);
   alSourcei(voice, AL_BUFFER, 0);
+  waiting_.erase(voice);
   freeVoices_.push_back(voice);
 }
 
@@ -149,6 +150,14 @@ void AudioDevice::Start(uint32_t voice, const std::shared_ptr<const AudioClip>& 
                         const VoiceParams& params, float offsetSeconds) {
   if (!context_ || voice == 0 || !clip) return;
   alSourceStop(voice);
+  if (!clip->Ready() && params.loop && clip->Length() > kMakeAheadSeconds) {
+    clip->MakeAhead();
+    alSourcei(voice, AL_BUFFER, 0);
+    Update(voice, params);
+    waiting_.insert(voice);
+    return;
+  }
+  waiting_.erase(voice);
   alSourcei(voice, AL_BUFFER, ALint(BufferFor(clip)));
   Update(voice, params);
   if (offsetSeconds > 0.0f) alSourcef(voice, AL_SEC_OFFSET, offsetSeconds);
@@ -180,6 +189,7 @@ void AudioDevice::Seek(uint32_t voice, float offsetSeconds) {
 
 bool AudioDevice::HasFinished(uint32_t voice) const {
   if (!context_ || voice == 0) return true;
+  if (Waiting(voice)) return false;
   ALint state = 0;
   alGetSourcei(voice, AL_SOURCE_STATE, &state);
   return state == AL_STOPPED || state == AL_INITIAL;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/math.h"
@@ -37,6 +38,10 @@ class AudioDevice {
   static constexpr int kMaxVoices = 48;            // device sources; one-shots beyond this steal the oldest
   static constexpr int kLoopbackRate = 48000;      // frames per second of a loopback device
   static constexpr float kMinDevicePitch = 1e-3f;  // the device refuses a pitch of 0
+  // Looping clips still to be made that are longer than this (songs) are made on a worker thread while
+  // the game goes on, and their voices start when they are ready; the rest (effects, a few milliseconds
+  // each) are made at once, so that a shot or a blast sounds in the frame it happens.
+  static constexpr float kMakeAheadSeconds = 2.0f;
 
   explicit AudioDevice(AudioOutput wanted);
   ~AudioDevice();
@@ -56,14 +61,16 @@ class AudioDevice {
   uint32_t AcquireVoice();
   // Stops the voice, detaches its clip and returns it to the pool.
   void ReleaseVoice(uint32_t voice);
-  // Starts `clip` on a voice from `offsetSeconds`.
+  // Starts `clip` on a voice from `offsetSeconds`; a song still to be made leaves the voice waiting.
   void Start(uint32_t voice, const std::shared_ptr<const AudioClip>& clip, const VoiceParams& params,
              float offsetSeconds);
   void Update(uint32_t voice, const VoiceParams& params);
   void Pause(uint32_t voice);
   void Resume(uint32_t voice);
   void Seek(uint32_t voice, float offsetSeconds);
-  // The device has played the voice to its end (or it never started).
+  // The voice's clip is being made: Start it again once the clip is ready.
+  bool Waiting(uint32_t voice) const { return waiting_.contains(voice); }
+  // The device has played the voice to its end (or it never started). A waiting voice has not finished.
   bool HasFinished(uint32_t voice) const;
 
   // Frees the device buffers of clips that nobody holds any more.
@@ -87,6 +94,7 @@ class AudioDevice {
   std::vector<uint32_t> allVoices_;   // every device source made so far
   std::vector<uint32_t> freeVoices_;  // those not in use
   std::unordered_map<const AudioClip*, Buffer> buffers_;
+  std::unordered_set<uint32_t> waiting_;  // voices whose clips are being made
 };
 
 }  // namespace engine

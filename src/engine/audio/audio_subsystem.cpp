@@ -71,6 +71,15 @@ void AudioSubsystem::OnFrame(float) {
 void AudioSubsystem::Advance(AudioSource& source, float seconds, long frame) {
   const float pitch = std::max(source.pitch, 0.0f);
   for (AudioVoice& voice : source.voices_) {
+    // A voice whose clip is still being made is silent and holds its place, so the clip starts from where
+    // it was asked to when it is ready.
+    if (voice.device && device_.Waiting(voice.device)) {
+      if (!voice.clip->Ready()) continue;
+      device_.Start(voice.device, voice.clip, ParamsFor(source, voice),
+                    float(voice.cursor / voice.clip->SampleRate()));
+      if (voice.paused) device_.Pause(voice.device);
+      voice.startFrame = frame;
+    }
     if (!voice.paused && voice.startFrame != frame)
       voice.cursor += double(seconds) * pitch * voice.clip->SampleRate();
     const double frames = voice.clip->Frames();

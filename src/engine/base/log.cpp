@@ -1,16 +1,19 @@
 #include "engine/base/log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
 
+std::recursive_mutex gMutex;  // a sound made on a worker thread may log as the main thread does
 LogSink gSink;
 bool gQuiet = false;
 int gErrors = 0;
 int gWarnings = 0;
 
 void Emit(LogLevel level, std::string_view line) {
+  std::lock_guard lock(gMutex);
   if (gSink) {
     gSink(level, line);
     return;
@@ -24,11 +27,17 @@ void Emit(LogLevel level, std::string_view line) {
 
 void Log(std::string_view line) { Emit(LogLevel::Info, line); }
 void LogWarning(std::string_view line) {
-  ++gWarnings;
+  {
+    std::lock_guard lock(gMutex);
+    ++gWarnings;
+  }
   Emit(LogLevel::Warning, line);
 }
 void LogError(std::string_view line) {
-  ++gErrors;
+  {
+    std::lock_guard lock(gMutex);
+    ++gErrors;
+  }
   Emit(LogLevel::Error, line);
 }
 void SetLogSink(LogSink sink) { gSink = std::move(sink); }

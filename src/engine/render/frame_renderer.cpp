@@ -6,6 +6,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -44,6 +45,12 @@ enum SurfaceFeature : uint32_t {
   kDoubleSided = 64,
 };
 constexpr size_t kSurfaceVariants = 128;
+// A variant drawn opaque or blended: the driver finishes its code for each such state at its first draw.
+constexpr uint32_t kBlended = 128;
+constexpr size_t kSurfaceStates = 256;
+uint32_t SurfaceState(uint32_t features, bool transparent) {
+  return features | (transparent ? kBlended : 0u);
+}
 struct FeatureDefine {
   uint32_t bit;
   const char* name;
@@ -73,6 +80,35 @@ std::string WithDefines(const char* source, uint32_t features) {
   const size_t line = s.find('\n');
   s.insert(line == std::string::npos ? s.size() : line + 1, defines);
   return s;
+}
+
+const Material kDefaultMaterial;  // of items without a material of their own
+
+// The scale and offset that take a distance from 0 at `start` to 1 at `end`: the surfaces then multiply
+// and add per pixel where they divided.
+Vec2 Ramp(float start, float end) {
+  const float scale = 1.0f / std::max(end - start, 1e-3f);
+  return {scale, -start * scale};
+}
+
+Material Common(bool unlit, bool transparent) {
+  Material m;
+  m.unlit = unlit;
+  m.transparent = transparent;
+  return m;
+}
+// What effects, debris, flashes and spawned bodies draw with sooner or later in any stage, though none of
+// them may be there when it loads.
+const Material kCommonMaterials[] = {Common(false, false), Common(false, true), Common(true, false),
+                                     Common(true, true)};
+
+// The blending of transparent surfaces, or of effects that add light.
+void SetBlend(bool additive) {
+  glEnable(GL_BLEND);
+  if (additive)
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+  else
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 // A plane as (normal, distance); a point is inside when dot(n, p) + d >= 0.
@@ -141,11 +177,13 @@ struct FrameRenderer::Impl {
   uint64_t generation = 0;  // of the drawing context that owns every name below
   std::array<std::unique_ptr<ShaderProgram>, kSurfaceVariants> surfaces;  // by SurfaceFeature bits, as needed
   std::bitset<kSurfaceVariants> brokenSurfaces;                           // said once each
+  std::bitset<kSurfaceStates> drawnStates;                                // drawn at least once
   ShaderProgram depth, sky, billboard, ribbon;
   GLuint instanceBuffer = 0, billboardBuffer = 0, quadBuffer = 0, ribbonBuffer = 0;
   GLuint billboardVao = 0, ribbonVao = 0, emptyVao = 0;
   ShadowMap shadowMap;
   bool shadowsReady = false;
+  bool effectsDrawn = false;  // particles and ribbons have been drawn in both blends
   bool softShadows = false;
   uint32_t shadowMask = 0;
   float shadowDistance = 0.0f;
@@ -167,6 +205,40 @@ struct FrameRenderer::Impl {
     }
   }
   uint32_t Rank(const void* p) const { return ranks.at(p); }
+  // Puts the batches among the first `opaque` visible items (runs of one mesh, material and shadow
+  // reception, as sorted) nearest first, by the farthest reach of their nearest item: the rasteriser then
+  // skips shading what a nearer surface already hides. Big surfaces (the ground, walls) reach far and go
+  // after what stands on them.
+  template <class Receives>
+  void OrderBatchesNearFirst(size_t opaque, Vec3 eye, const Receives& receives) {
+    batches.clear();
+    for (size_t i = 0; i < opaque;) {
+      const DrawItem& head = *visible[i];
+      float reach = std::numeric_limits<float>::max();
+      size_t j = i;
+      for (; j < opaque && visible[j]->mesh == head.mesh && visible[j]->material == head.material &&
+             receives(visible[j]) == receives(&head);
+           ++j) {
+        const Bounds& b = visible[j]->worldBounds;
+        reach = std::min(reach, glm::distance(b.Center(), eye) + 0.5f * glm::length(b.Size()));
+      }
+      batches.push_back({i, j, reach});
+      i = j;
+    }
+    std::stable_sort(batches.begin(), batches.end(),
+                     [](const Batch& a, const Batch& b) { return a.reach < b.reach; });
+    ordered.clear();
+    for (const Batch& b : batches)
+      ordered.insert(ordered.end(), visible.begin() + std::ptrdiff_t(b.first),
+                     visible.begin() + std::ptrdiff_t(b.end));
+    std::copy(ordered.begin(), ordered.end(), visible.begin());
+  }
+  struct Batch {
+    size_t first, end;  // of the visible items
+    float reach;        // metres from the eye to the far side of its nearest item
+  };
+  std::vector<Batch> batches;
+  std::vector<const DrawItem*> ordered;
   std::vector<gpu::RibbonVertex> ribbonVertices;
 
   ~Impl() {
@@ -205,9 +277,10 @@ struct FrameRenderer::Impl {
     glUniform3fv(p.Uniform("uSkyGround"), 1, &ground.x);
     glUniform1f(p.Uniform("uAmbient"), s.ambientIntensity);
     glUniform3fv(p.Uniform("uCameraPosition"), 1, &view.position.x);
-    const Vec3 haze = Rgb(s.hazeColor);
-    glUniform3fv(p.Uniform("uHazeColor"), 1, &haze.x);
-    glUniform2f(p.Uniform("uHaze"), s.hazeStart, s.haze ? s.hazeEnd : s.hazeStart);
+    const Vec3 hazeColor = Rgb(s.hazeColor);
+    glUniform3fv(p.Uniform("uHazeColor"), 1, &hazeColor.x);
+    const Vec2 haze = s.haze && s.hazeEnd > s.hazeStart ? Ramp(s.hazeStart, s.hazeEnd) : Vec2(0.0f);
+    glUniform2f(p.Uniform("uHaze"), haze.x, haze.y);
     const int points = std::min(int(scene.pointLights.size()), kMaxPointLights);
     glUniform1i(p.Uniform("uPointCount"), points);
     Vec4 positions[kMaxPointLights];
@@ -226,8 +299,8 @@ struct FrameRenderer::Impl {
     glUniform1f(p.Uniform("uNormalBias"), std::max(kShadowNormalBias, texels * shadowTexelMetres));
     glUniform1f(p.Uniform("uShadowTexel"), 1.0f / float(std::max(shadowMap.Size(), 1)));
     glUniform1f(p.Uniform("uShadowStrength"), sun.shadowStrength);
-    glUniform1f(p.Uniform("uShadowFadeStart"), shadowDistance * kShadowFadeFraction);
-    glUniform1f(p.Uniform("uShadowFadeEnd"), shadowDistance);
+    const Vec2 fade = Ramp(shadowDistance * kShadowFadeFraction, shadowDistance);
+    glUniform2f(p.Uniform("uShadowFade"), fade.x, fade.y);
     glUniform1i(p.Uniform("uTexture"), kTextureUnit);
     glUniform1i(p.Uniform("uShadowMap"), kShadowUnit);
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
@@ -447,6 +520,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
     if (a->material != b->material) return m.Rank(a->material) < m.Rank(b->material);
     return receives(a) < receives(b);
   });
+  m.OrderBatchesNearFirst(size_t(firstTransparent - m.visible.begin()), view.position, receives);
   const Vec3 eye = view.position;
   std::sort(firstTransparent, m.visible.end(), [&](const DrawItem* a, const DrawItem* b) {
     return glm::distance(a->worldBounds.Center(), eye) > glm::distance(b->worldBounds.Center(), eye);
@@ -459,13 +533,17 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   m.UploadInstances();
 
   // The variants this view uses get its matrices and lights the first time each is used.
-  static const Material kDefaultMaterial;
   const bool pointLights = !scene.pointLights.empty();
   std::bitset<kSurfaceVariants> prepared;
   ShaderProgram* current = nullptr;
   const auto useSurface = [&](const Material& material, bool receive) -> ShaderProgram* {
     const uint32_t features =
         SurfaceFeatures(material, receive && m.shadowsReady, m.softShadows, pointLights);
+    const uint32_t state = SurfaceState(features, material.transparent);
+    if (!m.drawnStates[state]) {
+      m.drawnStates[state] = true;
+      ++firstDraws_;
+    }
     ShaderProgram* p = m.Surface(features);
     if (!p || p == current) return p;
     current = p;
@@ -488,8 +566,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
              receives(m.visible[j]) == receives(&head))
         ++j;
     if (i == opaqueCount) {
-      glEnable(GL_BLEND);
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      SetBlend(false);
       glDepthMask(GL_FALSE);
     }
     const Material& material = head.material ? *head.material : kDefaultMaterial;
@@ -553,10 +630,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
     }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(m.ribbonVertices.size() * sizeof(gpu::RibbonVertex)),
                  m.ribbonVertices.data(), GL_STREAM_DRAW);
-    if (r.additive)
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlend(r.additive);
     glDrawArrays(GL_TRIANGLE_STRIP, 0, GLsizei(m.ribbonVertices.size()));
     ++drawCalls_;
   }
@@ -577,10 +651,7 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
       glBindTexture(GL_TEXTURE_2D, set.texture->Bind());
     }
     glUniform1i(m.billboard.Uniform("uTextured"), set.texture ? 1 : 0);
-    if (set.additive)
-      glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-    else
-      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    SetBlend(set.additive);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(set.quads.size()));
     ++drawCalls_;
   }
@@ -588,6 +659,101 @@ void FrameRenderer::RenderView(const FrameScene& scene, const ViewSetup& view, u
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
+  glFrontFace(GL_CCW);
+}
+
+void FrameRenderer::Prepare(const FrameScene& scene, const QualityLevel& quality, float shadowDistance,
+                            uint32_t shadowMask, uint32_t framebuffer) {
+  Impl& m = *impl_;
+  if (scene.items.empty()) return;
+  const bool shadows =
+      scene.sun.present && scene.sun.shadows && quality.shadowMapSize > 0 && shadowDistance > 0.0f;
+  const bool pointLights = !scene.pointLights.empty();
+  // The first surface of each state not drawn yet stands for all of them; the common states follow, drawn
+  // with the first mesh.
+  struct Candidate {
+    const DrawItem* item;
+    const Material* material;
+    bool receive;
+  };
+  std::vector<Candidate> candidates;
+  for (const DrawItem& item : scene.items)
+    candidates.push_back({&item, item.material ? item.material : &kDefaultMaterial,
+                          item.receiveShadows && (item.layerBit & shadowMask) != 0});
+  for (const Material& material : kCommonMaterials)
+    for (const bool receive : {true, false}) candidates.push_back({&scene.items.front(), &material, receive});
+  std::vector<Candidate> firsts;
+  std::vector<uint32_t> states;
+  std::bitset<kSurfaceStates> seen = m.drawnStates;
+  for (const Candidate& c : candidates) {
+    const uint32_t features =
+        SurfaceFeatures(*c.material, shadows && c.receive, quality.softShadows, pointLights);
+    const uint32_t state = SurfaceState(features, c.material->transparent);
+    if (seen[state] || c.item->mesh->IndexCount() == 0) continue;
+    seen[state] = true;
+    firsts.push_back(c);
+    states.push_back(state);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, 1, 1);
+  glScissor(0, 0, 1, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);
+  glCullFace(GL_BACK);
+  m.instances.clear();
+  for (const Candidate& c : firsts) m.instances.push_back({c.item->model, Vec4(1.0f)});
+  m.UploadInstances();
+  const ViewSetup view;
+  int drawCalls = 0;  // not the frame's
+  for (size_t i = 0; i < firsts.size(); ++i) {
+    const Material& material = *firsts[i].material;
+    m.drawnStates[states[i]] = true;
+    ShaderProgram* p = m.Surface(states[i] & ~kBlended);
+    if (!p) continue;
+    if (material.transparent) {
+      SetBlend(false);
+      glDepthMask(GL_FALSE);
+    } else {
+      glDisable(GL_BLEND);
+      glDepthMask(GL_TRUE);
+    }
+    p->Use();
+    glUniformMatrix4fv(p->Uniform("uViewProjection"), 1, GL_FALSE, &view.projection[0][0]);
+    m.SetLighting(*p, scene, view);
+    m.SetMaterial(*p, material);
+    m.DrawBatch(*firsts[i].item->mesh, i, 1, drawCalls);
+  }
+  // Particles and ribbons, in both blends, the first time.
+  if (!m.effectsDrawn) {
+    m.effectsDrawn = true;
+    glDepthMask(GL_FALSE);
+    const gpu::Billboard quad{Vec3(0.0f), Vec2(1.0f, 0.0f), Vec4(1.0f)};
+    const gpu::RibbonVertex strip[] = {
+        {Vec3(0.0f), Vec4(1.0f)}, {Vec3(1.0f, 0.0f, 0.0f), Vec4(1.0f)}, {Vec3(0.0f, 1.0f, 0.0f), Vec4(1.0f)}};
+    for (const bool additive : {false, true}) {
+      SetBlend(additive);
+      m.billboard.Use();
+      glUniformMatrix4fv(m.billboard.Uniform("uViewProjection"), 1, GL_FALSE, &view.projection[0][0]);
+      glUniform1i(m.billboard.Uniform("uTextured"), 0);
+      glBindVertexArray(m.billboardVao);
+      glBindBuffer(GL_ARRAY_BUFFER, m.billboardBuffer);
+      glBufferData(GL_ARRAY_BUFFER, sizeof quad, &quad, GL_STREAM_DRAW);
+      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+      m.ribbon.Use();
+      glUniformMatrix4fv(m.ribbon.Uniform("uViewProjection"), 1, GL_FALSE, &view.projection[0][0]);
+      glBindVertexArray(m.ribbonVao);
+      glBindBuffer(GL_ARRAY_BUFFER, m.ribbonBuffer);
+      glBufferData(GL_ARRAY_BUFFER, sizeof strip, strip, GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLE_STRIP, 0, 3);
+    }
+    glBindVertexArray(0);
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
   glFrontFace(GL_CCW);
 }
 

@@ -109,18 +109,28 @@ class FrameRenderer {
                      const QualityLevel& quality);
   // Draws the scene as `view` sees it into `framebuffer`, within the view's rectangle.
   void RenderView(const FrameScene& scene, const ViewSetup& view, uint32_t framebuffer);
+  // Readies every surface variant and blend state that the scene's items (shadowed where their layer is
+  // in `shadowMask`), the common effects and plain surfaces draw with at `quality`: each is compiled and
+  // drawn once into one pixel of `framebuffer` (the driver finishes its own code for a state at its first
+  // draw), so that the frames that show them later do not stall.
+  void Prepare(const FrameScene& scene, const QualityLevel& quality, float shadowDistance,
+               uint32_t shadowMask, uint32_t framebuffer);
 
   // Draw calls issued since the last reset (the shadow pass included).
   int DrawCalls() const { return drawCalls_; }
   // Meshes drawn in views since the last reset: what survived layer masks and culling.
   int ItemsDrawn() const { return itemsDrawn_; }
-  void ResetCounts() { drawCalls_ = itemsDrawn_ = 0; }
+  // Surface states (a variant, opaque or blended) drawn for the first time since the last reset: the
+  // driver compiles each at its first draw, which stalls that frame. Prepare keeps them out of play.
+  int FirstDraws() const { return firstDraws_; }
+  void ResetCounts() { drawCalls_ = itemsDrawn_ = firstDraws_ = 0; }
 
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
   int drawCalls_ = 0;
   int itemsDrawn_ = 0;
+  int firstDraws_ = 0;
 };
 
 }  // namespace engine

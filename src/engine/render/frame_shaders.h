@@ -79,26 +79,28 @@ uniform vec3 uSkyGround;
 uniform float uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec3 uHazeColor;
-uniform vec2 uHaze;  // start and end in metres; end <= start switches it off
+uniform vec2 uHaze;  // scale and offset that take the distance to the amount of haze; 0 and 0 for none
 #ifdef SHADOWS
 in vec3 vShadow;
 uniform float uShadowTexel;
 uniform float uShadowStrength;
-uniform float uShadowFadeStart;
-uniform float uShadowFadeEnd;
+uniform vec2 uShadowFade;  // scale and offset that take the distance to how far shadows have faded
 uniform sampler2DShadow uShadowMap;
 
 float Shadow() {
   vec3 p = vShadow;
-  float lit = texture(uShadowMap, p);
 #ifdef SOFT_SHADOWS
-  // Four more filtered taps around the centre soften the edge over a few texels.
-  float d = uShadowTexel * 1.5;
-  lit += texture(uShadowMap, p + vec3(-d, -d, 0.0));
+  // Four filtered taps a texel off the centre each compare a square of four texels: together an even
+  // square of sixteen, which softens the edge over a few texels. Each tap costs every pixel a few
+  // nanoseconds on a software rasteriser, so there is no fifth at the centre.
+  float d = uShadowTexel;
+  float lit = texture(uShadowMap, p + vec3(-d, -d, 0.0));
   lit += texture(uShadowMap, p + vec3(d, -d, 0.0));
   lit += texture(uShadowMap, p + vec3(-d, d, 0.0));
   lit += texture(uShadowMap, p + vec3(d, d, 0.0));
-  lit /= 5.0;
+  lit *= 0.25;
+#else
+  float lit = texture(uShadowMap, p);
 #endif
   // Beyond the map's edges nothing is known to stand in the way.
   bool outside = p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0;
@@ -132,7 +134,7 @@ void main() {
   float distance = length(vWorld - uCameraPosition);
   float shade = 1.0;
 #ifdef SHADOWS
-  float fade = clamp((distance - uShadowFadeStart) / max(uShadowFadeEnd - uShadowFadeStart, 1e-3), 0.0, 1.0);
+  float fade = clamp(distance * uShadowFade.x + uShadowFade.y, 0.0, 1.0);
   shade = facing > 0.0 ? mix(1.0 - uShadowStrength * (1.0 - Shadow()), 1.0, fade) : 1.0;
 #endif
   vec3 light = ambient + uSunColor * facing * shade;
@@ -152,8 +154,7 @@ void main() {
   color += uSunColor * shade * uSpecular * pow(max(dot(n, halfway), 0.0), 48.0);
 #endif
   color += uEmissive.rgb;
-  float haze = clamp((distance - uHaze.x) / max(uHaze.y - uHaze.x, 1e-3), 0.0, 1.0);
-  haze = uHaze.y > uHaze.x ? haze : 0.0;
+  float haze = clamp(distance * uHaze.x + uHaze.y, 0.0, 1.0);
   color = mix(color, uHazeColor, haze * haze * (3.0 - 2.0 * haze));
   fragColor = vec4(color, base.a);
 }

@@ -200,18 +200,27 @@ IdPicture ObjectIdPass::Draw(const ThingOf& thingOf, float scale) {
   glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_DEPTH_TEST);
 
-  // Each screen pixel takes the id of the drawn pixel it falls in.
+  // Each screen pixel takes the id of the drawn pixel it falls in: each drawn row is read once, and
+  // screen rows that fall in the same drawn row are copies of the first.
+  std::vector<uint32_t> drawn(size_t(width) * size_t(height));
+  for (size_t i = 0; i < drawn.size(); ++i)
+    drawn[i] = uint32_t(rgba[i * 4]) | uint32_t(rgba[i * 4 + 1]) << 8 | uint32_t(rgba[i * 4 + 2]) << 16;
+  std::vector<int> column(static_cast<size_t>(screenWidth));
+  for (int x = 0; x < screenWidth; ++x) column[size_t(x)] = std::min(width - 1, x * width / screenWidth);
   picture.width = screenWidth;
   picture.height = screenHeight;
   picture.ids.resize(size_t(screenWidth) * size_t(screenHeight));
+  int lastRow = -1;
   for (int y = 0; y < screenHeight; ++y) {
     const int sy = std::min(height - 1, y * height / screenHeight);
-    for (int x = 0; x < screenWidth; ++x) {
-      const uint8_t* p =
-          &rgba[(size_t(sy) * size_t(width) + size_t(std::min(width - 1, x * width / screenWidth))) * 4];
-      picture.ids[size_t(y) * size_t(screenWidth) + size_t(x)] =
-          uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    uint32_t* out = &picture.ids[size_t(y) * size_t(screenWidth)];
+    if (sy == lastRow) {
+      std::copy_n(out - screenWidth, screenWidth, out);
+      continue;
     }
+    const uint32_t* row = &drawn[size_t(sy) * size_t(width)];
+    for (int x = 0; x < screenWidth; ++x) out[x] = row[column[size_t(x)]];
+    lastRow = sy;
   }
   return picture;
 }

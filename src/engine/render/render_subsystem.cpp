@@ -21,6 +21,7 @@
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene.h"
 
 namespace engine {
 
@@ -145,6 +146,15 @@ std::vector<Camera*> CamerasByDepth() {
                    [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
+// Shadows follow the main camera's view, or the first camera that draws on the screen.
+const Camera* ShadowCamera(const std::vector<Camera*>& cameras) {
+  const Camera* shadowCamera = Camera::Main();
+  if (!shadowCamera || shadowCamera->targetTexture)
+    for (const Camera* c : cameras)
+      if (!c->targetTexture) return c;
+  if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
+  return shadowCamera;
+}
 }  // namespace
 
 struct RenderSubsystem::State {
@@ -171,6 +181,17 @@ struct RenderSubsystem::State {
     return !broken;
   }
 
+  // The level's shadows, soft as soon as it is chosen: the filter costs no stall.
+  static QualityLevel ShadowQuality() {
+    QualityLevel q = Quality::Applied();
+    q.softShadows = Quality::Current().softShadows;
+    return q;
+  }
+  // Pixels of the picture of the world on a screen of `screenPixels`.
+  static int WorldPixels(int screenPixels) {
+    return std::max(1, int(float(screenPixels) * Quality::Applied().resolutionScale));
+  }
+
   RenderTarget* TargetFor(const std::shared_ptr<Texture>& texture) {
     for (auto it = textureTargets.begin(); it != textureTargets.end();)
       it = it->second.texture.expired() ? textureTargets.erase(it) : std::next(it);
@@ -184,8 +205,10 @@ struct RenderSubsystem::State {
   }
 };
 
-RenderSubsystem::RenderSubsystem() : state_(std::make_unique<State>()) {}
-RenderSubsystem::~RenderSubsystem() = default;
+RenderSubsystem::RenderSubsystem() : state_(std::make_unique<State>()) {
+  loadedSubscription_ = Scenes::OnLoaded().Subscribe([this](Scene&) { prepareIn_ = kPrepareAfterFrames; });
+}
+RenderSubsystem::~RenderSubsystem() { Scenes::OnLoaded().Unsubscribe(loadedSubscription_); }
 
 void RenderSubsystem::OnFrame(float dt) {
   for (ParticleSystem* ps : ParticleSystem::Active()) ps->Simulate(dt);
@@ -202,13 +225,8 @@ void RenderSubsystem::OnRender() {
   if (!context || !state_->Ready()) return;
   State& s = *state_;
 
+  Gather();
   FrameScene& scene = s.scene;
-  scene = {};
-  scene.settings = RenderSettings::Current();
-  GatherMeshes(scene);
-  GatherParticles(scene);
-  GatherRibbons(scene, Time::Now());
-  GatherLights(scene);
 
   // A new screen size is the moment to take on pending costly quality changes.
   if (context->Width() != s.screenWidth || context->Height() != s.screenHeight) {
@@ -217,25 +235,15 @@ void RenderSubsystem::OnRender() {
     Quality::ApplyPending();
   }
   const QualityLevel& applied = Quality::Applied();
-  QualityLevel shadowQuality = applied;
-  shadowQuality.softShadows = Quality::Current().softShadows;
-  const int width = std::max(1, int(float(s.screenWidth) * applied.resolutionScale));
-  const int height = std::max(1, int(float(s.screenHeight) * applied.resolutionScale));
+  const QualityLevel shadowQuality = s.ShadowQuality();
+  const int width = s.WorldPixels(s.screenWidth), height = s.WorldPixels(s.screenHeight);
   const bool screenReady = s.screen.Ensure(width, height);
 
   const std::vector<Camera*> cameras = CamerasByDepth();
   FrameRenderer& r = s.renderer;
   r.ResetCounts();
 
-  // Shadows follow the main camera's view, or the first camera that draws on the screen.
-  const Camera* shadowCamera = Camera::Main();
-  if (!shadowCamera || shadowCamera->targetTexture)
-    for (const Camera* c : cameras)
-      if (!c->targetTexture) {
-        shadowCamera = c;
-        break;
-      }
-  if (!shadowCamera && !cameras.empty()) shadowCamera = cameras.front();
+  const Camera* shadowCamera = ShadowCamera(cameras);
   if (shadowCamera) {
     const bool toTexture = shadowCamera->targetTexture != nullptr;
     const int w = toTexture ? shadowCamera->targetTexture->Width() : width;
@@ -294,6 +302,31 @@ void RenderSubsystem::OnRender() {
   glDepthMask(GL_TRUE);
   stats_.drawCalls = r.DrawCalls();
   stats_.itemsDrawn = r.ItemsDrawn();
+  stats_.firstDraws = r.FirstDraws();
+}
+
+void RenderSubsystem::Gather() {
+  FrameScene& scene = state_->scene;
+  scene = {};
+  scene.settings = RenderSettings::Current();
+  GatherMeshes(scene);
+  GatherParticles(scene);
+  GatherRibbons(scene, Time::Now());
+  GatherLights(scene);
+}
+
+void RenderSubsystem::OnEndOfFrame() {
+  if (prepareIn_ == 0 || --prepareIn_ > 0) return;
+  State& s = *state_;
+  GlContext* context = GlContext::Current();
+  if (!context || !s.Ready()) return;
+  // Into the target the world is drawn into, whose kind of pixels the driver's code is made for.
+  if (!s.screen.Ensure(s.WorldPixels(context->Width()), s.WorldPixels(context->Height()))) return;
+  Gather();
+  const Camera* shadowCamera = ShadowCamera(CamerasByDepth());
+  s.renderer.Prepare(s.scene, s.ShadowQuality(), Quality::ShadowDistance(),
+                     shadowCamera ? shadowCamera->cullingMask : 0u, s.screen.DrawFramebuffer());
+  glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
 }
 
 void RenderSubsystem::DrawViewOverlay(const Camera& camera, const ViewSetup& view, uint32_t framebuffer) {

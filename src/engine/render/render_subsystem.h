@@ -36,6 +36,7 @@ struct RenderStats {
   int cameras = 0;     // cameras drawn
   int drawCalls = 0;   // shadow pass, surfaces, sky, ribbons and particles
   int itemsDrawn = 0;  // meshes drawn, summed over the cameras, after layer masks and culling
+  int firstDraws = 0;  // surface states drawn for the first time, each a stall (FrameRenderer::FirstDraws)
 };
 
 class RenderSubsystem : public Subsystem {
@@ -45,6 +46,7 @@ class RenderSubsystem : public Subsystem {
 
   void OnFrame(float dt) override;  // particles
   void OnLateFrame() override;      // trails, once everything has moved
+  void OnEndOfFrame() override;     // readies what a newly loaded scene draws with, once it has started
   void OnRender() override;         // every camera, in order of depth
   void OnPresent() override;        // shows the frame on a window
 
@@ -60,11 +62,18 @@ class RenderSubsystem : public Subsystem {
 
  private:
   void DrawViewOverlay(const Camera& camera, const ViewSetup& view, uint32_t framebuffer);
+  void Gather();
+
+  // Frame ends until a newly loaded scene is readied: the end of its loading frame, then of the next,
+  // once its objects have started and spawned what they bring (the gun).
+  static constexpr int kPrepareAfterFrames = 2;
 
   struct State;
   std::unique_ptr<State> state_;
   RenderStats stats_;
   ViewOverlay overlay_;
+  uint64_t loadedSubscription_ = 0;
+  int prepareIn_ = 0;  // frame ends to go until the loaded scene is readied; 0 is nothing to do
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "game/data/gun_prices.h"
 #include "game/economy/global_operation_manager.h"
 #include "game/economy/progress_displays.h"
+#include "game/menus/menu_challenge.h"
 
 namespace game {
 
@@ -105,7 +106,8 @@ void newBlinkChallenges::OnStart() {
 }
 
 void newBlinkChallenges::HandleBlinkStatusChanged(bool lit) {
-  SetActive(go_Ready, lit && isChallengeAvailable && isChallengeAvailable());
+  const MenuChallenge* screen = menuChallenge.Get();
+  SetActive(go_Ready, lit && screen && screen->IsChallengeModeAvailable());
 }
 
 // ---- the free-running blinker ----

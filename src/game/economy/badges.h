@@ -2,7 +2,6 @@
 // Badges and small menu widgets: the shared blink clock and the badges that blink in step with it, a
 // free-running blinker, the badge of a gun that can be bought with gold, the next-gun teaser, the loading
 // screen's tip line and the loading overlay shown while an outside page is open.
-#include <functional>
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
@@ -87,8 +86,8 @@ class newBlinkOps : public BlinkBadge {
 // Lit while the daily challenge is open to play. Its own blinkOn and blinkOff do nothing.
 class newBlinkChallenges : public engine::Component {
  public:
+  engine::Handle<MenuChallenge> menuChallenge;  // the challenge screen, asked at every signal
   engine::Handle<engine::Object> go_Ready;
-  std::function<bool()> isChallengeAvailable;  // the challenge menu's test; unset is never ready
 
   void OnStart() override;
   void HandleBlinkStatusChanged(bool lit);

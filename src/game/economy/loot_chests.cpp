@@ -16,6 +16,7 @@
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
 #include "game/economy/top_bar.h"
+#include "game/menus/gun_widgets.h"
 #include "game/stage/scene_manager.h"
 
 namespace game {
@@ -493,6 +494,10 @@ void MenuLoot::GiveRewardKeycard(int keycard, int rewardGunNum) {
     int32_t& stored = globalVar.keycards[static_cast<size_t>(rewardGunNum)];
     stored = std::max(stored, keycard);
   }
+  // The gun info panel shows the card the gun holds now.
+  if (TopBar* bar = TopBar::Instance().Get())
+    if (engine::Object* panel = bar->gunInfo.Get())
+      if (GunInfo2* info = panel->GetComponent<GunInfo2>()) info->Set_GunInfo();
   globalVar.SaveGameAll();
   engine::Log("MENU LOOTBOX --------   GiveRewardKeycard()");
 }

@@ -136,6 +136,8 @@ const MenuIAP::Gift* const kGifts[] = {&kSocialGift, &kQuillaneGift, &kDravikGif
 void MenuIAP::OnCreate() {
   GenericSingletonPersistent::OnCreate();
   buttonPressedTimestamp = LocalNow();
+  // Laid out and hidden from the start; the boot sets it up again once the save is read.
+  if (Instance().Get() == this) Setup();
 }
 
 void MenuIAP::OnEnable() {

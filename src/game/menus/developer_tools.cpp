@@ -8,6 +8,7 @@
 #include "engine/platform/services.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
+#include "engine/storage/preferences.h"
 #include "game/core/global_var.h"
 #include "game/data/gun_keys.h"
 #include "game/data/stage_orders.h"
@@ -164,6 +165,9 @@ void SetParts(const PartPreset& preset) {
 }
 
 void ApplyWarp(const WarpPreset& preset) {
+  // The stored preferences (the daily rewards' keys and the like) go as with an erase; the save file is
+  // not deleted, as the preset's save rewrites it whole.
+  engine::StoredPreferences().DeleteAll();
   for (bool GlobalVar::*flag : preset.tutorials) globalVar.*flag = true;
   for (const MarkedStage& mark : preset.stages) MarkStagesUpTo(mark);
   globalVar.money = preset.cash;

@@ -14,6 +14,7 @@
 #include "engine/ui/ui_rect.h"
 #include "game/core/global_var.h"
 #include "game/economy/badges.h"
+#include "game/economy/part_upgrade.h"
 #include "game/economy/top_bar.h"
 #include "game/menus/gun_widgets.h"
 #include "game/menus/menu_manager.h"
@@ -70,6 +71,7 @@ void menuManager::ShowCarouselGun() {
   SetActive(Enter, owned);
   SetActive(Lock, !owned);
   if (owned) return;
+  if (GunAvailableChecker* badge = gunAvailableChecker.Get()) badge->HideGunAvailable();
   SetActive(NextGun, false);
   if (engine::Text* price = txt_gunPriceGold.Get())
     price->text = std::to_string(price_gold_guns[size_t(currentIndex)]);
@@ -79,14 +81,23 @@ void menuManager::changeGun() {
   globalVar.gunNum = currentIndex;
   ShowCarouselGun();
   Set_GunInfo();
-  if (!globalVar.MenuReturnToUpgrade) return;
-  globalVar.MenuReturnToUpgrade = false;
-  if (globalVar.tut_gunUpgradeUnlocked) {
-    if (engine::Camera* camera = cam.Get()) camera->GetTransform().SetPosition(globalVar.menuCamLastPosition);
-    Button_Enter_Upgrade();
-  } else {
-    enterGun();
+  if (globalVar.MenuReturnToUpgrade) {
+    globalVar.MenuReturnToUpgrade = false;
+    if (globalVar.tut_gunUpgradeUnlocked) {
+      if (engine::Camera* camera = cam.Get())
+        camera->GetTransform().SetPosition(globalVar.menuCamLastPosition);
+      Button_Enter_Upgrade();
+    } else {
+      enterGun();
+    }
   }
+  UpgradeScreenFollowsGun();
+}
+
+// The part upgrade screen shows the carousel gun's parts, prices and models from now on.
+void menuManager::UpgradeScreenFollowsGun() {
+  if (Object* carrier = upgradeGun.Get())
+    if (upgrade_gun* upgrade = carrier->GetComponent<upgrade_gun>()) upgrade->HandleStartup();
 }
 
 void menuManager::ForceGunIndex(int indexNum) {
@@ -195,6 +206,7 @@ void menuManager::ChangeGunFromGunList(int gunnum) {
   enterMain();
   Set_GunInfo();
   setCameraPosition();
+  UpgradeScreenFollowsGun();
 }
 
 void menuManager::guiShake(float strength) {
@@ -221,10 +233,12 @@ void menuManager::guiShake(float strength) {
 
 void menuManager::Set_GunInfo() {
   if (GunInfo2* panel = GunInfoPanel()) panel->Set_GunInfo();
+  // A locked carousel gun keeps the affordable-gun badge hidden: its own price is on show.
+  if (currentIndex < 0 || currentIndex >= int(globalVar.gunsOwned.size()) ||
+      globalVar.gunsOwned[size_t(currentIndex)] != 1)
+    return;
   if (GunAvailableChecker* badge = gunAvailableChecker.Get()) badge->CheckIfGunAvailable();
-  if (currentIndex >= 0 && currentIndex < int(globalVar.gunsOwned.size()) &&
-      globalVar.gunsOwned[size_t(currentIndex)] == 1)
-    SetActive(NextGun, true);
+  SetActive(NextGun, true);
 }
 
 void menuManager::PreviewGunLevelUp() {

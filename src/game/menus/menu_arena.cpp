@@ -11,7 +11,7 @@
 #include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/economy/top_bar.h"
-#include "game/menus/menu_gauntlet.h"
+#include "game/menus/menu_camera.h"
 #include "game/menus/menu_manager.h"
 
 namespace game {
@@ -121,8 +121,7 @@ void MenuEnter::OnStart() {
 }
 
 void MenuEnter::HideMenus() {
-  if (game::menuManager* hub = menuManager.Get())
-    if (engine::Camera* camera = hub->cam.Get()) ShakeMenuCamera(*camera, hub->camFov);
+  if (game::menuManager* hub = menuManager.Get()) hub->shakeCamera();
   for (const Handle<Object>* page :
        {&Menu_Primary, &Menu_Survival, &Menu_Arena, &Menu_Challenge, &Menu_Endurance})
     SetActive(*page, false);
@@ -167,10 +166,7 @@ void ExpansionPackManager::Button_Close_Commando() {
   ShowTopBar(true);
   SetActive(menu_Main, true);
   SetActive(menu_Commando, false);
-  if (game::menuManager* hub = menuManager.Get()) {
-    hub->currentIndex = kCloseGun;
-    hub->changeGun();
-  }
+  if (game::menuManager* hub = menuManager.Get()) hub->ForceGunIndex(kCloseGun);
 }
 
 void ExpansionPackManager::setCameraPosition_Commando() {

@@ -11,6 +11,7 @@
 #include "engine/scene/transform.h"
 #include "engine/tween/tween.h"
 #include "game/core/global_var.h"
+#include "game/menus/menu_camera.h"
 #include "game/menus/menu_manager.h"
 
 namespace game {
@@ -40,15 +41,6 @@ constexpr float kShakeRandomness = 0.25f;
 constexpr float kFovPunch = 2.0f;
 constexpr float kFovPunchSeconds = 1.75f;
 
-constexpr std::string_view kGlideIds[] = {"cameraMove", "cameraRotate"};
-constexpr std::string_view kScreenIds[] = {"camShake", "cameraMove", "cameraRotate", "cameraYoyo",
-                                           "cameraYoyo2"};
-
-template <size_t N>
-void KillAll(const std::string_view (&ids)[N]) {
-  for (std::string_view id : ids) Tween::Kill(id);
-}
-
 // The pose at `index`, or a logged error that names the missing pose.
 Object* PoseAt(const menuManager::Poses& poses, int index, const char* name) {
   Object* pose = index >= 0 && index < int(poses.size()) ? poses[size_t(index)].Get() : nullptr;
@@ -57,54 +49,65 @@ Object* PoseAt(const menuManager::Poses& poses, int index, const char* name) {
   return pose;
 }
 
-Tween Glide(engine::Transform& camera, const Object& pose, float seconds, Ease ease) {
-  Tween::Kill("cameraMove");
-  Tween::Move(camera, pose.GetTransform().Position(), seconds).SetEase(ease).SetId("cameraMove");
-  Tween::Kill("cameraRotate");
-  return Tween::Rotate(camera, pose.GetTransform().EulerAngles(), seconds)
-      .SetEase(ease)
-      .SetId("cameraRotate");
-}
-
-// Towards `pose` and back, in position and in rotation; `ease` unset keeps the library's default.
-void Drift(engine::Transform& camera, const Object& pose, float delay, float seconds,
-           std::optional<Ease> ease) {
-  Tween move = Tween::Move(camera, pose.GetTransform().Position(), seconds);
-  Tween turn = Tween::Rotate(camera, pose.GetTransform().EulerAngles(), seconds);
-  for (Tween* t : {&move, &turn}) {
-    t->SetDelay(delay).SetLoops(kDriftPasses, engine::LoopType::Yoyo);
-    if (ease) t->SetEase(*ease);
-  }
-  move.SetId("cameraYoyo");
-  turn.SetId("cameraYoyo2");
-}
-
 }  // namespace
 
-void menuManager::KillCameraTweens() { KillAll(kScreenIds); }
+// ---- the moves every mover is made of ----
+
+void KillMenuCameraTweens() {
+  for (std::string_view id : {"camShake", "cameraMove", "cameraRotate", "cameraYoyo", "cameraYoyo2"})
+    Tween::Kill(id);
+}
+
+void KillMenuCameraGlides() {
+  for (std::string_view id : {"cameraMove", "cameraRotate"}) Tween::Kill(id);
+}
+
+Tween GlideMenuCamera(engine::Camera& camera, const Object& pose, float seconds, Ease ease) {
+  engine::Transform& t = camera.GetTransform();
+  Tween::Kill("cameraMove");
+  Tween::Move(t, pose.GetTransform().Position(), seconds).SetEase(ease).SetId("cameraMove");
+  Tween::Kill("cameraRotate");
+  return Tween::Rotate(t, pose.GetTransform().EulerAngles(), seconds).SetEase(ease).SetId("cameraRotate");
+}
+
+void DriftMenuCamera(engine::Camera& camera, const Object& pose, float delay, float seconds, int loops,
+                     bool withRotation, std::optional<Ease> ease) {
+  engine::Transform& t = camera.GetTransform();
+  Tween move = Tween::Move(t, pose.GetTransform().Position(), seconds);
+  move.SetDelay(delay).SetLoops(loops, engine::LoopType::Yoyo).SetId("cameraYoyo");
+  if (ease) move.SetEase(*ease);
+  if (!withRotation) return;
+  Tween turn = Tween::Rotate(t, pose.GetTransform().EulerAngles(), seconds);
+  turn.SetDelay(delay).SetLoops(loops, engine::LoopType::Yoyo).SetId("cameraYoyo2");
+  if (ease) turn.SetEase(*ease);
+}
+
+// ---- the hub's movers ----
+
+void menuManager::KillCameraTweens() { KillMenuCameraTweens(); }
 
 void menuManager::setCameraPosition() {
   Tween::Kill("camFov");
-  KillAll(kScreenIds);
+  KillMenuCameraTweens();
   engine::Camera* camera = cam.Get();
   if (!camera) return;
   Tween::FieldOfView(*camera, camFov, kGlideSeconds).SetEase(Ease::OutCirc).SetId("camFov");
   Object* a = PoseAt(cameraPositions1, currentIndex, "cameraPositions1");
   Object* b = PoseAt(cameraPositions2, currentIndex, "cameraPositions2");
   if (!a || !b) return;
-  Glide(camera->GetTransform(), *a, kGlideSeconds, Ease::OutSine);
-  Drift(camera->GetTransform(), *b, kMainDriftDelay, kMainDriftSeconds, Ease::InOutSine);
+  GlideMenuCamera(*camera, *a, kGlideSeconds);
+  DriftMenuCamera(*camera, *b, kMainDriftDelay, kMainDriftSeconds, kDriftPasses, true);
 }
 
 void menuManager::setCameraPositionB() {
-  KillAll(kScreenIds);
+  KillMenuCameraTweens();
   engine::Camera* camera = cam.Get();
   Object* a = PoseAt(cameraPositionsEnter1, currentIndex, "cameraPositionsEnter1");
-  if (camera && a) Glide(camera->GetTransform(), *a, kGlideSeconds, Ease::OutSine);
+  if (camera && a) GlideMenuCamera(*camera, *a, kGlideSeconds);
 }
 
 void menuManager::setCameraPositionSplash() {
-  KillAll(kScreenIds);
+  KillMenuCameraTweens();
   engine::Camera* camera = cam.Get();
   if (!camera || camPositionSplash1.empty()) return;
   const int i = engine::Engine::Get().Rng().Range(0, int(camPositionSplash1.size()));
@@ -116,18 +119,18 @@ void menuManager::setCameraPositionSplash() {
         "with a camPositionSplash2 entry");
     return;
   }
-  Glide(camera->GetTransform(), *a, kGlideSeconds, Ease::OutSine);
+  GlideMenuCamera(*camera, *a, kGlideSeconds);
   const float delay = globalVar.isShowSplash ? kSplashDriftDelayFirst : kSplashDriftDelay;
-  Drift(camera->GetTransform(), *b, delay, kSplashDriftSeconds, Ease::Linear);
+  DriftMenuCamera(*camera, *b, delay, kSplashDriftSeconds, kDriftPasses, true, Ease::Linear);
 }
 
 namespace {
 
 void ModeMove(engine::Camera* camera, Object* a, Object* b) {
-  KillAll(kScreenIds);
+  KillMenuCameraTweens();
   if (!camera || !a || !b) return;
-  Glide(camera->GetTransform(), *a, kGlideSeconds, Ease::OutSine);
-  Drift(camera->GetTransform(), *b, kModeDriftDelay, kModeDriftSeconds, std::nullopt);
+  GlideMenuCamera(*camera, *a, kGlideSeconds);
+  DriftMenuCamera(*camera, *b, kModeDriftDelay, kModeDriftSeconds, kDriftPasses, true, std::nullopt);
 }
 
 }  // namespace
@@ -145,39 +148,37 @@ void menuManager::setCameraPositionArena() {
 }
 
 void menuManager::setCameraPositionCustomize() {
-  KillAll(kGlideIds);
+  KillMenuCameraGlides();
   engine::Camera* camera = cam.Get();
   Object* a = PoseAt(cameraCustomizePositions, currentIndex, "cameraCustomizePositions");
-  if (camera && a) Glide(camera->GetTransform(), *a, kCustomizeSeconds, Ease::OutCubic);
+  if (camera && a) GlideMenuCamera(*camera, *a, kCustomizeSeconds, Ease::OutCubic);
 }
 
 void menuManager::setCameraPositionUpgrade() {
-  KillAll(kGlideIds);
+  KillMenuCameraGlides();
   engine::Camera* camera = cam.Get();
   Object* a = PoseAt(cameraUpgradePositions, currentIndex, "cameraUpgradePositions");
-  if (camera && a) Glide(camera->GetTransform(), *a, kUpgradeSeconds, Ease::OutFlash);
+  if (camera && a) GlideMenuCamera(*camera, *a, kUpgradeSeconds, Ease::OutFlash);
 }
 
 void menuManager::setCameraPositionSkin() {
-  KillAll(kGlideIds);
+  KillMenuCameraGlides();
   engine::Camera* camera = cam.Get();
   Object* a = PoseAt(cameraSkinPositions, currentIndex, "cameraSkinPositions");
-  if (camera && a) Glide(camera->GetTransform(), *a, kCustomizeSeconds, Ease::OutCubic);
+  if (camera && a) GlideMenuCamera(*camera, *a, kCustomizeSeconds, Ease::OutCubic);
 }
 
 void menuManager::setCameraPositionNewGunUnlock(bool isKeycardUnlock) {
   engine::Log("CAMERA MOVER");
   Tween::Kill("camShake");
-  KillAll(kGlideIds);
+  KillMenuCameraGlides();
   engine::Camera* camera = cam.Get();
   Object* a = PoseAt(cameraPositions1, currentIndex, "cameraPositions1");
   if (!camera || !a) return;
   Handle<menuManager> self(this);
-  Glide(camera->GetTransform(), *a, kUnlockGlideSeconds, Ease::OutSine)
-      .SetOwner(*this)
-      .OnComplete([self, isKeycardUnlock] {
-        if (menuManager* hub = self.Get()) isKeycardUnlock ? hub->UnlockKeycard() : hub->UnlockGun();
-      });
+  GlideMenuCamera(*camera, *a, kUnlockGlideSeconds).SetOwner(*this).OnComplete([self, isKeycardUnlock] {
+    if (menuManager* hub = self.Get()) isKeycardUnlock ? hub->UnlockKeycard() : hub->UnlockGun();
+  });
 }
 
 void menuManager::shakeCamera() {

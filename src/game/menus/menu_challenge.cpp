@@ -74,7 +74,11 @@ bool MenuChallenge::IsPlayable(int index) {
   return !(globalVar.isChallengePlayedBefore && (won || (!reset && !last)));
 }
 
-bool MenuChallenge::IsChallengeModeAvailable() const { return IsPlayable(currentlySelectedStageIndex); }
+bool MenuChallenge::IsChallengeModeAvailable() const {
+  // The challenge on offer now, not the one stored when the screen was last shown: the badge is asked
+  // while the screen is closed, and after a daily reset the stored one may be a won challenge.
+  return IsPlayable(GetCurrentSelectedChallenge());
+}
 
 void MenuChallenge::SetPlayButtonOrLockout() {
   engine::Text* countdown = txt_countdown.Get();

@@ -35,7 +35,7 @@ class MenuChallenge final : public engine::Component {
   static int GetDaysSinceLastPlayed();
   // The challenges not yet won, from the last one started on around all twenty, each once.
   static std::vector<int> GetIncompleteStagesFromCurrentIndexesOn();
-  // Whether the stored offer can be played now (the daily challenge's menu badge).
+  // Whether the challenge on offer can be played now (the daily challenge's menu badge).
   bool IsChallengeModeAvailable() const;
   void SetPlayButtonOrLockout();
   void Set_Challenge_Tiles();

@@ -200,6 +200,9 @@ engine::Routine menuManager::CheckForMenuEvents() {
   if (!isMenuEventActive &&
       SectorMasteryManager::CheckIfASectorIsMasteredForGun(globalVar.gunNum, sector, gunKey, reward)) {
     isMenuEventActive = true;
+    engine::Log("sectorNumber: {}", sector);
+    engine::Log("gunName: {}", gunKey);
+    engine::Log("goldReward: {}", reward);
     SectorMasteredEvent(sector, gunKey, reward);
     co_await CheckForMenuEvents();
     co_return;
@@ -223,7 +226,6 @@ engine::Routine menuManager::CheckForMenuEvents() {
 void menuManager::DeactivateMenuEvent() { isMenuEventActive = false; }
 
 void menuManager::SectorMasteredEvent(int sectorNumber, std::string gunName, int goldReward) {
-  engine::Log("sectorNumber: {} gunName: {} goldReward: {}", sectorNumber, gunName, goldReward);
   if (SectorMasteryPrompt* prompt = prompt_sectorMasted.Get())
     prompt->ShowMasteryPrompt(sectorNumber, std::move(gunName), goldReward);
   else

@@ -14,6 +14,7 @@
 #include "game/data/stage_orders.h"
 #include "game/guns/gun_level.h"
 #include "game/guns/gun_models.h"
+#include "game/menus/menu_camera.h"
 #include "game/menus/menu_manager.h"
 #include "game/stage/stage_navigation.h"
 
@@ -24,9 +25,6 @@ using engine::Handle;
 using engine::Object;
 using engine::Tween;
 
-constexpr float kShakeSeconds = 0.25f, kShakeStrength = 0.5f, kShakeRandomness = 0.25f;
-constexpr int kShakeVibrato = 10;
-constexpr float kFovPunch = 2.0f, kFovBackSeconds = 1.75f;
 constexpr int kSecondStage = 1;     // a gun is owned once its second stage is open
 constexpr size_t kGauntletGun = 3;  // the hunter's stage order holds the gauntlet
 constexpr std::string_view kGauntletStage = "gauntlet_alpha";
@@ -36,50 +34,6 @@ void SetActive(const Handle<Object>& o, bool active) {
 }
 
 }  // namespace
-
-// ---- camera moves ----
-
-void KillMenuCameraTweens() {
-  for (const char* id : {"camShake", "cameraMove", "cameraRotate", "cameraYoyo", "cameraYoyo2"})
-    Tween::Kill(id);
-}
-
-void GlideMenuCamera(engine::Camera& camera, const Object& pose, float seconds) {
-  engine::Transform& t = camera.GetTransform();
-  Tween::Kill("cameraMove");
-  Tween::Move(t, pose.GetTransform().Position(), seconds).SetEase(engine::Ease::OutSine).SetId("cameraMove");
-  Tween::Kill("cameraRotate");
-  Tween::Rotate(t, pose.GetTransform().EulerAngles(), seconds)
-      .SetEase(engine::Ease::OutSine)
-      .SetId("cameraRotate");
-}
-
-void DriftMenuCamera(engine::Camera& camera, const Object& pose, float delay, float seconds, int loops,
-                     bool withRotation) {
-  engine::Transform& t = camera.GetTransform();
-  Tween::Move(t, pose.GetTransform().Position(), seconds)
-      .SetDelay(delay)
-      .SetLoops(loops, engine::LoopType::Yoyo)
-      .SetEase(engine::Ease::InOutSine)
-      .SetId("cameraYoyo");
-  if (!withRotation) return;
-  Tween::Rotate(t, pose.GetTransform().EulerAngles(), seconds)
-      .SetDelay(delay)
-      .SetLoops(loops, engine::LoopType::Yoyo)
-      .SetEase(engine::Ease::InOutSine)
-      .SetId("cameraYoyo2");
-}
-
-void ShakeMenuCamera(engine::Camera& camera, float baseFov) {
-  Tween::Kill("camShaker");
-  Tween::ShakeRotation(camera.GetTransform(), kShakeSeconds, engine::Vec3(kShakeStrength),
-                       {.vibrato = kShakeVibrato, .randomness = kShakeRandomness, .fadeOut = true})
-      .SetEase(engine::Ease::OutCirc)
-      .SetId("camShaker");
-  Tween::Kill("camFov");
-  camera.fieldOfView = baseFov + kFovPunch;
-  Tween::FieldOfView(camera, baseFov, kFovBackSeconds).SetEase(engine::Ease::OutCirc).SetId("camFov");
-}
 
 // ---- the gauntlet stand ----
 

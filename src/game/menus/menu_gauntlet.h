@@ -51,18 +51,6 @@ class MenuGauntlet final : public engine::Component {
   engine::Routine Drift(engine::Handle<engine::Object> target1, engine::Handle<engine::Object> target2);
 };
 
-// ---- the mode screens' camera moves, after the pattern of the hub's ----
-// Kills every camera tween of the hub's screens.
-void KillMenuCameraTweens();
-// Glides the camera to the pose's position and rotation ("cameraMove", "cameraRotate", out-sine).
-void GlideMenuCamera(engine::Camera& camera, const engine::Object& pose, float seconds);
-// After `delay`, drifts the camera toward the pose and back, `loops` passes ("cameraYoyo", and the
-// rotation's "cameraYoyo2" when `withRotation`), in-out-sine.
-void DriftMenuCamera(engine::Camera& camera, const engine::Object& pose, float delay, float seconds,
-                     int loops, bool withRotation);
-// The short shake of a page change: the rotation shakes and the field of view punches 2 over `baseFov`.
-void ShakeMenuCamera(engine::Camera& camera, float baseFov);
-
 // The board of the four guns' levels against the run's recommendations.
 class GauntletLevelChecker final : public engine::Component {
  public:

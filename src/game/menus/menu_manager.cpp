@@ -25,6 +25,7 @@
 #include "game/economy/store_offers.h"
 #include "game/economy/top_bar.h"
 #include "game/economy/variant_store.h"
+#include "game/menus/menu_camera.h"
 #include "game/menus/menu_gauntlet.h"
 #include "game/menus/menu_operations.h"
 #include "game/menus/menu_settings.h"
@@ -45,9 +46,6 @@ using engine::Tween;
 // The four opening usp stages, played in this order before the first-play guide has run.
 constexpr std::array<std::string_view, 4> kTutorialStages = {"j15", "s50", "s51", "sBOSS12"};
 constexpr std::string_view kTutorialGun = "usp";
-// The camera tweens every screen change stops.
-constexpr std::array<const char*, 5> kCameraTweens = {"camShake", "cameraMove", "cameraRotate", "cameraYoyo",
-                                                      "cameraYoyo2"};
 // Outside pages the menu links to.
 constexpr std::string_view kSocialPage = "https://polvar.game/social";
 constexpr std::string_view kPlayersChat = "https://polvar.game/chat";
@@ -220,7 +218,7 @@ void menuManager::enterMain() {
 }
 
 void menuManager::HideMenus() {
-  for (const char* id : kCameraTweens) Tween::Kill(id);
+  KillMenuCameraTweens();
   Set_GunInfo();
   for (auto* screen :
        {&menuSplash, &menuSettings, &menuMain, &MenuEnter, &MenuEndurance, &MenuChallenge, &MenuArena,
@@ -419,7 +417,7 @@ void menuManager::Button_Close_Settings() {
 void menuManager::Button_EnterPhotoMode() {
   HideTopBar();
   Tween::Kill("camFov");
-  for (const char* id : kCameraTweens) Tween::Kill(id);
+  KillMenuCameraTweens();
   if (AudioManager* board = audioManager.Get()) board->Play_sfx_ui_trigger();
   HideMenus();
   Tween::Kill("menuPhotoShrink");

@@ -232,9 +232,10 @@ class menuManager : public engine::Component {
   static std::string StageSceneName(std::string_view gunKey, std::string_view stageKey);
 
  private:
-  void ShowCarouselGun();   // the back arrow, and Enter or the lock with the price
-  bool PayForCurrentGun();  // the gold and the ownership, saved as one; false when refused
-  void OwnCurrentGun();     // the carousel gun owned, and its first stage opened
+  void ShowCarouselGun();          // the back arrow, and Enter or the lock with the price
+  void UpgradeScreenFollowsGun();  // the part upgrade screen set up for the current gun
+  bool PayForCurrentGun();         // the gold and the ownership, saved as one; false when refused
+  void OwnCurrentGun();            // the carousel gun owned, and its first stage opened
   void ShowTopBar();
   void HideTopBar();
   void ShowGunLevelPrompt(engine::Handle<engine::Object> prompt);

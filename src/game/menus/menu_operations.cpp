@@ -33,8 +33,8 @@ constexpr const char* kShrinkTween = "menuShrink";
 constexpr const char* kCardShakeTween = "shakeCard";
 constexpr const char* kCountdownCall = "SetOperationCountdown";
 constexpr engine::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-// The shake's randomness: one degree of a half turn, so each kick turns almost straight back.
-constexpr float kShakeRandomness = 1.0f / 180.0f;
+// The shake's randomness: every kick takes a direction of its own.
+constexpr float kShakeRandomness = 1.0f;
 constexpr std::array<const char*, 12> kMonths = {"January",   "February", "March",    "April",
                                                  "May",       "June",     "July",     "August",
                                                  "September", "October",  "November", "December"};

@@ -313,8 +313,12 @@ void MenuSkins::Button_Skin_Grid(int num) {
 }
 
 void MenuSkins::ChangeSkin() {
+  if (isGunSkin) camZoom();
+  ApplySkins();
+}
+
+void MenuSkins::ApplySkins() {
   if (isGunSkin) {
-    camZoom();
     const int gun = globalVar.gunNum;
     if (gun >= 0 && gun < kSkinnedGuns)
       if (GunModel* model = gunModels[size_t(gun)].Get()) {
@@ -489,7 +493,7 @@ void MenuSkins::Button_RandomColor() {
   const int count = colours ? int(colours->SkinColors.size()) : 0;
   TintFlag(kind) = true;
   TintIndex(kind) = engine::Engine::Get().Rng().Range(0, count);
-  ChangeSkin();
+  ApplySkins();  // a tint is worn without the punch of a new skin
 }
 
 void MenuSkins::KillTweens() {

@@ -124,7 +124,8 @@ class MenuSkins : public engine::Component {
   void EnterGrid();
   void ShowHands();
   void setCameraPosition();
-  void ChangeSkin();
+  void ChangeSkin();  // the punch of a gun skin, then ApplySkins
+  void ApplySkins();  // the current gun model or the hands wear the selected skins and tints
   void camZoom();
   void GetNewSkin();
   void NewSkinUnlocked();

@@ -10,7 +10,6 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/object.h"
 #include "engine/scene/transform.h"
-#include "game/core/global_game_manager.h"
 #include "game/core/global_var.h"
 #include "game/data/stage_orders.h"
 #include "game/economy/top_bar.h"
@@ -21,6 +20,7 @@
 #include "game/stage/scripts/boost_tutorial.h"
 #include "game/stage/scripts/guided_stages.h"
 #include "game/stage/scripts/training_stage.h"
+#include "game/stage/stage_navigation.h"
 
 namespace game {
 namespace {
@@ -187,12 +187,8 @@ bool JonesGui::HandleStagePassAndUnlockNext() {
     return false;
   }
   stage->starCount = 3;
-  if (index + 1 < count) {
-    if (StageData* next = stages->Find(std::string(campaign->stageOrder[size_t(index) + 1])))
-      if (next->stageAccess == StageAccess::LOCKED) next->stageAccess = StageAccess::NEW;
-    int32_t& optimal = globalVar.optimalNextStageIndex[size_t(globalVar.gunNum)];
-    optimal = std::max(optimal, index + 1);
-  }
+  // The same opening as every other pass: the next stage and the gun's optimal stage move on.
+  OpenNextStage(globalVar.gunNum, index);
   return true;
 }
 
@@ -213,33 +209,13 @@ void JonesGui::JonesStageEndMoveToNextTutorialStage() { TapPattern(); }
 
 void JonesGui::JonesStageEndTutorialLoadNext() {
   if (!HandleStagePassAndUnlockNext()) return;
-  std::string gunKey;
-  const GunCampaign* campaign = CurrentCampaign(gunKey);
-  const int index = globalVar.stageIndex;
-  if (!campaign || index + 1 >= static_cast<int>(campaign->stageOrder.size())) {
-    engine::LogError(
-        "the guide's next-stage button was pressed on the gun's last stage; it returns to the menu");
-    globalVar.SaveGameAll();
-    if (game::sceneManager* sm = sceneManager.Get()) sm->returnToMenu();
-    return;
-  }
-  const std::string current = "sc_" + gunKey + "_" + std::string(campaign->stageOrder[size_t(index)]);
-  const std::string next = "sc_" + gunKey + "_" + std::string(campaign->stageOrder[size_t(index) + 1]);
-  // The next stage is the current one from now on, so that its own pass and its retry name it.
-  globalVar.stageIndex = index + 1;
   AnalyticsManager::LogLevelAttemptCount();
-  globalVar.SaveGameAll();
-  engine::Time::SetScale(1.0f);
-  GlobalGameManager* manager = GlobalGameManager::Instance().Get();
-  if (!manager) {
-    engine::LogError("the guide cannot load \"{}\" without the boot scene's GlobalGameManager", next);
-    return;
-  }
-  // The switch runs on the stage controller when there is one: the guide's own object may go first.
+  // The stage controller's own way on: it saves, steps the stage index on, restores time and switches
+  // to the next stage's scene (or returns to the menu after the gun's last stage).
   if (game::sceneManager* sm = sceneManager.Get())
-    sm->StartRoutine(manager->UnloadAndLoadNext(current, next));
+    sm->playNextStage();
   else
-    StartRoutine(manager->UnloadAndLoadNext(current, next));
+    engine::LogError("the guide's next-stage button needs the stage's sceneManager: set its sceneManager");
 }
 
 // ---- GuideFace ----

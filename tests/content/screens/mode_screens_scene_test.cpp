@@ -5,6 +5,8 @@
 #include <string>
 
 #include "content/screens/menu_scene_fixture.h"
+#include "content/screens/theme.h"
+#include "content/screens/widgets.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/core/global_var.h"
@@ -14,6 +16,8 @@
 
 namespace content::testing {
 namespace {
+
+namespace w = widgets;
 
 class ModeScreensSceneTest : public MenuSceneFixture {
  protected:
@@ -55,6 +59,13 @@ TEST_F(ModeScreensSceneTest, TheModeChooserArenaAndGauntletStandFitEveryAspect) 
     Run(0.5f);
     Tap(*hub.MenuEnter->FindDescendant("Button_Enter_CAMPAIGN"));
     Run(2.0f);  // the page's punch of the field of view has eased back
+    // Only the page on show has its tab lit, also after a move leftwards from the arena's.
+    for (const char* tab : {"CAMPAIGN", "WAVES", "ARENA", "CHALLENGE", "ENDURANCE"}) {
+      auto* look =
+          hub.MenuEnter->FindDescendant(std::string("Button_Enter_") + tab)->GetComponent<w::ThemedButton>();
+      ASSERT_TRUE(look) << tab;
+      EXPECT_EQ(look->style.fill == theme::kPrimaryButton.fill, std::string(tab) == "CAMPAIGN") << tab;
+    }
     const float fov = engine::Camera::Main()->fieldOfView;
     Tap(*hub.MenuEnter->FindDescendant("Button_Gauntlet"));
     Run(0.5f);

@@ -221,8 +221,15 @@ TEST_F(SettingsEffectsTest, SensitivityScalesTheTurnAndQualityTheShadows) {
   ASSERT_TRUE(dropdown);
   const float shadows = engine::Quality::ShadowDistance();
   const int other = engine::Quality::Level() == 0 ? 1 : 0;
-  dropdown->SetValue(other);  // the choice from its list
+  // Chosen by touch as a player does: a tap opens the list, a tap on an option picks it.
+  Tap(dropdown->GetObject());
+  engine::Object* list = dropdown->List();
+  ASSERT_TRUE(list) << "a tap on the quality dropdown opens no list";
+  engine::Object* option = list->FindChild("Item " + std::to_string(other));
+  ASSERT_TRUE(option);
+  Tap(*option);
   Run(kSettle);
+  EXPECT_FALSE(dropdown->IsExpanded());
   EXPECT_EQ(engine::Quality::Level(), other);
   EXPECT_EQ(globalVar.qualitySetting, other);
   EXPECT_NE(engine::Quality::ShadowDistance(), shadows);

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <numbers>
+#include <thread>
 
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_listener.h"
@@ -286,6 +289,7 @@ TEST_F(AudioTest, ASourceThatGoesAwayTakesItsSoundWithIt) {
 
 TEST_F(AudioTest, ADemoOfShotPingClickAndMusicIsHeardInFullAndNeverClips) {
   source->clip = synth::RenderSong("demo music", polvar_test::kLoop, 5);
+  source->clip->Samples();  // made beforehand, as the worker that makes songs has it by the time it is heard
   source->loop = true;
   source->volume = 0.5f;  // as the menu plays its music
   source->Play();
@@ -309,6 +313,55 @@ TEST_F(AudioTest, ADemoOfShotPingClickAndMusicIsHeardInFullAndNeverClips) {
   EXPECT_GT(mix.Level(polvar_test::kPingHz, 1.55f, 1.75f),
             5.0f * mix.Level(polvar_test::kPingHz, 1.25f, 1.45f));
   for (float t = 0.0f; t < 4.0f; t += 0.5f) EXPECT_GT(mix.Peak(t, t + 0.5f), 0.05f) << "music plays at " << t;
+}
+
+// A song still to be made is made on a worker while frames go on: its voice is silent and holds its place
+// until the song is ready, then the song is heard from its start, whatever the frames did meanwhile. A long
+// effect is made at once.
+TEST_F(AudioTest, ALongClipStillToBeMadeStartsFromItsBeginningWhenItIsReady) {
+  constexpr float kSeconds = 3.0f;  // long enough to be made on a worker
+  static_assert(kSeconds > AudioDevice::kMakeAheadSeconds);
+  std::promise<void> gate;
+  std::shared_future<void> opened = gate.get_future().share();
+  // A tone of 300 Hz for its first second and of 600 Hz after: which one is heard first shows where it began.
+  source->clip =
+      AudioClip::MakeDeferred("slow song", int(kSeconds * synth::kRate), 1, synth::kRate, [opened] {
+        opened.wait();
+        Random random(1);
+        synth::Samples s = synth::Oscillate(synth::Wave::Sine, 300.0f, 300.0f, 0.0f, 1.0f, random);
+        synth::MixInto(s, synth::Oscillate(synth::Wave::Sine, 600.0f, 600.0f, 0.0f, kSeconds - 1.0f, random),
+                       1.0f, 1.0f);
+        for (float& x : s) x *= 0.5f;
+        s.resize(size_t(kSeconds * synth::kRate), 0.0f);
+        return s;
+      });
+  source->loop = true;  // as music plays
+  source->Play();
+  const Mix waiting = Play(0.5f);
+  EXPECT_LT(waiting.Peak(0.0f, 0.5f), 1e-4f) << "nothing sounds before the song is made";
+  EXPECT_TRUE(source->IsPlaying());
+  EXPECT_EQ(source->Time(), 0.0f) << "a waiting song holds its place";
+  EXPECT_FALSE(source->clip->Ready());
+
+  gate.set_value();
+  for (int i = 0; i < 500 && !source->clip->Ready(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  ASSERT_TRUE(source->clip->Ready());
+  const Mix heard = Play(0.6f);
+  EXPECT_GT(heard.Level(300.0f, 0.1f, 0.5f), kHeard) << "the song begins at its start";
+  EXPECT_LT(heard.Level(600.0f, 0.1f, 0.5f), 0.01f);
+  EXPECT_NEAR(source->Time(), 0.6f, 0.05f);
+
+  // A long effect is made at once and sounds in the frame it is played.
+  AudioSource& effects = Object::Create("effects").AddComponent<AudioSource>();
+  effects.PlayOneShot(
+      synth::SynthesizeWhenPlayed("blast",
+                                  {{.startHz = 1200.0f,
+                                    .endHz = 1200.0f,
+                                    .envelope = synth::Envelope::Adsr(0.001f, 0.1f, 1.0f, 3.0f, 0.1f)}},
+                                  {}, {}, 1.0f, 1));
+  EXPECT_GT(Play(kFrame).Level(1200.0f, 0.0f, kFrame), kHeard);
+  EXPECT_TRUE(errors.empty());
 }
 
 TEST(AudioSubsystem, WithoutASoundDeviceTheGameRunsSilentAndAlike) {

@@ -47,6 +47,18 @@ TEST(Music, ASongClipKnowsItsLengthBeforeItIsMadeAndIsMadeOnce) {
   EXPECT_EQ(clip->Samples().data(), samples.data());
 }
 
+// A song made ahead on a worker gives the same samples as one made when asked for, and asking waits for it.
+TEST(Music, ASongMadeAheadOnAWorkerIsTheSameSong) {
+  const auto clip = RenderSong("loop", polvar_test::kLoop, 5);
+  EXPECT_FALSE(clip->Ready());
+  clip->MakeAhead();
+  clip->MakeAhead();  // once is enough; again changes nothing
+  const auto samples = clip->Samples();
+  EXPECT_TRUE(clip->Ready());
+  const Samples expected = RenderSongSamples(polvar_test::kLoop, 5);
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), expected.begin(), expected.end()));
+}
+
 // A deferred clip whose maker breaks the promised length is cut or padded to it, with a logged error.
 TEST(Music, ADeferredClipOfTheWrongLengthIsFittedAndSaid) {
   const long errors = engine::LogErrorCount();

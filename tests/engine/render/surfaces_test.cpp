@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "render_fixture.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -310,6 +311,42 @@ TEST_F(RenderSurfaces, CapturedFrameRoundTripsThroughPng) {
   EXPECT_TRUE(std::equal(frame.rgba.begin(), frame.rgba.end(), png));
   stbi_image_free(png);
   std::filesystem::remove(path);
+}
+
+// A scene's surfaces are readied while it loads: the first frame drawn after its load and its objects'
+// start compiles nothing, nor do plain surfaces and effects that appear later; a surface of a kind it did
+// not hold is compiled when first drawn, and counted.
+TEST_F(RenderSurfaces, ALoadedSceneIsReadiedBeforeItsFirstFrame) {
+  Scenes::Register("sc_prepared", [this](Scene&) {
+    Camera& camera = AddCamera({4.0f, 6.0f, -4.0f}, {0.0f, 0.0f, 0.0f});
+    camera.GetObject().SetLabel("MainCamera");
+    AddSun({0.0f, -1.0f, 1.0f});
+    AddBox({0.0f, -0.5f, 0.0f}, {8.0f, 1.0f, 8.0f}, Material::Create("ground", Color(0.6f, 0.6f, 0.6f)));
+    auto metal = Material::Create("metal", Color(0.5f, 0.5f, 0.6f));
+    metal->specular = 0.8f;
+    AddBox({0.0f, 1.0f, 0.0f}, Vec3(1.0f), metal);
+    auto glass = Material::Create("glass", Color(0.4f, 0.7f, 1.0f, 0.5f));
+    glass->transparent = true;
+    AddBox({1.5f, 1.0f, 0.0f}, Vec3(1.0f), glass);
+  });
+  ASSERT_NE(Scenes::LoadNow("sc_prepared"), nullptr);
+  for (int i = 0; i < 2; ++i) engine->Step(1.0f / 60.0f);  // the loading frame and the one that starts it
+  Draw();
+  EXPECT_GT(render->LastFrameStats().drawCalls, 0);
+  EXPECT_EQ(render->LastFrameStats().firstDraws, 0);
+  AddBox({-1.5f, 1.0f, 0.0f}, Vec3(1.0f), Unlit(kRed));  // a flash, say
+  Draw();
+  EXPECT_EQ(render->LastFrameStats().firstDraws, 0);
+
+  auto cloth = Material::Create("cloth", Color(0.8f, 0.3f, 0.3f));
+  cloth->doubleSided = true;
+  cloth->specular = 0.2f;
+  AddBox({0.0f, 1.0f, 1.5f}, Vec3(1.0f), cloth);
+  Draw();
+  EXPECT_EQ(render->LastFrameStats().firstDraws, 1);
+  Draw();
+  EXPECT_EQ(render->LastFrameStats().firstDraws, 0);
+  EXPECT_TRUE(errors.empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "economy_fixture.h"
 #include "engine/render/camera.h"
 #include "game/data/stage_orders.h"
+#include "game/menus/gun_widgets.h"
 #include "game/stage/scene_manager.h"
 
 namespace game::testing {
@@ -196,8 +197,18 @@ TEST_F(LootChestTest, AKeycardNeverLowersTheStoredGrade) {
   EXPECT_EQ(globalVar.NewKeycardNum, 2);
   EXPECT_TRUE(globalVar.isNewKeycardUnlockedFromBoss);
   globalVar.keycards[3] = 1;
+  // The top bar's gun info panel shows the hunter's new card at once.
+  globalVar.gunNum = 3;
+  engine::Object& panel = engine::Object::Create("gunInfo");
+  auto& info = panel.AddComponent<GunInfo2>();
+  info.keycard_Basic1 = &engine::Object::Create("basic");
+  info.keycard_Advanced2 = &engine::Object::Create("advanced");
+  info.keycard_All3 = &engine::Object::Create("all");
+  Bar().gunInfo = &panel;
   screen->GiveRewardKeycard(2, 3);
   EXPECT_EQ(globalVar.keycards[3], 2);
+  EXPECT_TRUE(info.keycard_Advanced2->ActiveSelf());
+  EXPECT_FALSE(info.keycard_Basic1->ActiveSelf());
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "engine/ui/text.h"
 #include "game/data/gun_prices.h"
 #include "game/data/stage_orders.h"
+#include "game/economy/badges.h"
 #include "game/economy/global_operation_manager.h"
+#include "game/economy/part_upgrade.h"
 #include "game/economy/progress_displays.h"
 #include "game/economy/sector_mastery.h"
 #include "game/menus/gun_widgets.h"
@@ -97,6 +99,26 @@ TEST_F(ArmouryTest, TheCarouselWrapsAroundAndShowsLockedGunsWithTheirPrice) {
   EXPECT_FALSE(Shown(hub->Enter));
   EXPECT_TRUE(Shown(hub->Lock));
   EXPECT_EQ(hub->txt_gunPriceGold->text, std::to_string(globalPrice::price_gold_guns[0]));
+}
+
+TEST_F(ArmouryTest, ACarouselStepSetsTheUpgradeScreenUpForTheNewGunAndALockedGunHidesTheBadge) {
+  engine::Object& carrier = engine::Object::Create("upgradeGun");
+  upgrade_gun& upgrade = carrier.AddComponent<upgrade_gun>();
+  hub->upgradeGun = &carrier;
+  engine::Object& badgeObject = engine::Object::Create("GunAvailableChecker");
+  auto& badge = badgeObject.AddComponent<GunAvailableChecker>();
+  badge.gunAvailable = &Child(badgeObject, "gunAvailable");
+  hub->gunAvailableChecker = &badge;
+  globalVar.gunsOwned.fill(0);
+  globalVar.gunsOwned[0] = 1;
+  globalVar.gold = 1000;  // every locked gun affordable
+  hub->currentIndex = 0;
+  hub->changeIndex(true);
+  EXPECT_EQ(upgrade.currentGun, "m590");
+  EXPECT_FALSE(Shown(badge.gunAvailable)) << "the locked gun on show carries its own price";
+  hub->changeIndex(false);
+  EXPECT_EQ(upgrade.currentGun, "usp");
+  EXPECT_TRUE(Shown(badge.gunAvailable)) << "from an owned gun, the affordable ones are pointed out";
 }
 
 TEST_F(ArmouryTest, TheUspIsBoughtWithItsTopUpAndChangesNoStage) {

@@ -84,6 +84,17 @@ TEST_F(ChallengeScreenTest, AWonChallengeCountsDownToFourAndTheNextOneOpensAfter
   EXPECT_EQ(screen->currentlySelectedStageIndex, 1);
 }
 
+TEST_F(ChallengeScreenTest, TheBadgeAsksAboutTheChallengeOnOfferEvenBeforeTheScreenIsShown) {
+  // Challenge 0 won yesterday and the screen not shown since: the stored index still names it.
+  Played(0, Day(14, 10), true);
+  screen->currentlySelectedStageIndex = 0;
+  clock->Set(Day(14, 23));
+  EXPECT_FALSE(screen->IsChallengeModeAvailable()) << "won, and no reset yet";
+  clock->Set(Day(15, 9));
+  EXPECT_TRUE(screen->IsChallengeModeAvailable()) << "after 04:00 challenge 1 is on offer";
+  EXPECT_EQ(screen->currentlySelectedStageIndex, 0);
+}
+
 TEST_F(ChallengeScreenTest, AFailedChallengeStaysOnOfferTheSameDayAndTheNext) {
   Played(5, Day(14, 10), false);
   clock->Set(Day(14, 20));

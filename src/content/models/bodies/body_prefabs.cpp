@@ -46,6 +46,7 @@ void DressLimbs(engine::RagdollRig& rig, Setup setup) {
     part.rb = rig.muscles[i].body;
     part.audioSrc = &AddVoice(limb);
     part.hitSound = prefabs::StageSound("sfx_hit_man");
+    part.ricochetSounds = prefabs::Ricochets();
     part.fx = std::string(prefabs::kDecalSteel);
     part.fx2 = std::string(prefabs::kImpactSparks);
     setup(part, i == size_t(Limb::Head));

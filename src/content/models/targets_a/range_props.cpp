@@ -21,7 +21,7 @@ constexpr Color kConcrete = Color::Hex(0x9a9994);
 constexpr Color kStripeYellow = Color::Hex(0xf2c230);
 constexpr Color kSteel = Color::Hex(0x7d8590);
 constexpr Color kSignRed = Color::Hex(0xd23a2c);
-constexpr Color kBarrelBlue = Color::Hex(0x1f6fd1);
+constexpr Color kBarrelDrab = Color::Hex(0x5f6b45);  // muted: blue is the colour of what to spare
 constexpr Color kFrameWood = Color::Hex(0x7a5a3c);
 constexpr Color kGlassTint = Color(0.7f, 0.88f, 0.95f, 0.35f);
 constexpr Color kRubber = Color::Hex(0x2a2a2c);
@@ -120,7 +120,7 @@ Object& BuildBarrel(Object& parent) {
   std::vector<Vec2> profile = {{0.0f, -0.45f}, {0.27f, -0.45f}, {0.29f, -0.42f}, {0.29f, -0.3f},
                                {0.3f, -0.28f}, {0.3f, 0.28f},   {0.29f, 0.3f},   {0.29f, 0.42f},
                                {0.27f, 0.45f}, {0.0f, 0.45f}};
-  MeshData m = Painted(mk::Lathe(profile, 24), kBarrelBlue);
+  MeshData m = Painted(mk::Lathe(profile, 24), kBarrelDrab);
   m.Append(Painted(mk::Cylinder(0.03f, 0.02f, 8), kRubber), mk::Pose({0.15f, 0.455f, 0}));
   AddPart(barrel, "Drum", std::move(m), Vertex("barrel", 0.3f));
   AddBoxCollider(barrel, {0.58f, 0.9f, 0.58f});  // it stands on its flat end

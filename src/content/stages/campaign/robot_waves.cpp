@@ -4,28 +4,16 @@
 #include <array>
 #include <string>
 
-#include "content/prefabs/effect_prefabs.h"
-#include "content/prefabs/stage_sounds.h"
-#include "content/screens/loot_screen.h"
-#include "content/screens/theme.h"
 #include "content/screens/wave_banner.h"
-#include "content/screens/widgets.h"
 #include "content/sounds/register_sounds.h"
+#include "content/stages/robot_ground.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
-#include "engine/navigation/navigation.h"
-#include "engine/physics/collider.h"
 #include "engine/scene/object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
-#include "engine/ui/ui_rect.h"
-#include "game/economy/loot_chests.h"
 #include "game/enemies/timed_waves.h"
 #include "game/enemies/waves.h"
-#include "game/stage/fail_cinematic.h"
-#include "game/stage/kill_cam.h"
 #include "game/stage/scene_manager.h"
 #include "game/stage/trigger_zones.h"
 
@@ -35,18 +23,9 @@ namespace {
 using engine::Object;
 using engine::Vec3;
 using T = game::DummyType;
-namespace w = widgets;
-namespace c = theme::colour;
 
-constexpr std::string_view kChestPrefab = "Props/loot_chest";
-constexpr float kGround = -kEyeHeight;
-constexpr Vec3 kGoal{0.0f, kGround, 1.0f};
-constexpr Vec3 kGoalZone{0.0f, kGround + 1.0f, 3.0f};
-constexpr Vec3 kGoalZoneSize{18.0f, 2.0f, 1.5f};
 constexpr float kWarningFrom = 4.0f;  // the warning lights from this far ahead of the goal zone
-constexpr int kWalkwayLayer = 9;
 constexpr float kWalkwayWidth = 18.0f;
-constexpr float kChestZ = -5.0f;
 constexpr int kSpawnWindowPerRobot = 3;  // seconds of a wave's spawn window per robot in it
 constexpr int kMaxPerWave = 6;
 
@@ -78,70 +57,15 @@ std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
   return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
 }
 
-void BuildWalkway(engine::Scene& scene, float depth) {
-  Object& floor = scene.CreateObject("Walkway");
-  floor.SetLayer(kWalkwayLayer);
-  floor.GetTransform().SetPosition({0.0f, kGround - 0.1f, depth * 0.5f});
-  floor.AddComponent<engine::BoxCollider>().size = {kWalkwayWidth, 0.2f, depth + 4.0f};
-  auto& surface = scene.CreateObject("NavMesh").AddComponent<engine::NavMeshSurface>();
-  surface.settings.layerMask = engine::LayerBit(kWalkwayLayer);
-}
-
-template <class Zone>
-Zone& AddZone(Object& parent, const char* name, Vec3 centre, Vec3 size) {
-  Object& o = parent.CreateChild(name);
-  o.GetTransform().SetPosition(centre);
-  auto& box = o.AddComponent<engine::BoxCollider>();
-  box.size = size;
-  box.isTrigger = true;
-  return o.AddComponent<Zone>();
-}
-
+// Three spawn points across the march's width, the middle one a little further back.
 std::vector<engine::Handle<game::DummySpawner>> BuildSpawners(engine::Scene& scene,
                                                               game::AbstractTargetManager& manager,
                                                               const SetUpValues& v) {
-  Object& goal = scene.CreateObject("agentTarget");
-  goal.GetTransform().SetPosition(kGoal);
-  std::vector<engine::Handle<game::DummySpawner>> out;
   const float half = std::min(v.width, kWalkwayWidth - 4.0f) * 0.5f;
-  const Vec3 points[] = {
-      {-half, kGround, v.distance}, {0.0f, kGround, v.distance + 2.0f}, {half, kGround, v.distance}};
-  for (size_t i = 0; i < std::size(points); ++i) {
-    Object& o = scene.CreateObject("DummySpawner" + std::to_string(i));
-    o.GetTransform().SetPosition(points[i]);
-    o.GetTransform().SetEulerAngles({0.0f, 180.0f, 0.0f});
-    auto& spawner = o.AddComponent<game::DummySpawner>();
-    spawner.targetManager = &manager;
-    spawner.agentTarget = &goal;
-    out.push_back(&spawner);
-  }
-  return out;
-}
-
-void BuildEnding(engine::Scene& scene, Object& gui) {
-  Object& cam = scene.CreateObject("deathCam");
-  cam.SetLabel("deathCam");
-  auto& camSource = cam.AddComponent<engine::AudioSource>();
-  auto& deathCam = cam.AddComponent<game::DeathCam>();
-  deathCam.audioSrc = &camSource;
-  deathCam.sfx_rumble = Clip("sfx_ui_rumble_hostile");
-  deathCam.ricochetSounds = prefabs::StageSounds("sfx_ricochet");
-
-  Object& boom = scene.CreateObject("BossLoseExplosion");
-  boom.SetLabel("BossLoseExplosion");
-  boom.GetTransform().SetPosition(kGoalZone);
-  boom.AddComponent<engine::AudioSource>();
-  auto& cinematic = boom.AddComponent<game::BossLoseExplosion>();
-  cinematic.explosionEffect = std::string(prefabs::kExplosion);
-  cinematic.explosionSounds = {prefabs::StageSound("sfx_explosion1")};
-
-  game::MenuLoot& screen = BuildLootScreen(gui);
-  Object* chest =
-      engine::Spawn(kChestPrefab, {0.0f, kGround, kChestZ}, engine::QuatFromEuler({0.0f, 180.0f, 0.0f}));
-  if (!chest) return;
-  auto* box = chest->GetComponent<game::LootBox>();
-  box->openOrdering = 0;
-  box->Object_MenuLoot = &screen.GetObject();
+  const Vec3 points[] = {{-half, kRobotGround, v.distance},
+                         {0.0f, kRobotGround, v.distance + 2.0f},
+                         {half, kRobotGround, v.distance}};
+  return stages::BuildSpawners(scene, manager, points);
 }
 
 // Fills a wave manager's tables; the heavy leads the last wave of a boss stage.
@@ -163,8 +87,7 @@ void FillWaves(Manager& manager, SetUpKind setUp, const SetUpValues& v) {
                                        : last  ? "The last of them"
                                                : "Hold the line");
   }
-  manager.waveStartSound = Clip("sfx_ui_rumble_war");
-  manager.waveEndSound = Clip("sfx_ui_star1");
+  SoundWaves(manager);
 }
 
 }  // namespace
@@ -193,45 +116,33 @@ std::vector<game::DummyType> RobotTypesPerWave(SetUpKind setUp, const SetUpValue
 
 void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, const SetUpValues& values) {
   Object& gui = *stage.controller.gui.Get();
-  BuildWalkway(scene, values.distance + 6.0f);
+  const float depth = values.distance + 6.0f;
+  BuildWalkway(scene, depth * 0.5f, {kWalkwayWidth, 0.2f, depth + 4.0f});
   const WaveBanner banner = BuildWaveBanner(gui);
   Object& managerObject =
       scene.CreateObject(setUp == SetUpKind::Survival ? "WaveSceneManager" : "DummyBossManager");
   managerObject.AddComponent<engine::AudioSource>();
-  game::AbstractTargetManager* manager = nullptr;
   if (setUp == SetUpKind::Survival) {
     stage.controller.useWaves = true;
     auto& waves = managerObject.AddComponent<game::WaveSceneManager>();
-    waves.txt_enemy_count = banner.count;
     waves.currentWave = -1;
     FillWaves(waves, setUp, values);
     waves.waveWinSound = Clip("sfx_ui_star3");
-    waves.waveText = banner.panel;
-    waves.txt_title = banner.title;
-    waves.txt_subtitle = banner.subtitle;
-    waves.image_warning_indicator = banner.warning;
-    manager = &waves;
+    ShowWaves(waves, banner);
+    waves.dummySpawners = BuildSpawners(scene, waves, values);
   } else {
     stage.controller.isBoss = true;
     auto& boss = managerObject.AddComponent<game::DummyBossManager>();
-    banner.count->GetObject().SetActive(false);
     FillWaves(boss, setUp, values);
-    boss.waveText = banner.panel;
-    boss.txt_title = banner.title;
-    boss.txt_subtitle = banner.subtitle;
-    boss.image_warning_indicator = banner.warning;
-    manager = &boss;
+    ShowWaves(boss, banner);
+    boss.dummySpawners = BuildSpawners(scene, boss, values);
   }
-  if (auto* m = dynamic_cast<game::DummyBossManager*>(manager))
-    m->dummySpawners = BuildSpawners(scene, *m, values);
-  if (auto* m = dynamic_cast<game::WaveSceneManager*>(manager))
-    m->dummySpawners = BuildSpawners(scene, *m, values);
   AddZone<game::enterTrigger>(scene.CreateObject("Zones"), "goal", kGoalZone, kGoalZoneSize);
   const float warnDepth = std::max(2.0f, values.distance * 0.5f - kWarningFrom);
-  AddZone<game::enterWarningIndicatorTrigger>(managerObject, "warning",
-                                              {0.0f, kGround + 1.0f, kGoalZone.z + 1.0f + warnDepth * 0.5f},
-                                              {kWalkwayWidth, 2.0f, warnDepth});
-  BuildEnding(scene, gui);
+  AddZone<game::enterWarningIndicatorTrigger>(
+      managerObject, "warning", {0.0f, kRobotGround + 1.0f, kGoalZone.z + 1.0f + warnDepth * 0.5f},
+      {kWalkwayWidth, 2.0f, warnDepth});
+  BuildEnding(scene, gui, 1);
 }
 
 }  // namespace content::stages::campaign
