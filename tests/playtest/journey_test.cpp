@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,7 @@ TEST(Journey, ANewPlayerPassesTheOpeningStagesInOrderByTouch) {
   EXPECT_EQ(run.status, 0) << lines.back().dump();
   EXPECT_EQ(lines.back().value("outcome", ""), "passed") << lines.back().dump();
 
-  // Each opening stage is entered in the gun's order (a stage may be entered again after a failure) and
-  // each is left with stars.
+  // Each opening stage is entered in the gun's order (a stage may be entered again after a failure).
   std::vector<std::string> entered;
   for (const json& line : lines)
     if (line.is_object() && line.contains("entered") &&
@@ -29,11 +29,14 @@ TEST(Journey, ANewPlayerPassesTheOpeningStagesInOrderByTouch) {
       entered.push_back(line["entered"]);
   const std::vector<std::string> order = {"sc_usp_j15", "sc_usp_s50", "sc_usp_s51", "sc_usp_sBOSS12"};
   EXPECT_EQ(entered, order);
-  for (const json& line : lines) {
-    if (line.is_object() && line.contains("left") && line["left"] != "sc_usp_s51") {
-      EXPECT_EQ(line.value("stars", 0), 3)
-          << line.dump() << ": the guide passes a tutorial stage with three stars";
-    }
+  // A stage given up on for the shops is left without stars; the last time each is left, it has them.
+  std::map<std::string, json> lastLeft;
+  for (const json& line : lines)
+    if (line.is_object() && line.contains("left")) lastLeft[line["left"]] = line;
+  for (const auto& [scene, line] : lastLeft) {
+    if (scene == "sc_usp_s51") continue;
+    EXPECT_EQ(line.value("stars", 0), 3)
+        << line.dump() << ": the guide passes a tutorial stage with three stars";
   }
 }
 

@@ -2,11 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <optional>
 #include <ostream>
 #include <string_view>
+#include <utility>
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -33,7 +35,8 @@ constexpr double kNoteSeconds = 30.0;     // game seconds between the lines that
 constexpr size_t kNoteTexts = 6;          // texts a note quotes
 
 // Buttons that move the journey on, most urgent first: the guide's, the lessons', the result and fail
-// screens', the rewards the menu opens on (a new gun, operations done), the way off the upgrade screen
+// screens', the rewards the menu opens on (a new gun, operations done), the bonus stage that a full bonus
+// meter offers in place of the result screen's ways on and its reward, the way off the upgrade screen
 // when no shopping is planned, then the menu's way into the next stage.
 constexpr std::string_view kForward[] = {
     "go_TapHoldDeviceContinue",
@@ -58,7 +61,8 @@ constexpr std::string_view kForward[] = {
     "Button_CollectOperation3",
     "Button_ClaimDailyMastery",
     "Button_Close_Operations",
-    "button_RETRY",
+    "BonusStageButton",
+    "collect_reward_button",
     "btn_X",
     "Button_Play_SplashScreen",
     "Button_EnterGun",
@@ -82,23 +86,64 @@ constexpr Lesson kLessons[] = {{"TAP TO RELOAD", "Button_Reload"}, {"TAP FOR THE
 // Offers the journey declines on reading them: the boost refill before a stage, for gold or a video.
 constexpr Lesson kDeclines[] = {{"BOOST IS LOW", "Button_Close"}};
 
+// The notices of too little money, each closed where it shows.
+constexpr std::string_view kShortOf[] = {"NOT ENOUGH CASH", "NOT ENOUGH GOLD"};
+// The upgrade screen's part names, each followed on screen by the level the gun has of it.
+constexpr std::string_view kPartNames[] = {"BULLET", "MAGAZINE", "BARREL", "TRIGGER", "COMPONENTS"};
+// The upgrade screen's way to the variant store, and the store's buy and back.
+constexpr std::string_view kVariants = "Buttons_JackItUp";
+constexpr std::string_view kVariantBack = "Button_CloseStore";
+
 bool Reads(const Perception& seen, std::string_view text) {
   for (const std::string& t : seen.texts)
     if (t.find(text) != std::string::npos) return true;
   return false;
 }
 
+bool ReadsExactly(const Perception& seen, std::string_view text) {
+  for (const std::string& t : seen.texts)
+    if (t == text) return true;
+  return false;
+}
+
+// The part levels the upgrade screen shows, added up: each part's name and the number read after it. -1
+// when the screen shows no part.
+int LevelsShown(const Perception& seen) {
+  int total = -1;
+  for (std::string_view name : kPartNames) {
+    for (size_t i = 0; i + 1 < seen.texts.size(); ++i) {
+      if (seen.texts[i] != name) continue;
+      const std::string& level = seen.texts[i + 1];
+      if (level.empty() || level.find_first_not_of("0123456789") != std::string::npos) break;
+      total = std::max(total, 0) + std::stoi(level);
+      break;
+    }
+  }
+  return total;
+}
+
 // A trip to the upgrade screen after each stage passed, by what the screen shows: each part in turn and
-// its cash buy where the screen offers one; the notice of too little cash is closed, and the trip goes on.
+// its cash buy where the screen offers one; a notice of too little money is closed, and the trip goes on.
+// A trip after a stage that would not give way also tries the variant store for the gun's next variant.
 class Shopper {
  public:
-  // Asks for a trip on the next visit of the main menu.
-  void Plan() { wanted_ = true; }
+  // Asks for a trip on the next visit of the main menu; `variant` takes it to the variant store too.
+  void Plan(bool variant = false) {
+    wanted_ = true;
+    variant_ = variant_ || variant;
+  }
+  // Part levels the upgrade screen was seen to gain on the journey's trips.
+  int LevelsSeenBought() const { return seenBought_; }
+  // Variants the store was seen to sell: its screen closed on the buy, with no notice of too little gold.
+  int VariantsSeenBought() const { return variantsBought_; }
   // Acts for the trip; true while the trip holds the finger, so that nothing else leaves the menu.
   bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
     if (!wanted_) return false;
-    if (Reads(seen, "NOT ENOUGH CASH")) {
-      finger.Tap(seen, "Button_Close", out);
+    for (std::string_view notice : kShortOf) {
+      if (!Reads(seen, notice)) continue;
+      shortOf_ = true;
+      // Too little cash for one part is too little for the others a stage later: the parts are done.
+      if (finger.Tap(seen, "Button_Close", out) && step_ == Step::Part) part_ = std::size(kParts);
       return true;
     }
     switch (step_) {
@@ -111,8 +156,9 @@ class Shopper {
         if (finger.Tap(seen, "Button_Enter_Upgrade", out)) Next(Step::Part, seen);
         return true;
       case Step::Part:
+        if (levelsAtEntry_ < 0) levelsAtEntry_ = LevelsShown(seen);  // before a selection previews one
         if (part_ >= std::size(kParts)) {
-          Next(Step::Leave, seen);
+          Next(variant_ ? Step::Variant : Step::Leave, seen);
         } else if (finger.Tap(seen, kParts[part_], out)) {
           Next(Step::Buy, seen);
         } else if (seen.seconds - since_ > kShopPatience) {
@@ -126,13 +172,37 @@ class Shopper {
           Next(Step::Part, seen);
         }
         return true;
+      case Step::Variant:
+        if (finger.Tap(seen, kVariants, out)) {
+          shortOf_ = false;
+          Next(Step::VariantBuy, seen);
+        } else if (seen.seconds - since_ > kShopPatience) {
+          Next(Step::Leave, seen);
+        }
+        return true;
+      case Step::VariantBuy:
+        if (finger.Tap(seen, "Button_Buy", out))
+          Next(Step::VariantPaid, seen);
+        else if (seen.seconds - since_ > kShopPatience)
+          Next(Step::VariantBack, seen);
+        return true;
+      case Step::VariantPaid:  // a sale closes the store; too little gold leaves it open after the notice
+        if (seen.seconds - since_ > kShopPatience) {
+          if (!shortOf_ && !seen.Pressable(kVariantBack)) ++variantsBought_;
+          variant_ = false;
+          Next(Step::VariantBack, seen);
+        }
+        return true;
+      case Step::VariantBack:
+        if (finger.Tap(seen, kVariantBack, out) || seen.seconds - since_ > kShopPatience)
+          Next(Step::Leave, seen);
+        return true;
       case Step::Leave:  // the close leaves a selection first, then the screen
-        if (finger.Tap(seen, "btn_X", out)) {
+        if (const int levels = LevelsShown(seen); levels >= 0 && finger.Tap(seen, "btn_X", out)) {
+          levelsAtLeave_ = levels;  // the last close is made with no selection, so no level previewed
           since_ = seen.seconds;
         } else if (seen.seconds - since_ > kShopPatience) {
-          wanted_ = false;
-          part_ = 0;
-          step_ = Step::Enter;
+          Done();
         }
         return true;
     }
@@ -140,15 +210,177 @@ class Shopper {
   }
 
  private:
-  enum class Step { Enter, Part, Buy, Leave };
+  enum class Step { Enter, Part, Buy, Variant, VariantBuy, VariantPaid, VariantBack, Leave };
   void Next(Step step, const Perception& seen) {
     step_ = step;
     since_ = seen.seconds;
   }
+  // The trip is over: what the screen showed bought on it is added up.
+  void Done() {
+    if (levelsAtEntry_ >= 0 && levelsAtLeave_ > levelsAtEntry_)
+      seenBought_ += levelsAtLeave_ - levelsAtEntry_;
+    wanted_ = variant_ = false;
+    part_ = 0;
+    step_ = Step::Enter;
+    levelsAtEntry_ = levelsAtLeave_ = -1;
+  }
   bool wanted_ = false;
+  bool variant_ = false;
+  bool shortOf_ = false;
   Step step_ = Step::Enter;
   size_t part_ = 0;
   double since_ = 0.0;
+  int levelsAtEntry_ = -1;  // the part levels the upgrade screen showed as the trip came in, and left
+  int levelsAtLeave_ = -1;
+  int seenBought_ = 0;
+  int variantsBought_ = 0;
+};
+
+// The game's quality, set to its lowest once, as a player on a slow machine does: in the first stage
+// with the pause button in reach, the pause menu's quality button is pressed until it reads LOW, and
+// the stage is resumed.
+class QualitySetter {
+ public:
+  // Whether the pause menu was seen to read LOW.
+  bool Lowered() const { return lowered_; }
+  // Acts for the setting; true while it holds the finger.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    switch (step_) {
+      case Step::Pause:
+        if (!seen.Pressable(kFireButton) || !finger.Tap(seen, kPauseButton, out)) return false;
+        Next(Step::Choose, seen);
+        return true;
+      case Step::Choose:
+        if (ReadsExactly(seen, kLowest) && seen.Pressable(kQualityButton)) {
+          lowered_ = true;
+          Next(Step::Resume, seen);
+        } else if (finger.Tap(seen, kQualityButton, out)) {
+          since_ = seen.seconds;
+        } else if (seen.seconds - since_ > kShopPatience) {
+          Next(Step::Resume, seen);  // no quality control in this pause menu: the game plays on as it is
+        }
+        return true;
+      case Step::Resume:
+        if (finger.Tap(seen, kResumeButton, out) || seen.seconds - since_ > kShopPatience) step_ = Step::Done;
+        return true;
+      case Step::Done:
+        return false;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr std::string_view kPauseButton = "Button_Pause";
+  static constexpr std::string_view kQualityButton = "Button_Quality";
+  static constexpr std::string_view kResumeButton = "Button_Resume";
+  static constexpr std::string_view kLowest = "LOW";
+  enum class Step { Pause, Choose, Resume, Done };
+  void Next(Step step, const Perception& seen) {
+    step_ = step;
+    since_ = seen.seconds;
+  }
+  Step step_ = Step::Pause;
+  double since_ = 0.0;
+  bool lowered_ = false;
+};
+
+// Tries at a stage that will not give way, as a person makes them: a lost stage is retried from its fail
+// or result screen, a stage that has gone on far longer than a stage lasts is paused and restarted, and
+// after a few tries in vain the player goes home to spend what they have on the gun before the next try.
+class Persistence {
+ public:
+  // A stage has begun, on the player's watch.
+  void Began(double seconds) { since_ = seconds; }
+  // Whether the next menu visit is to buy what might get the player through.
+  bool WantsShopping() { return std::exchange(wantsShopping_, false); }
+  // The stages lost or stuck over the whole journey: each retried, or left for the shops.
+  int Retries() const { return retries_; }
+  // Acts on a fail screen, a result screen without the pass or a stage gone on too long; true while it
+  // holds the finger.
+  bool Act(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (Passed(seen)) {
+      tries_ = 0;
+      return false;
+    }
+    if (leaving_ && seen.Pressable(kLeaveYes)) {  // the game asks whether to leave the stage: yes
+      if (finger.Tap(seen, kLeaveYes, out)) leaving_ = false;
+      return true;
+    }
+    if (paused_) return ChooseInPause(seen, finger, out);
+    if (seen.Pressable(kFireButton) && seen.seconds - since_ > kStuckSeconds) {
+      if (finger.Tap(seen, "Button_Pause", out)) {
+        paused_ = true;
+        pausedAt_ = seen.seconds;
+      }
+      return true;
+    }
+    for (const Way& way : kFailWays) {
+      if (!seen.Pressable(way.retry)) continue;
+      if (!way.read.empty() && !Reads(seen, way.read)) continue;
+      return GiveUpOrRetry(seen, finger, way.home, way.retry, out);
+    }
+    return false;
+  }
+  // The screen shows the stage passed: the result screen's reward to collect or its row of ways on
+  // without TRY AGAIN, or, in the robot stages, the loot of the chest that their last wave leaves.
+  static bool Passed(const Perception& seen) {
+    for (std::string_view grab : kLoot)
+      if (seen.Pressable(grab)) return true;
+    return Reads(seen, kComplete) && !Reads(seen, kNoPass) &&
+           (seen.Pressable(kCollect) || seen.Pressable(kPassMenu));
+  }
+
+ private:
+  static constexpr double kStuckSeconds = 240.0;  // longer than the longest stage's clock and its ending
+  static constexpr int kTriesBeforeShopping = 3;
+  static constexpr std::string_view kComplete = "STAGE COMPLETE", kNoPass = "TRY AGAIN";
+  static constexpr std::string_view kPassMenu = "Button_Menu", kCollect = "button_TapToCollect";
+  static constexpr std::string_view kLoot[] = {"Button_GrabMoney", "Button_GrabGold", "Button_Grab_Gun",
+                                               "Button_Grab_Keycard"};
+  // The screens of a lost stage: the fail screen, and the result screen's row without the pass.
+  struct Way {
+    std::string_view retry, home;
+    std::string_view read;  // what the screen also shows, when the buttons alone do not tell
+  };
+  static constexpr Way kFailWays[] = {{"button_RETRY", "Button_Home", {}},
+                                      {"Button_Retry", "Button_Menu", kNoPass}};
+
+  bool ChooseInPause(const Perception& seen, Tapper& finger, std::vector<TouchAction>& out) {
+    if (seen.Pressable(kFireButton) && seen.seconds - pausedAt_ > kPausePatience) {
+      paused_ = false;  // the pause did not take: the stage is watched afresh
+      since_ = seen.seconds;
+      return false;
+    }
+    if (!seen.Pressable("resetButton") && !seen.Pressable("Button_ReturnToMenu")) return true;
+    const std::string_view restart = seen.Pressable("resetButton") ? "resetButton" : "Button_ReturnToMenu";
+    if (GiveUpOrRetry(seen, finger, "Button_ReturnToMenu", restart, out)) paused_ = false;
+    return true;
+  }
+  // One more try, or home after too many: true when the finger went down.
+  bool GiveUpOrRetry(const Perception& seen, Tapper& finger, std::string_view home, std::string_view retry,
+                     std::vector<TouchAction>& out) {
+    const bool giveUp = tries_ + 1 >= kTriesBeforeShopping && seen.Pressable(home);
+    if (!finger.Tap(seen, giveUp ? home : retry, out)) return false;
+    ++retries_;
+    since_ = seen.seconds;
+    if (giveUp) {
+      tries_ = 0;
+      wantsShopping_ = leaving_ = true;
+    } else {
+      ++tries_;
+    }
+    return true;
+  }
+
+  static constexpr double kPausePatience = 3.0;
+  static constexpr std::string_view kLeaveYes = "Button_Yes";
+  double since_ = 0.0;
+  double pausedAt_ = 0.0;
+  bool paused_ = false;
+  bool wantsShopping_ = false;
+  bool leaving_ = false;  // gone home: the question whether to leave is answered yes
+  int tries_ = 0;
+  int retries_ = 0;
 };
 
 // After the campaign, the next gun: the carousel steps on past the guns owned to the first locked one,
@@ -194,22 +426,20 @@ class JourneyPlayer {
   std::vector<TouchAction> Act(const Perception& seen) {
     std::vector<TouchAction> out;
     finger_.Look(seen, out);
-    if (!finger_.Busy()) {
-      for (const Lesson& lesson : kLessons)
-        if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return out;
-      for (const Lesson& offer : kDeclines)
-        if (Reads(seen, offer.hint) && finger_.Tap(seen, offer.button, out)) return out;
-      if (!GuideSpeaks(seen) && (shopper_.Act(seen, finger_, out) || buyer_.Act(seen, finger_, out)))
-        return out;
-      if (!GuideSpeaks(seen) && BackToFirstGun(seen, out)) return out;
-      for (std::string_view name : kForward)
-        if (finger_.Tap(seen, name, out)) return out;
-      // The result screen: on to the menu after a win, again after a failure.
-      if (finger_.Tap(seen, Reads(seen, "STAGE COMPLETE") ? "Button_Menu" : "Button_Retry", out)) return out;
-    }
+    if (!finger_.Busy() && Answer(seen, out)) return out;
     for (const TouchAction& a : aim_.Act(seen)) out.push_back(a);
     return out;
   }
+  // A stage has begun: the player's watch for it starts.
+  void BeganStage(double seconds) { persistence_.Began(seconds); }
+  // What the journey has seen of its own doing: the upgrades and variants the screens showed bought, and
+  // the tries it made again.
+  int LevelsSeenBought() const { return shopper_.LevelsSeenBought(); }
+  int VariantsSeenBought() const { return shopper_.VariantsSeenBought(); }
+  int Retries() const { return persistence_.Retries(); }
+  bool QualityLowered() const { return quality_.Lowered(); }
+  // Whether the screen shows a stage passed.
+  static bool Passes(const Perception& seen) { return Persistence::Passed(seen); }
   // Plans a trip to the upgrade screen on the next visit of the menu.
   void PlanShopping() { shopper_.Plan(); }
   // Plans the purchase of the next gun, once the campaign is through.
@@ -217,6 +447,23 @@ class JourneyPlayer {
   bool GaveUpOnNextGun() const { return buyer_.GaveUp(); }
 
  private:
+  // Everything but the shooting, in order of urgency; true when the finger went down or is held.
+  bool Answer(const Perception& seen, std::vector<TouchAction>& out) {
+    for (const Lesson& lesson : kLessons)
+      if (Reads(seen, lesson.hint) && finger_.Tap(seen, lesson.button, out)) return true;
+    for (const Lesson& offer : kDeclines)
+      if (Reads(seen, offer.hint) && finger_.Tap(seen, offer.button, out)) return true;
+    if (!GuideSpeaks(seen)) {
+      if (quality_.Act(seen, finger_, out) || persistence_.Act(seen, finger_, out)) return true;
+      if (persistence_.WantsShopping()) shopper_.Plan(/*variant=*/true);
+      if (shopper_.Act(seen, finger_, out) || buyer_.Act(seen, finger_, out)) return true;
+      if (BackToFirstGun(seen, out)) return true;
+    }
+    for (std::string_view name : kForward)
+      if (finger_.Tap(seen, name, out)) return true;
+    // The result screen with the pass: on to the menu.
+    return Persistence::Passed(seen) && finger_.Tap(seen, "Button_Menu", out);
+  }
   // The carousel shows a locked gun: the journey plays the first gun, so it steps back toward it, and
   // buys it when it is the first gun itself (the tutorial hands over the usp that way, with its price).
   bool BackToFirstGun(const Perception& seen, std::vector<TouchAction>& out) {
@@ -235,6 +482,8 @@ class JourneyPlayer {
 
   AimPlayer aim_;
   Tapper finger_;
+  QualitySetter quality_;
+  Persistence persistence_;
   Shopper shopper_;
   GunBuyer buyer_;
 };
@@ -279,16 +528,35 @@ std::string CampaignEnd() {
   return "sc_" + std::string(first.gun) + "_" + std::string(first.stageOrder.back());
 }
 
+// How many stages the journey plays up to and including a stage scene of the first gun: the gun's order
+// from its start; the whole order when the scene is not in it.
+double StagesUpTo(const std::string& scene) {
+  const game::GunCampaign& first = game::Campaigns().front();
+  double count = 0.0;
+  for (std::string_view key : first.stageOrder) {
+    ++count;
+    if (scene == "sc_" + std::string(first.gun) + "_" + std::string(key)) break;
+  }
+  return count;
+}
+
 // What the journey has cost the machine so far, for the end line: the wall clock, the processor and
 // the share of both that went into stepping and drawing the game.
 class CostMeter {
  public:
   CostMeter() : wall_(std::chrono::steady_clock::now()), cpu_(std::clock()) {}
-  json Report(const HeadlessGame& game) const {
+  double WallSeconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall_).count();
+  }
+  json Report(HeadlessGame& game) const {
     const HeadlessGame::Costs& c = game.Cost();
-    const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_;
-    return {{"wallSeconds", wall.count()},
-            {"cpuSeconds", double(std::clock() - cpu_) / CLOCKS_PER_SEC},
+    const double wall = WallSeconds();
+    const double cpu = double(std::clock() - cpu_) / CLOCKS_PER_SEC;
+    const double played = std::max(game.Seconds(), double(HeadlessGame::kFrameSeconds));
+    return {{"wallSeconds", wall},
+            {"cpuSeconds", cpu},
+            {"wallPerGameSecond", wall / played},
+            {"cpuPerGameSecond", cpu / played},
             {"stepSeconds", c.stepMs / 1000.0},
             {"drawSeconds", c.drawMs / 1000.0},
             {"framesDrawn", c.framesDrawn}};
@@ -315,6 +583,10 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     out << j.dump() << '\n' << std::flush;
   };
   const CostMeter meter;
+  if (!command.shotDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(command.shotDir, ec);
+  }
   engine::Scenes::LoadAsync("sc_root");
   game.RunFor(kBootBeforeTitle);
 
@@ -330,13 +602,17 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
   bool isStage = false;  // whether seenScene is a stage
   double stageSince = 0.0;
   bool shot = false;
+  bool qualityNoted = false;
+  bool passSeen = false;  // the result screen was seen to show the pass in this stage
   bool reached = false;
   bool quit = false;
   double nextNote = kNoteSeconds;
   int attempts = 0;
   std::string lastLeft;  // the stage last left, and when
   double leftAt = 0.0;
-  for (long frame = 0; !game.Engine().QuitRequested() && game.Seconds() < command.limitSeconds; ++frame) {
+  const double limit =
+      command.limitSeconds > 0.0 ? command.limitSeconds : StagesUpTo(until) * kSecondsPerStage;
+  for (long frame = 0; !game.Engine().QuitRequested() && game.Seconds() < limit; ++frame) {
     game.Frame();
     const engine::Scene* active = engine::Scenes::Active();
     const std::string now = active ? active->Name() : std::string();
@@ -350,8 +626,13 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
         const int stars = StarsOf(stage);
         print({{"left", stage},
                {"stars", stars},
+               {"passSeen", passSeen},
                {"after", game.Seconds() - stageSince},
-               {"bought", PartLevelsBought() - levelsAtStart}});
+               {"bought", PartLevelsBought() - levelsAtStart},
+               {"boughtSeen", player.LevelsSeenBought()},
+               {"variantsSeen", player.VariantsSeenBought()},
+               {"retries", player.Retries()},
+               {"wallSeconds", meter.WallSeconds()}});
         lastLeft = stage;
         leftAt = game.Seconds();
         if (stars > 0) player.PlanShopping();
@@ -368,13 +649,17 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
       stage = isStage ? now : std::string();
       stageSince = game.Seconds();
       shot = false;
+      passSeen = false;
       if (isStage) {
         ++attempts;
+        player.BeganStage(game.Seconds());
         print({{"entered", stage}});
       }
     }
     if (isStage && !shot && !command.shotDir.empty() && game.Seconds() - stageSince >= kStageShotDelay) {
-      shot = game.Capture(command.shotDir / (stage + ".png"));
+      // One try a stage: a picture that cannot be written is not drawn again every frame.
+      shot = true;
+      if (!game.Capture(command.shotDir / (stage + ".png"))) print({{"shotFailed", stage}});
     }
     if (command.quit && QuitsHere(*command.quit, stage, stageSince, lastLeft, leftAt, game.Seconds())) {
       quit = true;
@@ -383,12 +668,18 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
     if (frame % kLookFrames == 0) {
       // A glance first; the whole picture only while a stage is in play.
       Perception seen = Glance(game.Seconds());
-      if (seen.Pressable(kFireButton)) seen = Perceive(game, game.Seconds());
+      const bool inPlay = seen.Pressable(kFireButton) != nullptr;
+      if (inPlay) seen = Complete(game, std::move(seen));
+      passSeen = passSeen || JourneyPlayer::Passes(seen);
       if (game.Seconds() >= nextNote) {  // where the journey is, for a reader of a long run's log
         nextNote += kNoteSeconds;
         print(Note(now, seen));
       }
       for (const TouchAction& a : player.Act(seen)) Feed(a);
+      if (!qualityNoted && player.QualityLowered()) {
+        qualityNoted = true;
+        print({{"quality", "LOW"}});
+      }
     }
     if (campaignDone && (GunsOwned() > gunsBefore || player.GaveUpOnNextGun())) {
       reached = GunsOwned() > gunsBefore;
@@ -404,6 +695,9 @@ int RunJourney(HeadlessGame& game, const JourneyCommand& command, std::ostream& 
                      : quit && clean ? "quit"
                                      : "failed"},
          {"stagesEntered", attempts},
+         {"retries", player.Retries()},
+         {"boughtSeen", player.LevelsSeenBought()},
+         {"variantsSeen", player.VariantsSeenBought()},
          {"cost", meter.Report(game)},
          {"errors", CollectedErrors()}});
   if (quit && clean) return kJourneyQuit;

@@ -24,6 +24,9 @@ struct JourneyQuit {
   bool afterLeaving = false;
 };
 
+// Game seconds a stage may take with its menus, its tries again and a trip to the shops.
+inline constexpr double kSecondsPerStage = 240.0;
+
 // Game seconds the whole campaign may take: some seventy stages with their menus.
 inline constexpr double kCampaignSeconds = 6.0 * 3600.0;
 
@@ -31,7 +34,8 @@ struct JourneyCommand {
   std::string until;                // the last stage scene to pass, "sc_usp_sBOSS12"; empty: the campaign
                                     // and the next gun
   uint64_t seed = 1;                // the aiming player's
-  double limitSeconds = 1200.0;     // game seconds before the journey gives up
+  double limitSeconds = 0.0;        // game seconds before the journey gives up; 0: kSecondsPerStage for
+                                    // each stage of the gun's order up to `until`
   std::filesystem::path shotDir;    // a picture of each stage as it begins, when set
   std::optional<JourneyQuit> quit;  // the journey stops there, its game left as it is
 };

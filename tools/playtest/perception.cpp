@@ -136,6 +136,14 @@ class Things {
   std::map<const engine::Object*, const engine::Object*> leader_;
 };
 
+// Where the interface covers the world and which thing each pixel shows, for a look at a drawn frame.
+void SeeWorld(HeadlessGame& game, Perception& seen) {
+  seen.overlay = OverlayParts();
+  Things things;
+  seen.things =
+      game.ThingsInView([&things](const engine::MeshRenderer& r) { return things.Of(r); }, kThingsScale);
+}
+
 }  // namespace
 
 const SeenButton* Perception::Pressable(std::string_view name) const {
@@ -166,11 +174,14 @@ Perception Perceive(HeadlessGame& game, double seconds) {
   seen.picture = game.LastFrame();
   seen.buttons = VisibleButtons();
   seen.texts = VisibleTexts();
-  seen.overlay = OverlayParts();
-  Things things;
-  seen.things =
-      game.ThingsInView([&things](const engine::MeshRenderer& r) { return things.Of(r); }, kThingsScale);
+  SeeWorld(game, seen);
   return seen;
+}
+
+Perception Complete(HeadlessGame& game, Perception glance) {
+  glance.picture = game.LastFrame();
+  SeeWorld(game, glance);
+  return glance;
 }
 
 }  // namespace playtest

@@ -47,5 +47,8 @@ inline constexpr uint32_t kGround = 1;
 Perception Perceive(HeadlessGame& game, double seconds);
 // A glance: only the buttons and texts in view, without drawing the world, for the screens outside play.
 Perception Glance(double seconds);
+// A glance looked at closely: the picture, where the interface covers it and the things in view added, so
+// that a player who glances first reads the buttons and texts once.
+Perception Complete(HeadlessGame& game, Perception glance);
 
 }  // namespace playtest
