@@ -25,7 +25,7 @@ using game::MenuLoot;
 // From the top: the amount, the line under it and the collect button, all inside the card, so that the
 // amount of a card being put away never shows above the next one.
 constexpr Vec2 kCardSize{760.0f, 390.0f};
-constexpr float kCardOpacity = 0.97f;
+constexpr float kCardOpacity = 1.0f;
 constexpr float kCardLift = 40.0f;  // above the safe frame's lower edge
 constexpr float kIconSize = 150.0f;
 constexpr float kButtonWidth = 360.0f;
