@@ -33,11 +33,22 @@ inline constexpr std::string_view kPlayerKinds[] = {"aim", "idle", "reckless"};
 std::unique_ptr<Player> MakePlayer(std::string_view kind, uint64_t seed);
 
 // Buttons that move on from a card and that every player taps: the guide's "TAP TO CONTINUE", its Ready,
-// the boost it asks for and the buttons that close its last speeches, the briefing's Ready, a chest's
-// collect buttons.
-inline constexpr std::string_view kProceedButtons[] = {
-    "go_TapToContinue", "Button_Begin",     "btn_boost2",      "Button_GuidePlay",    "Button_GuideMenu",
-    "Button_Ready",     "Button_GrabMoney", "Button_GrabGold", "Button_Grab_Keycard", "Button_Grab_Gun"};
+// the boost it asks for and the buttons that close its last speeches, the training's "GOT IT" and its
+// aiming card, the briefing's Ready, a chest's collect buttons, and "NO THANKS" to the gauntlet's offer
+// to continue for gold or a video, which a player with nothing to pay declines.
+inline constexpr std::string_view kProceedButtons[] = {"go_TapToContinue",
+                                                       "Button_Begin",
+                                                       "btn_boost2",
+                                                       "Button_GuidePlay",
+                                                       "Button_GuideMenu",
+                                                       "go_TapHoldDeviceContinue",
+                                                       "hud_tutorial1",
+                                                       "Button_Ready",
+                                                       "Button_GrabMoney",
+                                                       "Button_GrabGold",
+                                                       "Button_Grab_Keycard",
+                                                       "Button_Grab_Gun",
+                                                       "Button_Checkpoint_NoThanks"};
 // The HUD's shooting buttons.
 inline constexpr std::string_view kFireButton = "Button_Fire";
 inline constexpr std::string_view kReloadButton = "Button_Reload";
