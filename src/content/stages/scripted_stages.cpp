@@ -67,8 +67,8 @@ const std::array<PopupStage, 9> kPopupStages = {{
     {"sc_m4_s4", Add<game::stage_m4_s4>, "range", 6, 14.0f, 0, 20.0f},
     // Its waves raise twelve: the scene's total is what they raise.
     {"sc_m4_s5", Add<game::stage_m4_s5>, "range", 6, 14.0f, 12, 16.0f},
-    {"sc_micro_j15", Add<game::stage_micro_j15>, "range", 8, 9.0f, 0, 20.0f},
-    {"sc_micro_j16", Add<game::stage_micro_j16>, "farm", 8, 9.0f, 0, 22.0f},
+    {"sc_micro_j15", Add<game::stage_micro_j15>, "range", 8, 14.0f, 0, 20.0f},
+    {"sc_micro_j16", Add<game::stage_micro_j16>, "farm", 8, 14.0f, 0, 22.0f},
     {"sc_usp_j11", Add<game::stage_usp_j11>, "range", 5, 10.0f, 0, 18.0f},
     {"sc_usp_j13", Add<game::stage_usp_j13>, "farm", 6, 11.0f, 0, 18.0f},
     {"sc_usp_j17", Add<game::stage_usp_j17>, "range", 6, 12.0f, 0, 22.0f},
