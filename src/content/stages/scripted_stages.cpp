@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -66,8 +67,8 @@ const std::array<PopupStage, 9> kPopupStages = {{
     {"sc_m4_s4", Add<game::stage_m4_s4>, "range", 6, 14.0f, 0, 20.0f},
     // Its waves raise twelve: the scene's total is what they raise.
     {"sc_m4_s5", Add<game::stage_m4_s5>, "range", 6, 14.0f, 12, 16.0f},
-    {"sc_micro_j15", Add<game::stage_micro_j15>, "range", 8, 9.0f, 0, 20.0f},
-    {"sc_micro_j16", Add<game::stage_micro_j16>, "farm", 8, 9.0f, 0, 22.0f},
+    {"sc_micro_j15", Add<game::stage_micro_j15>, "range", 8, 14.0f, 0, 20.0f},
+    {"sc_micro_j16", Add<game::stage_micro_j16>, "farm", 8, 14.0f, 0, 22.0f},
     {"sc_usp_j11", Add<game::stage_usp_j11>, "range", 5, 10.0f, 0, 18.0f},
     {"sc_usp_j13", Add<game::stage_usp_j13>, "farm", 6, 11.0f, 0, 18.0f},
     {"sc_usp_j17", Add<game::stage_usp_j17>, "range", 6, 12.0f, 0, 22.0f},
@@ -80,6 +81,7 @@ constexpr float kClearOfGun = 0.14f;   // the right end of a row: no further rig
 constexpr float kBermAhead = 1.2f;     // metres a bank stands before its pop-up
 constexpr float kBermHeight = 1.2f;    // the bank's own height
 constexpr float kBermTop = 0.45f;      // how far its top stands over the ground
+constexpr float kBermReach = 2.4f;     // metres across from its middle to the far edge of a plate it covers
 
 void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) {
   StageScene kit =
@@ -95,11 +97,19 @@ void BuildPopupStage(engine::Scene& scene, const PopupStage& stage, int gunNum) 
   const float rightEnd = half * kPopupSpacing;
   const float rightZ = stage.distance - kArcBow * rightEnd * rightEnd;
   const float shift = std::min(0.0f, kClearOfGun * rightZ - rightEnd);
+  const auto acrossOf = [&](int i) { return (static_cast<float>(i) - half) * kPopupSpacing + shift; };
+  const auto zOf = [&](float across) { return stage.distance - kArcBow * across * across; };
   for (int i = 0; i < stage.targets; ++i) {
-    const float across = (static_cast<float>(i) - half) * kPopupSpacing + shift;
-    const float z = stage.distance - kArcBow * across * across;
-    // A bank of earth in front hides a lowered plate and stops shots at it; a raised one stands clear.
-    PlaceTarget({pf::kBerm, across, z - kBermAhead, kBermTop - kBermHeight});
+    const float across = acrossOf(i);
+    const float z = zOf(across);
+    // A bank of earth in front hides a lowered plate and stops shots at it; a raised one stands clear. A
+    // bank is wider than the gap between plates, so it stands before the nearest plate it reaches: cut
+    // into a lowered plate further along the arc, it would hold that plate half up, a plate that looks
+    // raised and never counts.
+    float bankZ = z;
+    for (int j = 0; j < stage.targets; ++j)
+      if (std::abs(acrossOf(j) - across) < kBermReach) bankZ = std::min(bankZ, zOf(acrossOf(j)));
+    PlaceTarget({pf::kBerm, across, bankZ - kBermAhead, kBermTop - kBermHeight});
     Object* o = PlaceTarget({pf::kPopup, across, z});
     if (auto* popup = o ? o->GetComponentInChildren<game::PopupTargetBase>() : nullptr)
       script.targets.emplace_back(*popup);

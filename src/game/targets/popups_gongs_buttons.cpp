@@ -72,6 +72,8 @@ void PopupTargetBase::SetHingeTarget(float degrees) {
     return;
   }
   hj->spring = {kHingeSpring, kHingeDamper, degrees};
+  // A plate left lying still has gone to sleep, and a sleeping body does not feel its new spring target.
+  if (auto* body = hj->GetComponent<engine::Rigidbody>()) body->WakeUp();
 }
 
 // ---- Gong ----

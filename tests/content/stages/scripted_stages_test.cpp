@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/stages/scripted_stages.h"
+#include "engine/physics/joint.h"
 #include "engine/render/camera.h"
 #include "engine/scene/object.h"
 #include "game/core/global_var.h"
@@ -105,6 +106,35 @@ int HitEverythingInView() {
     ++hit;
   }
   return hit;
+}
+
+// A pop-up row as the player meets it: every plate lies hidden behind its bank until a wave raises it,
+// also after lying still long enough to sleep, and then it stands up to be shot.
+TEST_F(ScriptedStageTest, EveryPopupLiesDownUntilRaisedAndThenStands) {
+  constexpr float kLying = -20.0f, kStanding = -80.0f;  // hinge degrees
+  for (std::string_view name : ScriptedStageScenes()) {
+    const std::string scene(name);
+    game::sceneManager& sm = Load(scene);
+    auto* waves = engine::FindFirstOfType<game::PopupWaveScript>();
+    if (!waves) {
+      engine::Scenes::UnloadAsync(scene);
+      Step(3);
+      continue;
+    }
+    SCOPED_TRACE(scene);
+    waves->live = false;  // the test raises the plates itself
+    Begin(sm);
+    StepSeconds(4.0f);
+    for (auto& target : waves->targets) {
+      EXPECT_GT(target->hj->Angle(), kLying) << target->GetTransform().Position().x << " m across";
+      target->popUpTarget();
+    }
+    StepSeconds(1.5f);
+    for (auto& target : waves->targets)
+      EXPECT_LT(target->hj->Angle(), kStanding) << target->GetTransform().Position().x << " m across";
+    auto unload = engine::Scenes::UnloadAsync(scene);
+    while (!unload->IsDone()) Step();
+  }
 }
 
 class ScriptedEndingTest : public StageTest {
