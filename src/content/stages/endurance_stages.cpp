@@ -7,11 +7,11 @@
 #include <string>
 
 #include "content/models/model_kit.h"
+#include "content/prefabs/stage_sounds.h"
 #include "content/prefabs/target_prefabs.h"
 #include "content/prefabs/target_prefabs_a.h"
 #include "content/prefabs/target_prefabs_b.h"
 #include "content/screens/endurance_panel.h"
-#include "content/sounds/register_sounds.h"
 #include "content/stages/stage_kit.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -100,10 +100,6 @@ Object* SpawnInto(Object& parent, const Placement& p) {
                        &parent.GetTransform());
 }
 
-std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
-  return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
-}
-
 // The chest that the gold section opens: a body, its bands and a lid that flies off.
 Object& BuildChest(Object& gold) {
   Object& chest = gold.CreateChild("Chest");
@@ -129,10 +125,10 @@ game::stage_Endurance1& BuildRun(engine::Scene& scene, game::sceneManager& contr
   auto& run = o.AddComponent<game::stage_Endurance1>();
   run.sceneManager = &controller;
   run.audioSrc = &source;
-  run.sfx_hide = Clip("sfx_ui_close");
-  run.sfx_spawn = Clip("sfx_popup");
-  run.sfx_goldpop = Clip("sfx_ui_token");
-  run.sfx_lidpop = Clip("sfx_hit_can");
+  run.sfx_hide = prefabs::StageSound("sfx_ui_close");
+  run.sfx_spawn = prefabs::StageSound("sfx_popup");
+  run.sfx_goldpop = prefabs::StageSound("sfx_ui_token");
+  run.sfx_lidpop = prefabs::StageSound("sfx_hit_can");
   for (size_t g = 0; g < kGroups.size(); ++g) {
     Object& group = scene.CreateObject("Targets_" + std::to_string(g + 1));
     for (const Placement& p : kGroups[g].targets) {

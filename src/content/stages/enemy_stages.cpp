@@ -9,8 +9,8 @@
 #include "content/models/loot_chest.h"
 #include "content/prefabs/bystander_prefabs.h"
 #include "content/prefabs/dummy_prefabs.h"
+#include "content/prefabs/stage_sounds.h"
 #include "content/screens/wave_banner.h"
-#include "content/sounds/register_sounds.h"
 #include "content/stages/robot_ground.h"
 #include "content/stages/stage_kit.h"
 #include "engine/audio/audio_clip.h"
@@ -32,10 +32,6 @@ using engine::Object;
 using engine::Vec3;
 using game::DummyType;
 using T = game::DummyType;
-
-std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
-  return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
-}
 
 // ---- the range's ground plan: the player at z = 0 looks along +z ----
 constexpr Vec3 kSpawnPoints[] = {
@@ -118,7 +114,6 @@ void BuildWavesStage(engine::Scene& scene) {
     manager.waveDummyTypes.push_back(wave.type);
     manager.waveSubtitles.emplace_back(wave.subtitle);
   }
-  manager.waveWinSound = Clip("sfx_ui_star3");
   manager.dummySpawners = BuildSpawners(scene, manager, kSpawnPoints);
   BuildZones(scene, managerObject);
   BuildEnding(scene, gui, ChestsOf("WAVES"));
@@ -136,14 +131,14 @@ void BuildChestPrefab(Object& root) {
   chest.box_big = root.FindChild("box_big");
   chest.lid_big = root.FindChild("lid_big");
   chest.CamTarget = root.FindChild("CamTarget");
-  chest.sfx_grab = Clip("sfx_ui_tap");
-  chest.sfx_money = Clip("sfx_ui_cash");
-  chest.sfx_gold = Clip("sfx_ui_token");
-  chest.sfx_creak = Clip("sfx_ui_gear");
-  chest.sfx_open = Clip("sfx_ui_rite");
-  chest.sfx_open2 = Clip("sfx_ui_chime");
-  chest.sfx_gun = Clip("sfx_ui_boost_gun");
-  chest.sfx_access_card = Clip("sfx_ui_trigger");
+  chest.sfx_grab = prefabs::StageSound("sfx_ui_tap");
+  chest.sfx_money = prefabs::StageSound("sfx_ui_cash");
+  chest.sfx_gold = prefabs::StageSound("sfx_ui_token");
+  chest.sfx_creak = prefabs::StageSound("sfx_ui_gear");
+  chest.sfx_open = prefabs::StageSound("sfx_ui_rite");
+  chest.sfx_open2 = prefabs::StageSound("sfx_ui_chime");
+  chest.sfx_gun = prefabs::StageSound("sfx_ui_boost_gun");
+  chest.sfx_access_card = prefabs::StageSound("sfx_ui_trigger");
 }
 
 }  // namespace

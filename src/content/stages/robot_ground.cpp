@@ -71,7 +71,10 @@ std::vector<engine::Handle<game::DummySpawner>> BuildSpawners(engine::Scene& sce
 }
 
 void SoundWaves(game::DummyBossManager& manager) { SoundEachWave(manager); }
-void SoundWaves(game::WaveSceneManager& manager) { SoundEachWave(manager); }
+void SoundWaves(game::WaveSceneManager& manager) {
+  SoundEachWave(manager);
+  manager.waveWinSound = prefabs::StageSound("sfx_ui_star3");
+}
 
 void ShowWaves(game::DummyBossManager& manager, const WaveBanner& banner) {
   ShowEachWave(manager, banner);

@@ -58,7 +58,7 @@ Zone& AddZone(engine::Object& parent, const char* name, engine::Vec3 centre, eng
   return o.AddComponent<Zone>();
 }
 
-// The rumble and chime that start and end each wave.
+// The rumble and chime that start and end each wave (and the fanfare of the last, for timed waves).
 void SoundWaves(game::DummyBossManager& manager);
 void SoundWaves(game::WaveSceneManager& manager);
 // The banner that names each wave (a boss stage counts no robots) and the warning sign.

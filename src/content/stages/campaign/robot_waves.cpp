@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "content/prefabs/stage_sounds.h"
 #include "content/screens/wave_banner.h"
-#include "content/sounds/register_sounds.h"
 #include "content/stages/robot_ground.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
@@ -51,10 +51,6 @@ constexpr int kBonusFromTier = 1;
 bool IsBonusWave(SetUpKind setUp, const SetUpValues& v, size_t wave, size_t waves) {
   return setUp != SetUpKind::RobotBoss && v.tier >= kBonusFromTier && waves >= kBonusFromWaves &&
          wave == kBonusWave;
-}
-
-std::shared_ptr<engine::AudioClip> Clip(std::string_view name) {
-  return engine::Resources::Load<engine::AudioClip>(SoundPath(name));
 }
 
 // Three spawn points across the march's width, the middle one a little further back.
@@ -127,7 +123,6 @@ void BuildRobotWaves(engine::Scene& scene, StageScene& stage, SetUpKind setUp, c
     auto& waves = managerObject.AddComponent<game::WaveSceneManager>();
     waves.currentWave = -1;
     FillWaves(waves, setUp, values);
-    waves.waveWinSound = Clip("sfx_ui_star3");
     ShowWaves(waves, banner);
     waves.dummySpawners = BuildSpawners(scene, waves, values);
   } else {
